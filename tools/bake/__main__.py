@@ -1,0 +1,89 @@
+"""Bakes the text sources under assets/ into the files that the game loads. See docs/assets.md."""
+import argparse
+import json
+import os
+import shutil
+import sys
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+
+import look
+import rigs
+import sheets
+import tables
+from oven import CORES, BakeError
+from svg import Drawings
+
+PROJECT = Path(__file__).resolve().parents[2]
+
+# The first ending that fits decides.
+KINDS = {".rig.svg": rigs.jobs, ".svg": sheets.jobs, ".plist": tables.particles, ".fonts": tables.fonts}
+
+
+def jobs_of(source, drawings):
+    read = next((read for ending, read in KINDS.items() if source.name.endswith(ending)), None)
+    return list(read(source, drawings)) if read else []
+
+
+def bake(jobs):
+    """{asset name: file in the cache}"""
+    files, makers = {}, {}
+    pool = ThreadPoolExecutor(CORES)
+    try:
+        for done, (job, baked) in enumerate(zip(jobs, pool.map(lambda job: job.bake(), jobs)), 1):
+            for name in baked.keys() & makers.keys():
+                raise BakeError(job.where, f'"{name}" is also made by {makers[name]}')
+            files.update(baked)
+            makers.update(dict.fromkeys(baked, job.where))
+            show_progress(done, len(jobs))
+    finally:
+        pool.shutdown(cancel_futures=True)
+    return files
+
+
+def show_progress(done, total):
+    if sys.stdout.isatty():
+        print(f"\rbaking {done}/{total}", end="\n" if done == total else "", flush=True)
+    elif done % 500 == 0 or done == total:
+        print(f"baking {done}/{total}", flush=True)
+
+
+def deliver(files, folder):
+    """Makes the folder hold just these files, copying only what changed."""
+    ledger = folder.with_name(folder.name + ".json")
+    before = json.loads(ledger.read_text()) if ledger.exists() else {}
+    ledger.unlink(missing_ok=True)
+    for name in before.keys() - files.keys():
+        (folder / name).unlink(missing_ok=True)
+    for name, file in files.items():
+        if before.get(name) != file.name or not (folder / name).exists():
+            (folder / name).parent.mkdir(parents=True, exist_ok=True)
+            shutil.copyfile(file, folder / name)
+    ledger.write_text(json.dumps({name: file.name for name, file in files.items()}))
+
+
+def main():
+    parser = argparse.ArgumentParser(prog="tools/bake", description=__doc__)
+    parser.add_argument("--assets", type=Path, default=PROJECT / "assets", help="the sources")
+    parser.add_argument("--out", type=Path, default=PROJECT / "build" / "assets", help="where the baked files go")
+    parser.add_argument("--look", nargs=2, type=Path, metavar=("SHEET", "PNG"), help="only draw one sheet whole")
+    parser.add_argument("--zoom", type=float, default=1, help="the scale for --look")
+    parser.add_argument("--contact", nargs=2, type=Path, metavar=("SHEET", "PNG"), help="only show one sheet's pictures")
+    options = parser.parse_args()
+
+    assets = Path(os.path.relpath(options.assets))
+    drawings = Drawings(assets)
+    if options.look or options.contact:
+        sheet, png = options.look or options.contact
+        sheet = Path(os.path.relpath(sheet))
+        shutil.copyfile(look.whole(sheet, drawings, options.zoom) if options.look
+                        else look.contact(sheet, bake(jobs_of(sheet, drawings))), png)
+        return
+    jobs = [job for source in sorted(assets.rglob("*.*")) for job in jobs_of(source, drawings)]
+    deliver(bake([*jobs, tables.texts(sorted(assets.rglob("*.texts")))]), options.out)
+
+
+try:
+    main()
+except BakeError as error:
+    sys.exit(f"bake: {error}")

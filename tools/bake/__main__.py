@@ -7,9 +7,11 @@ import sys
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
+import listen
 import look
 import rigs
 import sheets
+import sounds
 import tables
 from oven import CORES, BakeError
 from svg import Drawings
@@ -17,7 +19,8 @@ from svg import Drawings
 PROJECT = Path(__file__).resolve().parents[2]
 
 # The first ending that fits decides.
-KINDS = {".rig.svg": rigs.jobs, ".svg": sheets.jobs, ".plist": tables.particles, ".fonts": tables.fonts}
+KINDS = {".rig.svg": rigs.jobs, ".svg": sheets.jobs, ".plist": tables.particles, ".fonts": tables.fonts,
+         ".voices": sounds.voices, ".effects": sounds.effects, ".abc": sounds.tunes}
 
 
 def jobs_of(source, drawings):
@@ -69,6 +72,8 @@ def main():
     parser.add_argument("--look", nargs=2, type=Path, metavar=("SHEET", "PNG"), help="only draw one sheet whole")
     parser.add_argument("--zoom", type=float, default=1, help="the scale for --look")
     parser.add_argument("--contact", nargs=2, type=Path, metavar=("SHEET", "PNG"), help="only show one sheet's pictures")
+    parser.add_argument("--listen", nargs="+", type=Path, metavar="SOURCE", help="only measure these sources' sounds")
+    parser.add_argument("--spectra", type=Path, metavar="PNG", help="with --listen, also draw their spectrograms")
     options = parser.parse_args()
 
     assets = Path(os.path.relpath(options.assets))
@@ -79,6 +84,11 @@ def main():
         shutil.copyfile(look.whole(sheet, drawings, options.zoom) if options.look
                         else look.contact(sheet, bake(jobs_of(sheet, drawings))), png)
         return
+    if options.listen:
+        files = bake([job for source in options.listen for job in jobs_of(source, drawings)])
+        if options.spectra:
+            shutil.copyfile(listen.spectra(files), options.spectra)
+        sys.exit(listen.report(files, options.listen))
     jobs = [job for source in sorted(assets.rglob("*.*")) for job in jobs_of(source, drawings)]
     deliver(bake([*jobs, tables.texts(sorted(assets.rglob("*.texts")))]), options.out)
 

@@ -1,0 +1,139 @@
+"""Makes and shapes sound. Samples are arrays of floats at 44.1 kHz; stereo ones are interleaved."""
+import math
+import operator
+import re
+import tempfile
+from array import array
+from pathlib import Path
+
+from oven import BakeError, cached, run
+
+RATE = 44100
+SOUND_FONT = Path("/usr/share/sounds/sf3/MuseScore_General_Lite.sf3")
+CEILING = -2  # dB. The encoder overshoots a little.
+
+
+def _raw(channels):
+    return "-t", "f32", "-r", RATE, "-c", channels
+
+
+def _sox(where, *words, input=None):
+    return array("f", run(where, "sox", "-R", "-V1", *words, input=input))
+
+
+def read(where, wav, channels=1):
+    return _sox(where, wav, *_raw(channels), "-")
+
+
+def generated(where, chain):
+    return _sox(where, "-r", RATE, "-n", *_raw(1), "-", *chain)
+
+
+def treated(where, samples, chain):
+    """Through a chain of sox effects, with room for those that add level."""
+    if not chain:
+        return samples
+    return _sox(where, *_raw(1), "-", *_raw(1), "-", *chain, input=at_peak(samples, -12).tobytes())
+
+
+def spoken(where, engine, words):
+    def speak(wav):
+        if engine == "flite":
+            run(where, "flite", "-voice", "rms", "-t", words, "-o", wav)
+        else:
+            run(where, "text2wave", "-eval", "(voice_cmu_us_slt_arctic_hts)", "-o", wav, input=words.encode())
+
+    return read(where, cached((engine, words), ".wav", speak))
+
+
+def played(where, abc, channels=1):
+    def play(wav):
+        with tempfile.TemporaryDirectory() as scratch:
+            score, midi, setup = (Path(scratch) / name for name in ("tune.abc", "tune.mid", "setup"))
+            score.write_text(abc)
+            report = run(where, "abc2midi", score, "-o", midi).decode()
+            if complaint := re.search(r"(?:Error|Warning) in line-char [-\d]+ : (.*)", report):
+                raise BakeError(where, f"abc2midi: {complaint[1]}")
+            # Loaded like this, only the instruments that play are unpacked, which is ten times as fast.
+            setup.write_text(f"load {SOUND_FONT} 0\n")
+            run(where, "fluidsynth", "-niq", "-f", setup, "-o", "synth.default-soundfont=", "-o", "player.reset-synth=0",
+                "-o", "synth.dynamic-sample-loading=1", "-C0", "-O", "float", "-r", RATE, "-F", wav, midi)
+
+    if not SOUND_FONT.exists():
+        raise BakeError(where, f"{SOUND_FONT.name} is not installed; ./play installs it")
+    return read(where, cached(("played", abc), ".wav", play), channels)
+
+
+def encode(where, samples, channels, mp3):
+    wav = mp3.with_suffix(".wav")
+    run(where, "sox", "-R", "-V1", *_raw(channels), "-", "-b", 16, wav, input=samples.tobytes())
+    run(where, "lame", "--quiet", "-V", 3, "--resample", RATE / 1000, wav, mp3)
+
+
+def count(seconds, channels=1):
+    return round(seconds * RATE) * channels
+
+
+def silence(length):
+    return array("f", bytes(4 * length))
+
+
+def _decibels(ratio):
+    return 20 * math.log10(max(ratio, 1e-9))
+
+
+def peak(samples):
+    return _decibels(max(map(abs, samples), default=0))
+
+
+def loudness(samples, channels=1):
+    """In dB, of the loudest fifth of a second: near enough to what the ear goes by, for a click as for a sentence."""
+    block = count(0.05, channels)
+    energies = [math.hypot(*samples[at:at + block]) ** 2 for at in range(0, len(samples), block)]
+    loudest = max((sum(energies[at:at + 4]) for at in range(len(energies))), default=0)
+    return _decibels(math.sqrt(loudest / (4 * block)))
+
+
+def amplified(samples, decibels):
+    return array("f", map((10 ** (decibels / 20)).__mul__, samples))
+
+
+def at_peak(samples, level):
+    return amplified(samples, level - peak(samples))
+
+
+def at_loudness(samples, level, channels=1):
+    """As near to that loudness as it gets without clipping."""
+    return amplified(samples, min(level - loudness(samples, channels), CEILING - peak(samples)))
+
+
+def mixed(layers):
+    """Layers are (first sample, samples)."""
+    mix = silence(max(start + len(samples) for start, samples in layers))
+    for start, samples in layers:
+        end = start + len(samples)
+        mix[start:end] = array("f", map(operator.add, mix[start:end], samples))
+    return mix
+
+
+def trimmed(samples, channels=1, start=True):
+    """Without the hush at its end, and at its start unless that is meant."""
+    floor = 10 ** ((peak(samples) - 46) / 20)
+    first, last = (next((at for at, value in enumerate(run_of) if abs(value) > floor), 0) // channels * channels
+                   for run_of in (samples, reversed(samples)))
+    return samples[first if start else 0:len(samples) - last]
+
+
+def faded(samples, rise, fall):
+    """By quarter sines, so that a rise laid over a fall keeps its power."""
+    samples = samples[:]
+    for length, origin, step in ((rise, 0, 1), (fall, -1, -1)):
+        length = min(length, len(samples) // 2)
+        for at in range(length):
+            samples[origin + at * step] *= math.sin(at / length * math.pi / 2)
+    return samples
+
+
+def folded(samples, length):
+    """One round of a loop: whatever rings on past its end is heard at its start."""
+    return mixed([(0, silence(length)), *((0, samples[at:at + length]) for at in range(0, len(samples), length))])

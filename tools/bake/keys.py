@@ -59,8 +59,13 @@ def _placed(length, channels, part):
     start, speed, times = part.get("at", 0), part.get("speed", 1), part.get("times", 1)
     return start + times * length / speed, {
         (part.get("prefix", "") + target, channel):
-            [[start + (turn * length + time) / speed, *rest] for turn in range(times) for time, *rest in keys]
+            [[start + (turn * length + time) / speed, *rest] for turn in range(times)
+             for time, *rest in (_mirrored(channel, keys) if part.get("mirror") else keys)]
         for (target, channel), keys in channels.items()}
+
+
+def _mirrored(channel, keys):
+    return [[time, -first, *rest] for time, first, *rest in keys] if channel in ("rotate", "move") else keys
 
 
 def _overlaid(below, above):

@@ -188,7 +188,10 @@ class Rig:
     def _slot_json(self, name, slot):
         if slot.setup_picture() not in ("", *slot.names()):
             raise BakeError(self.source, f'slot "{name}" has no picture "{slot.setup_picture()}"')
-        return {"name": name, "bone": slot.bone, "picture": slot.setup_picture(), "alpha": slot.alpha(),
+        follows = slot.group.get("data-follows", name)
+        if follows not in self.slots:
+            raise BakeError(self.source, f'slot "{name}" follows the unknown slot "{follows}"')
+        return {"name": name, "bone": slot.bone, "picture": slot.setup_picture(), "alpha": slot.alpha(), "follows": follows,
                 "pictures": [self._picture_json(picture, self.bones[slot.bone]) for picture in slot.pictures if picture.name]}
 
     def _picture_json(self, picture, bone):

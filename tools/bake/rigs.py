@@ -3,7 +3,6 @@ import base64
 import copy
 import json
 import math
-import xml.etree.ElementTree as xml
 from dataclasses import dataclass, field
 from pathlib import Path
 
@@ -21,7 +20,7 @@ NAMING = ("data-bone", "data-slot", "data-parent")
 class Bone:
     parent: str | None
     pivot: tuple  # on the sheet
-    scale: float  # in the world, at rest
+    scale: float  # against the root's, at rest
 
 
 @dataclass
@@ -38,17 +37,17 @@ class Picture:
 @dataclass
 class Slot:
     bone: str
-    group: xml.Element
+    line: tuple
     pictures: list = field(default_factory=list)
 
     def names(self):
         return [picture.name for picture in self.pictures if picture.name]
 
     def setup_picture(self):
-        return self.group.get("data-setup", next(iter(self.names()), ""))
+        return self.line[-1].get("data-setup", next(iter(self.names()), ""))
 
     def alpha(self):
-        return float(self.group.get("data-alpha", 1))
+        return float(self.line[-1].get("data-alpha", 1))
 
 
 def jobs(source, drawings):
@@ -87,6 +86,7 @@ class Rig:
         self.source, self.drawings, self.name = source, drawings, source.name.removesuffix(".rig.svg")
         self.root = expanded(drawings.root(source), drawings)
         self.view = measures(f"{source}: viewBox", self.root.get("viewBox"), 4)
+        self.enlargement = float(self.root.get("data-scale", 1))
         self.bones, self.slots = {"root": Bone(None, (0, 0), 1)}, {}
         for line in walk(self.root):
             self._read(line)
@@ -97,7 +97,7 @@ class Rig:
         if "data-pivot" in group.attrib:
             self._add_bone(group.get("data-bone"), line)
         if name := group.get("data-slot"):
-            self._add(self.slots, name, Slot(inherited(line, "data-bone", "root"), group))
+            self._add(self.slots, name, Slot(inherited(line, "data-bone", "root"), line))
         alone = name and not any("data-picture" in part.attrib for part in group.iter())
         if alone or group.attrib.keys() & {"data-picture", "data-file"}:
             self._add_picture(name if alone else group.get("data-picture"), line)
@@ -109,7 +109,8 @@ class Rig:
     def _add_bone(self, name, line):
         pivot = moved_point(_matrix(line), *measures(f'{self.source}: "{name}"', line[-1].get("data-pivot"), 2))
         parent = line[-1].get("data-parent") or inherited(line[:-1], "data-bone", "root")
-        self._add(self.bones, name, Bone(parent, pivot, float(line[-1].get("data-bone-scale", 1))))
+        scale = float(line[-1].get("data-bone-scale", self.enlargement)) / self.enlargement
+        self._add(self.bones, name, Bone(parent, pivot, scale))
 
     def _add_picture(self, name, line):
         slot = inherited(line, "data-slot")
@@ -183,12 +184,12 @@ class Rig:
     def _bone_json(self, name, bone):
         parent = self.parent_of(name)
         return {"name": name, "parent": bone.parent or "", "position": self._place(bone.pivot, parent),
-                "rotation": 0, "scale": [bone.scale / parent.scale] * 2}
+                "rotation": 0, "scale": [bone.scale / parent.scale if bone.parent else self.enlargement] * 2}
 
     def _slot_json(self, name, slot):
         if slot.setup_picture() not in ("", *slot.names()):
             raise BakeError(self.source, f'slot "{name}" has no picture "{slot.setup_picture()}"')
-        follows = slot.group.get("data-follows", name)
+        follows = inherited(slot.line, "data-follows", name)
         if follows not in self.slots:
             raise BakeError(self.source, f'slot "{name}" follows the unknown slot "{follows}"')
         return {"name": name, "bone": slot.bone, "picture": slot.setup_picture(), "alpha": slot.alpha(), "follows": follows,

@@ -13,11 +13,11 @@ VOICE_LEVEL, EFFECT_LEVEL, MUSIC_LEVEL = -14, -19, -23
 FASTEST_SPEECH = 1.35
 SEAM = 0.1  # seconds by which a steady loop overlaps itself
 
-# The engine, and the sox effects that make its voice somebody's own.
+# The engine, its pace, and the sox effects that make its voice somebody's own. Raised further, hers loses its clearness.
 SPEAKERS = {
-    "narrator": ("festival", "tempo -s 0.96 highpass 90 treble 3"),
-    "her": ("festival", "speed 1.09 tempo -s 0.92 highpass 110 treble 3"),
-    "him": ("flite", "speed 1.07 highpass 80 treble 4"),
+    "narrator": ("festival", 0.95, "highpass 70"),
+    "her": ("festival", 0.93, "speed 1.04 highpass 70"),
+    "him": ("flite", 1, "speed 1.05 highpass 70 treble 3"),
 }
 EVEN_SPEECH = "compand 0.004,0.08 6:-70,-70,-45,-40,-12,-18 0 -20 0.004"
 
@@ -192,10 +192,11 @@ def _mix(where, layers):
 
 
 def _speech(where, speaker, words):
-    engine, manner = speaker
+    engine, pace, manner = speaker
     if not re.search(r"\w", words):
         raise BakeError(where, "there are no words to say")
-    return studio.trimmed(studio.treated(where, studio.spoken(where, engine, words), f"{manner} {EVEN_SPEECH}".split()))
+    speech = studio.spoken(where, engine, pace, words)
+    return studio.trimmed(studio.treated(where, speech, f"{manner} {EVEN_SPEECH}".split()))
 
 
 def _say(where, source):

@@ -36,14 +36,16 @@ def treated(where, samples, chain):
     return _sox(where, *_raw(1), "-", *_raw(1), "-", *chain, input=at_peak(samples, -12).tobytes())
 
 
-def spoken(where, engine, words):
+def spoken(where, engine, pace, words):
+    """The engine sets the pace itself, which is clearer than stretching its speech afterwards."""
     def speak(wav):
         if engine == "flite":
-            run(where, "flite", "-voice", "rms", "-t", words, "-o", wav)
+            run(where, "flite", "-voice", "rms", "--setf", f"duration_stretch={1 / pace}", "-t", words, "-o", wav)
         else:
-            run(where, "text2wave", "-eval", "(voice_cmu_us_slt_arctic_hts)", "-o", wav, input=words.encode())
+            setup = f"(begin (voice_cmu_us_slt_arctic_hts) (set! hts_engine_params (cons '(\"-r\" {pace}) hts_engine_params)))"
+            run(where, "text2wave", "-eval", setup, "-o", wav, input=words.encode())
 
-    return read(where, cached((engine, words), ".wav", speak))
+    return read(where, cached((engine, pace, words), ".wav", speak))
 
 
 def played(where, abc, channels=1):

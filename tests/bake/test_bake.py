@@ -74,6 +74,8 @@ class BadSources(Bakery):
                                      ["a.svg", "b.svg", "x.png"]),
         "unknown bone": (rig('{"Nod": {"bones": {"neck": {"rotate": [[1, 5]]}}}}'), ["doll.keys.json", "Nod", 'bone "neck"']),
         "unknown slot": (rig('{"Nod": {"slots": {"lids": {"alpha": [[1, 0]]}}}}'), ["doll.keys.json", "Nod", 'slot "lids"']),
+        "unknown slot followed": ({**rig("{}"), "doll.rig.svg": sheet(f'<g data-slot="sleeve" data-follows="coat">{DOT}</g>')},
+                                  ["doll.rig.svg", "sleeve", "coat"]),
         "garbled keys": (rig('{"Nod": '), ["doll.keys.json", "line 1"]),
         "unknown particle key": ({"a.plist": "<plist><dict><key>sped</key><string>1</string></dict></plist>"},
                                  ["a.plist", "sped"]),

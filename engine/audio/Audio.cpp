@@ -1,0 +1,80 @@
+#include "engine/audio/Audio.h"
+
+#include "engine/audio/Speaker.h"
+#include "engine/platform/Files.h"
+
+namespace engine {
+
+Audio::Audio() = default;
+Audio::~Audio() = default;
+
+bool Audio::openDevice() {
+    speaker = Speaker::open();
+    return speaker != nullptr;
+}
+
+SoundId Audio::playEffect(std::string_view file) { return start(file, nullptr); }
+SoundId Audio::loopEffect(std::string_view file, const Node& owner) { return start(file, &owner); }
+
+SoundId Audio::start(std::string_view file, const Node* loopOwner) {
+    const SoundId id = ++lastId;
+    if (!files().locate(file)) return id;
+
+    if (onPlay) onPlay(file);
+    if (loopOwner) loops.push_back({id, std::string(file), loopOwner});
+    if (speaker) speaker->play(id, file, loopOwner);
+    return id;
+}
+
+void Audio::stopEffect(SoundId id) {
+    std::erase_if(loops, [id](const Loop& loop) { return loop.id == id; });
+    if (speaker) speaker->stop(id);
+}
+
+void Audio::stopLoopsOf(const Node& owner) {
+    for (size_t i = loops.size(); i-- > 0;)
+        if (loops[i].owner == &owner) stopEffect(loops[i].id);
+}
+
+void Audio::stopAllEffects() {
+    loops.clear();
+    if (speaker) speaker->stopAll();
+}
+
+void Audio::pauseAllEffects() {
+    if (speaker) speaker->setPaused(true);
+}
+
+void Audio::resumeAllEffects() {
+    if (speaker) speaker->setPaused(false);
+}
+
+void Audio::playMusic(std::string_view file) {
+    stopMusic();
+    if (!files().locate(file)) return;
+
+    musicFile = file;
+    if (onPlay) onPlay(file);
+    if (speaker) speaker->playMusic(file);
+}
+
+void Audio::stopMusic() {
+    musicFile.clear();
+    if (speaker) speaker->stopMusic();
+}
+
+void Audio::setEffectsVolume(float volume) {
+    volumes.effects = volume;
+    if (speaker) speaker->setVolumes(volumes.effects, volumes.music);
+}
+
+void Audio::setMusicVolume(float volume) {
+    volumes.music = volume;
+    if (speaker) speaker->setVolumes(volumes.effects, volumes.music);
+}
+
+void Audio::purgeUnused() {
+    if (speaker) speaker->purgeUnused();
+}
+
+}  // namespace engine

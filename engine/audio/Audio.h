@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/core/Service.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Node;
+class Speaker;
+
+// Never 0 and never reused, so an old id is always safe to stop.
+using SoundId = uint32_t;
+
+// One looping music track and any number of effects. Until a device is open it keeps its books in silence.
+class Audio : public Service<Audio> {
+public:
+    Audio();
+    ~Audio();
+
+    bool openDevice();
+
+    SoundId playEffect(std::string_view file);
+    // It ends with its owner, if nobody stops it before.
+    SoundId loopEffect(std::string_view file, const Node& owner);
+    void stopEffect(SoundId id);
+    void stopLoopsOf(const Node& owner);
+    void stopAllEffects();
+    void pauseAllEffects();
+    void resumeAllEffects();
+
+    void playMusic(std::string_view file);
+    void stopMusic();
+
+    // 0 to 1.
+    void setEffectsVolume(float volume);
+    void setMusicVolume(float volume);
+    float effectsVolume() const { return volumes.effects; }
+    float musicVolume() const { return volumes.music; }
+
+    // Frees the decoded effects that are not sounding.
+    void purgeUnused();
+
+    struct Loop {
+        SoundId id;
+        std::string file;
+        const Node* owner;
+    };
+    const std::vector<Loop>& loopingEffects() const { return loops; }
+    const std::string& currentMusic() const { return musicFile; }
+
+    std::function<void(std::string_view file)> onPlay;
+
+private:
+    SoundId start(std::string_view file, const Node* loopOwner);
+
+    std::unique_ptr<Speaker> speaker;
+    std::vector<Loop> loops;
+    std::string musicFile;
+    SoundId lastId = 0;
+    struct {
+        float effects = 1, music = 1;
+    } volumes;
+};
+
+inline Audio& audio() { return Audio::instance(); }
+
+inline SoundId playEffect(std::string_view file) { return audio().playEffect(file); }
+inline void stopEffect(SoundId id) { audio().stopEffect(id); }
+inline void stopAllEffects() { audio().stopAllEffects(); }
+
+}  // namespace engine

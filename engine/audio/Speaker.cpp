@@ -1,0 +1,85 @@
+#include "engine/audio/Speaker.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/Files.h"
+
+#include <SDL.h>
+
+namespace engine {
+
+constexpr int allChannels = -1, endlessly = -1;
+
+std::unique_ptr<Speaker> Speaker::open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        logProblem("no sound device ({}); playing silently", SDL_GetError());
+        return nullptr;
+    }
+    auto speaker = std::make_unique<Speaker>();
+    Mix_AllocateChannels(int(speaker->channels.size()));
+    return speaker;
+}
+
+Speaker::~Speaker() {
+    stopAll();
+    stopMusic();
+    purgeUnused();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void Speaker::play(SoundId id, std::string_view file, bool loop) {
+    auto sound = decoded(file);
+    if (!sound) return;
+
+    const int channel = freestChannel();
+    Mix_PlayChannel(channel, sound.get(), loop ? endlessly : 0);
+    channels[channel] = {id, loop, std::move(sound)};
+}
+
+std::shared_ptr<Mix_Chunk> Speaker::decoded(std::string_view file) {
+    if (const auto known = sounds.find(file); known != sounds.end()) return known->second;
+
+    Mix_Chunk* sound = Mix_LoadWAV(files().fullPath(file).c_str());
+    if (!sound) files().complain(file, Mix_GetError());
+    return sounds[std::string(file)] = sound ? std::shared_ptr<Mix_Chunk>(sound, Mix_FreeChunk) : nullptr;
+}
+
+// A silent channel, or else the one with the oldest effect that does not loop.
+int Speaker::freestChannel() const {
+    const auto claim = [&](int i) { return std::pair(channels[i].loops, channels[i].id); };
+    int freest = 0;
+    for (int i = 0; i < std::ssize(channels); ++i) {
+        if (!Mix_Playing(i)) return i;
+        if (claim(i) < claim(freest)) freest = i;
+    }
+    return freest;
+}
+
+void Speaker::stop(SoundId id) {
+    for (int i = 0; i < std::ssize(channels); ++i)
+        if (channels[i].id == id) Mix_HaltChannel(i);
+}
+
+void Speaker::stopAll() { Mix_HaltChannel(allChannels); }
+
+void Speaker::setPaused(bool paused) { paused ? Mix_Pause(allChannels) : Mix_Resume(allChannels); }
+
+void Speaker::playMusic(std::string_view file) {
+    track.reset(Mix_LoadMUS(files().fullPath(file).c_str()));
+    if (!track || Mix_PlayMusic(track.get(), endlessly) != 0) files().complain(file, Mix_GetError());
+}
+
+void Speaker::stopMusic() { track.reset(); }
+
+void Speaker::setVolumes(float effects, float music) {
+    Mix_Volume(allChannels, int(effects * MIX_MAX_VOLUME));
+    Mix_VolumeMusic(int(music * MIX_MAX_VOLUME));
+}
+
+void Speaker::purgeUnused() {
+    for (int i = 0; i < std::ssize(channels); ++i)
+        if (!Mix_Playing(i)) channels[i] = {};
+    std::erase_if(sounds, [](const auto& entry) { return entry.second.use_count() <= 1; });
+}
+
+}  // namespace engine

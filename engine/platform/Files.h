@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/Service.h"
+
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// A name is an asset's, unless it is a full path.
+class Files : public Service<Files> {
+public:
+    Files(std::string assetFolder, std::string writableFolder);
+
+    std::string writablePath(std::string_view name = {}) const;
+    std::string fullPath(std::string_view name) const;
+    bool has(std::string_view name) const;
+
+    // An empty name is no file and no complaint; a missing file is complained of.
+    std::optional<std::string> locate(std::string_view name);
+    std::optional<std::string> read(std::string_view name);
+
+    // Through a temporary file, so that a kill at any moment leaves the old file or the new one.
+    bool replace(const std::string& path, std::string_view contents);
+
+    // One line in the log a file, however often it is asked for.
+    void complain(std::string_view name, std::string_view reason);
+
+    std::function<void(std::string_view name)> onMissingAsset;
+
+private:
+    std::string assetFolder, writableFolder;
+    std::set<std::string, std::less<>> complainedOf;
+};
+
+inline Files& files() { return Files::instance(); }
+inline bool isFullPath(std::string_view name) { return name.starts_with('/'); }
+
+}  // namespace engine

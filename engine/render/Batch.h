@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+
+#include <map>
+
+namespace engine {
+
+// How a picture's colour and alpha meet what is already there.
+struct Blend {
+    enum Factor { zero, one, oneMinusSourceAlpha, oneMinusSourceColor, sourceAlpha, destinationColor, destinationAlpha };
+    Factor source = one, destination = oneMinusSourceAlpha;
+
+    bool operator==(const Blend&) const = default;
+    static const Blend normal, erase, multiply, copy;
+};
+
+inline constexpr Blend Blend::normal{}, Blend::erase{zero, oneMinusSourceColor}, Blend::multiply{destinationColor, zero},
+    Blend::copy{one, zero};
+
+// A program from Gpu::program, with the values of its uniforms.
+struct Material {
+    unsigned program = 0;
+    std::map<std::string, float> floats = {};
+    std::map<std::string, glm::mat3> matrices = {};
+};
+
+// Quads to draw, in order. Neighbours with the same paint go to the GPU in one call.
+class Batch {
+public:
+    struct Paint {
+        TexturePtr texture;
+        Blend blend = Blend::normal;
+        const Material* material = nullptr;
+        bool shrunk = false;
+
+        bool operator==(const Paint&) const = default;
+    };
+    struct Vertex {
+        Vec2 position, inTexture;
+        Color color;
+    };
+    struct Call {
+        Paint paint;
+        int first, count;
+    };
+
+    // Quads outside the view, which has its origin at (0, 0), are dropped.
+    explicit Batch(Vec2 view) : view(view) {}
+
+    // The colour is premultiplied.
+    void add(const Paint& paint, const Quad& corners, const Quad& inTexture, Color color);
+
+    const Vec2 view;
+    std::vector<Vertex> vertices;
+    std::vector<Call> calls;
+};
+
+// Below this scale a picture needs mipmaps.
+inline bool isShrunk(Vec2 scale) { return glm::max(glm::abs(scale.x), glm::abs(scale.y)) < 0.45f; }
+
+}  // namespace engine

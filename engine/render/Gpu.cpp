@@ -1,0 +1,174 @@
+#include "engine/render/Gpu.h"
+
+#include "engine/core/Log.h"
+
+#include <GLES2/gl2.h>
+
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+constexpr const char* vertexSource = R"(
+    attribute vec2 a_position, a_texCoord;
+    attribute vec4 a_color;
+    uniform vec3 u_view;  // width, height, and which way is up
+    varying vec2 v_texCoord;
+    varying vec4 v_color;
+    void main() {
+        vec2 place = a_position / u_view.xy * 2. - 1.;
+        gl_Position = vec4(place.x, place.y * u_view.z, 0., 1.);
+        v_texCoord = a_texCoord;
+        v_color = a_color;
+    })";
+
+constexpr const char* spriteSource = R"(
+    #ifdef GL_FRAGMENT_PRECISION_HIGH
+    precision highp float;
+    #else
+    precision mediump float;
+    #endif
+    uniform sampler2D u_texture;
+    varying vec2 v_texCoord;
+    varying vec4 v_color;
+    void main() { gl_FragColor = texture2D(u_texture, v_texCoord) * v_color; })";
+
+struct Attribute {
+    const char* name;
+    GLint size;
+    GLenum type;
+    size_t offset;
+};
+constexpr Attribute attributes[] = {
+    {"a_position", 2, GL_FLOAT, offsetof(Batch::Vertex, position)},
+    {"a_texCoord", 2, GL_FLOAT, offsetof(Batch::Vertex, inTexture)},
+    {"a_color", 4, GL_UNSIGNED_BYTE, offsetof(Batch::Vertex, color)},
+};
+
+// In the order of Blend::Factor.
+constexpr GLenum glFactors[] = {GL_ZERO,      GL_ONE,       GL_ONE_MINUS_SRC_ALPHA, GL_ONE_MINUS_SRC_COLOR,
+                                GL_SRC_ALPHA, GL_DST_COLOR, GL_DST_ALPHA};
+
+void attach(GLuint program, GLenum kind, const char* source) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+GLuint linked(const std::string& name, const char* fragmentSource) {
+    const GLuint program = glCreateProgram();
+    attach(program, GL_VERTEX_SHADER, vertexSource);
+    attach(program, GL_FRAGMENT_SHADER, fragmentSource);
+    for (GLuint i = 0; i < std::size(attributes); ++i) glBindAttribLocation(program, i, attributes[i].name);
+    glLinkProgram(program);
+
+    GLint succeeded = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &succeeded);
+    if (succeeded) return program;
+
+    char reason[512] = "";
+    glGetProgramInfoLog(program, sizeof reason, nullptr, reason);
+    logProblem("shader {}: {}", name, reason);
+    glDeleteProgram(program);
+    return 0;
+}
+
+void clearTo(Color color) {
+    const auto [r, g, b, a] = color.premultiplied();
+    glClearColor(float(r) / 255, float(g) / 255, float(b) / 255, float(a) / 255);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+}  // namespace
+
+Gpu::Gpu() {
+    glGenFramebuffers(1, &framebuffer);
+    glGenBuffers(1, &vertexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    for (GLuint i = 0; i < std::size(attributes); ++i) {
+        const auto* offset = reinterpret_cast<const void*>(attributes[i].offset);  // NOLINT(performance-no-int-to-ptr)
+        glEnableVertexAttribArray(i);
+        glVertexAttribPointer(i, attributes[i].size, attributes[i].type, GL_TRUE, sizeof(Batch::Vertex), offset);
+    }
+    glEnable(GL_BLEND);
+
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    anySizeMipmaps = extensions && std::strstr(extensions, "GL_OES_texture_npot");
+}
+
+Gpu::~Gpu() {
+    for (const auto& entry : programs) glDeleteProgram(entry.second);
+    glDeleteBuffers(1, &vertexBuffer);
+    glDeleteFramebuffers(1, &framebuffer);
+}
+
+unsigned Gpu::program(const std::string& name, const char* fragmentSource) {
+    const auto known = programs.find(name);
+    return known != programs.end() ? known->second : programs[name] = linked(name, fragmentSource);
+}
+
+void Gpu::drawToWindow(const Batch& batch, const Rect& viewport) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(int(viewport.x), int(viewport.y), int(viewport.width), int(viewport.height));
+    clearTo(Color::black);
+
+    // A window whose alpha were erased would show the desktop through it.
+    glColorMask(true, true, true, false);
+    submit(batch, 1);
+    glColorMask(true, true, true, true);
+}
+
+void Gpu::clear(Texture& target, Color color) {
+    aimAt(target);
+    clearTo(color);
+}
+
+// Upside down as GL sees it, so that a texture drawn into has its top row first like every other.
+void Gpu::draw(Texture& target, const Batch& batch) {
+    aimAt(target);
+    submit(batch, -1);
+}
+
+Image Gpu::read(Texture& target) {
+    aimAt(target);
+    Image image(int(target.size().x), int(target.size().y));
+    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    return image;
+}
+
+void Gpu::finish() { glFinish(); }
+
+void Gpu::aimAt(Texture& target) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.bind(), 0);
+    glViewport(0, 0, int(target.size().x), int(target.size().y));
+}
+
+void Gpu::submit(const Batch& batch, float upwards) {
+    const auto bytes = GLsizeiptr(batch.vertices.size() * sizeof(Batch::Vertex));
+    glBufferData(GL_ARRAY_BUFFER, bytes, batch.vertices.data(), GL_STREAM_DRAW);
+    for (const auto& call : batch.calls) {
+        use(call.paint, batch.view, upwards);
+        glDrawArrays(GL_TRIANGLES, call.first, call.count);
+    }
+}
+
+void Gpu::use(const Batch::Paint& paint, Vec2 view, float upwards) {
+    paint.texture->bind(paint.shrunk);
+    glBlendFunc(glFactors[paint.blend.source], glFactors[paint.blend.destination]);
+
+    const Material* material = paint.material && paint.material->program ? paint.material : nullptr;
+    const GLuint current = material ? material->program : program("sprite", spriteSource);
+    const auto uniform = [current](const std::string& name) { return glGetUniformLocation(current, name.c_str()); };
+    glUseProgram(current);
+    glUniform3f(uniform("u_view"), view.x, view.y, upwards);
+    if (!material) return;
+
+    for (const auto& [name, value] : material->floats) glUniform1f(uniform(name), value);
+    for (const auto& [name, matrix] : material->matrices) glUniformMatrix3fv(uniform(name), 1, GL_FALSE, &matrix[0][0]);
+}
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#include "engine/render/Texture.h"
+
+#include "engine/render/Gpu.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace engine {
+
+struct GlFormat {
+    GLenum channels, type;
+};
+
+// In the order of PixelFormat.
+constexpr GlFormat glFormats[] = {
+    {GL_RGBA, GL_UNSIGNED_BYTE},          {GL_RGB, GL_UNSIGNED_BYTE},
+    {GL_RGB, GL_UNSIGNED_SHORT_5_6_5},    {GL_ALPHA, GL_UNSIGNED_BYTE},
+    {GL_LUMINANCE, GL_UNSIGNED_BYTE},     {GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE},
+    {GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4}, {GL_RGBA, GL_UNSIGNED_SHORT_5_5_5_1},
+};
+
+Texture::Texture(std::string name, Vec2 size, std::function<Image()> fetch)
+    : fileName(std::move(name)), extent(size), fetch(std::move(fetch)) {}
+
+Texture::Texture(Image image) : extent(image.width, image.height) {
+    fetch = [image = std::move(image)]() mutable { return std::move(image); };
+}
+
+Texture::~Texture() {
+    if (id) glDeleteTextures(1, &id);
+}
+
+void Texture::upload(const void* data, PixelFormat format, int width, int height) {
+    if (!id) glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+
+    const auto [channels, type] = glFormats[int(format)];
+    glTexImage2D(GL_TEXTURE_2D, 0, GLint(channels), width, height, 0, channels, type, data);
+    extent = {width, height};
+    layout = format;
+    fetch = nullptr;
+    hasMipmaps = false;
+}
+
+unsigned Texture::bind(bool shrunk) {
+    if (fetch) {
+        Image image = fetch();
+        if (image.isEmpty()) image = Image(int(extent.x), int(extent.y));
+        upload(image.pixels.data(), PixelFormat::RGBA8888, image.width, image.height);
+    }
+    glBindTexture(GL_TEXTURE_2D, id);
+
+    // Only a file's pixels stay as they are, so only they are worth mipmaps.
+    const bool smooth = shrunk && !fileName.empty() && gpu().mipmapsAnySize();
+    if (smooth && !std::exchange(hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smooth ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    return id;
+}
+
+SpriteFrame SpriteFrame::whole(TexturePtr texture) {
+    const Vec2 size = texture ? texture->size() : Vec2{};
+    return {std::move(texture), {0, 0, size.x, size.y}};
+}
+
+Quad SpriteFrame::textureCorners() const {
+    const Vec2 topLeft = rect.origin() / texture->size();
+    const Vec2 bottomRight = topLeft + (rotated ? Vec2{rect.height, rect.width} : rect.size()) / texture->size();
+    Quad corners{{{topLeft.x, bottomRight.y}, bottomRight, {bottomRight.x, topLeft.y}, topLeft}};
+    if (rotated) std::ranges::rotate(corners, corners.begin() + 3);
+    return corners;
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/render/Image.h"
+
+#include <functional>
+#include <memory>
+
+namespace engine {
+
+enum class PixelFormat { RGBA8888, RGB888, RGB565, A8, I8, AI88, RGBA4444, RGB5A1 };
+
+// Pixels for the GPU, the top row first. They are only fetched and uploaded when something first draws them.
+class Texture {
+public:
+    Texture() = default;
+    Texture(std::string name, Vec2 size, std::function<Image()> fetch);
+    explicit Texture(Image image);
+    Texture(const Texture&) = delete;
+    virtual ~Texture();
+
+    // The bare name of its file, if it came from one.
+    const std::string& name() const { return fileName; }
+    Vec2 size() const { return extent; }
+    PixelFormat pixelFormat() const { return layout; }
+
+    // Replaces all the pixels, at once. Null data leaves them undefined.
+    void upload(const void* data, PixelFormat format, int width, int height);
+
+    // Binds it for drawing and gives its GL name. A texture drawn much `shrunk` gets mipmaps, or it would shimmer.
+    unsigned bind(bool shrunk = false);
+
+private:
+    std::string fileName;
+    Vec2 extent;
+    PixelFormat layout = PixelFormat::RGBA8888;
+    std::function<Image()> fetch;
+    unsigned id = 0;
+    bool hasMipmaps = false;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+// A part of a texture, in pixels from its top left corner. A rotated one lies in the texture turned clockwise.
+struct SpriteFrame {
+    TexturePtr texture;
+    Rect rect;
+    bool rotated = false;
+
+    static SpriteFrame whole(TexturePtr texture);
+    Quad textureCorners() const;
+};
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#include "engine/render/TextureCache.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/Files.h"
+
+#include <sys/stat.h>
+
+#include <future>
+
+namespace engine {
+
+// Assets never change; what the game saves does.
+static std::string versionOf(std::string_view file) {
+    struct stat info {};
+    if (!isFullPath(file) || stat(std::string(file).c_str(), &info) != 0) return {};
+    return format("{} {} {}.{}", info.st_ino, info.st_size, info.st_mtim.tv_sec, info.st_mtim.tv_nsec);
+}
+
+TexturePtr TextureCache::get(std::string_view file) {
+    std::string version = versionOf(file);
+    const auto known = entries.find(file);
+    if (known != entries.end() && known->second.version == version) return known->second.texture;
+
+    return (entries[std::string(file)] = {load(file), std::move(version)}).texture;
+}
+
+TexturePtr TextureCache::load(std::string_view file) const {
+    auto png = files().read(file);
+    if (!png) return nullptr;
+
+    std::string reason;
+    const auto size = Image::measure(*png, reason);
+    if (!size) {
+        files().complain(file, reason);
+        return nullptr;
+    }
+    const auto when = decodeAhead ? std::launch::async | std::launch::deferred : std::launch::deferred;
+    auto pixels = std::make_shared<std::future<Image>>(std::async(when, Image::decode, std::move(*png)));
+    const std::string bareName(file.substr(file.rfind('/') + 1));
+    return std::make_shared<Texture>(bareName, *size, [pixels] { return pixels->get(); });
+}
+
+void TextureCache::purgeUnused() {
+    std::erase_if(entries, [](const auto& entry) { return entry.second.texture.use_count() <= 1; });
+}
+
+void TextureCache::purgeAll() {
+    frames.clear();
+    purgeUnused();
+}
+
+void TextureCache::addFrame(std::string name, SpriteFrame frame) { frames[std::move(name)] = std::move(frame); }
+
+const SpriteFrame* TextureCache::frame(std::string_view name) const {
+    const auto found = frames.find(name);
+    return found == frames.end() ? nullptr : &found->second;
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/Service.h"
+#include "engine/render/Texture.h"
+
+#include <map>
+
+namespace engine {
+
+// Textures by file. The director purges it after every change of scene, so screens need not.
+class TextureCache : public Service<TextureCache> {
+public:
+    // Null for a missing or garbled file. A file that was rewritten is read again.
+    TexturePtr get(std::string_view file);
+
+    // Textures in use stay valid through both.
+    void purgeUnused();
+    void purgeAll();
+
+    void addFrame(std::string name, SpriteFrame frame);
+    const SpriteFrame* frame(std::string_view name) const;
+
+    // Decodes each picture on a thread of its own as soon as it is asked for, instead of when it is first drawn.
+    bool decodeAhead = true;
+
+private:
+    struct Entry {
+        TexturePtr texture;
+        std::string version;
+    };
+
+    TexturePtr load(std::string_view file) const;
+
+    std::map<std::string, Entry, std::less<>> entries;
+    std::map<std::string, SpriteFrame, std::less<>> frames;
+};
+
+inline TextureCache& textures() { return TextureCache::instance(); }
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/core/Service.h"
+#include "engine/render/Batch.h"
+#include "engine/scene/Layer.h"
+
+namespace engine {
+
+// Runs the frames and changes the scenes.
+class Director : public Service<Director> {
+public:
+    enum class Change { replace, push, pop };
+
+    ~Director();
+
+    // The design size, once one is set; until then the host's frame.
+    Vec2 winSize() const;
+    void setDesignSize(Vec2 size) { designSize = size; }
+
+    double frameInterval = 1. / 60;
+
+    // A change takes effect at the end of the frame. During a transition it is ignored.
+    void runWithScene(Scene* scene) { pushScene(scene); }
+    void replaceScene(Scene* scene);
+    void pushScene(Scene* scene);
+    void popScene();
+
+    // Told of each change as it is asked for. The outgoing scene may be null.
+    std::function<void(Change, Scene* outgoing, Scene& incoming)> onSceneChange;
+
+    Scene* runningScene() const { return running.get(); }
+    // True from the moment that one is asked for.
+    bool inTransition() const;
+
+    void pause() { paused = true; }
+    void resume() { paused = false; }
+    bool isPaused() const { return paused; }
+    void end() { ended = true; }
+    bool hasEnded() const { return ended; }
+
+    // Input, actions, updates, timers; then the frame ends.
+    void step(double seconds);
+    // Makes a change of scene that was asked for, and frees the nodes that nobody took.
+    void endFrame();
+    // Seconds played.
+    double time() const { return clock; }
+
+    Batch batchScene() const;
+    Image snapshot() const;
+
+private:
+    friend class Transition;
+    friend void keepUntilFrameEnds(std::shared_ptr<Node>);
+
+    void ask(Change change, Scene& scene);
+    void endTransition(Scene& incoming);
+    void updateNodes(float seconds);
+    void switchScene();
+
+    std::vector<std::shared_ptr<Scene>> stack;  // its top runs, or will at the end of the frame
+    std::shared_ptr<Scene> running;
+    std::vector<std::shared_ptr<Node>> loose;
+    Vec2 designSize;
+    double clock = 0;
+    bool paused = false, ended = false;
+};
+
+inline Director& director() { return Director::instance(); }
+
+}  // namespace engine

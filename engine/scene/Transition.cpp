@@ -1,0 +1,43 @@
+#include "engine/scene/Transition.h"
+
+#include "engine/action/Actions.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
+
+namespace engine {
+
+Transition::Transition(float duration, Scene* incoming) : duration(duration), incoming(keep(incoming)) {}
+
+void Transition::onEnter() {
+    shutInputGate();
+    add(outgoing.get(), 0);
+    add(incoming.get(), 1)->setVisible(false);
+}
+
+void Transition::onExit() { openInputGate(); }
+
+void Transition::hideOutShowIn() {
+    if (outgoing) outgoing->setVisible(false);
+    incoming->setVisible(true);
+}
+
+void Transition::finish() {
+    hideOutShowIn();
+    incoming->setPosition({0, 0});
+    incoming->setScale(1);
+    incoming->setRotation(0);
+    director().endTransition(*incoming);
+}
+
+void TransitionFade::onEnter() {
+    Transition::onEnter();
+
+    auto* curtain = add(create<Sprite>(std::make_shared<Texture>(Image(1, 1, Color::black))), 2);
+    curtain->setAnchor({0, 0});
+    curtain->setScale(size());
+    curtain->setOpacity(0);
+    curtain->run(sequence(fadeIn(duration / 2), &TransitionFade::hideOutShowIn, fadeOut(duration / 2), &TransitionFade::finish));
+}
+
+}  // namespace engine

@@ -15,7 +15,8 @@ namespace engine {
 
 // The whole engine. A host makes one, after its Host and its GL context. Each part may use those before it.
 struct Engine {
-    Engine(std::string assetFolder, std::string writableFolder) : files(std::move(assetFolder), std::move(writableFolder)) {}
+    Engine(std::string assetFolder, std::string writableFolder)
+        : files(std::move(assetFolder), std::move(writableFolder)) {}
 
     Files files;
     Store store{files.writablePath("settings.json")};

@@ -36,7 +36,8 @@ protected:
     Node& target() const { return *target_; }
 
     virtual void startWithTarget(Node&) {}
-    // From 0 to 1, or a little beyond inside an ease. The last call has exactly 1, and with no duration is the only one.
+    // From 0 to 1, or a little beyond inside an ease. The last call has exactly 1, and with no duration is the only
+    // one.
     virtual void update(float /*t*/) {}
     // Called whether it ran to its end or not.
     virtual void stop() {}
@@ -66,7 +67,8 @@ public:
     template <std::invocable F> Action(F callback) : Action(calling(std::move(callback))) {}
 
     template <class T>
-    Action(void (T::*member)()) : Action(instantly([member](Node& target) {
+    Action(void (T::*member)())
+        : Action(instantly([member](Node& target) {
               if (T* owner = target.nearest<T>()) (owner->*member)();
           })) {}
 

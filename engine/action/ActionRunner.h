@@ -26,7 +26,9 @@ private:
         int tag;
         double elapsed = 0;
 
-        bool isOf(const Node& node, std::optional<int> wanted) const { return target == &node && wanted.value_or(tag) == tag; }
+        bool isOf(const Node& node, std::optional<int> wanted) const {
+            return target == &node && wanted.value_or(tag) == tag;
+        }
     };
 
     static void advance(Entry& entry, double seconds);

@@ -11,7 +11,8 @@ namespace {
 
 class Tween : public TimedAction {
 public:
-    Tween(float seconds, std::function<TweenStep(Node&)> start) : TimedAction(std::max(0.f, seconds)), start(std::move(start)) {}
+    Tween(float seconds, std::function<TweenStep(Node&)> start)
+        : TimedAction(std::max(0.f, seconds)), start(std::move(start)) {}
 
 private:
     void startWithTarget(Node& node) override { step = start(node); }
@@ -53,7 +54,9 @@ Action moveBy(float seconds, Vec2 offset) { return jumpBy(seconds, offset, 0); }
 
 Action jumpTo(float seconds, Vec2 position, float height, int jumps) {
     return tween(seconds, [=](Node& node) {
-        return [=, &node, from = node.position()](float t) { node.setPosition(glm::mix(from, position, t) + hop(t, height, jumps)); };
+        return [=, &node, from = node.position()](float t) {
+            node.setPosition(glm::mix(from, position, t) + hop(t, height, jumps));
+        };
     });
 }
 
@@ -109,7 +112,8 @@ Action frames(float secondsEach, std::vector<std::string> pictures) {
     return tween(secondsEach * float(count), [=](Node& node) {
         return [=, sprite = dynamic_cast<Sprite*>(&node)](float t) {
             if (!sprite || reel.empty()) return;
-            if (const auto& picture = reel[std::clamp(int(t * float(count)), 0, count - 1)]) sprite->setTexture(picture);
+            if (const auto& picture = reel[std::clamp(int(t * float(count)), 0, count - 1)])
+                sprite->setTexture(picture);
         };
     });
 }

@@ -12,7 +12,8 @@ using Curve = std::function<double(double)>;
 
 class Ease : public TimedAction {
 public:
-    Ease(Action action, Curve curve) : TimedAction(action->duration()), action(std::move(action)), curve(std::move(curve)) {}
+    Ease(Action action, Curve curve)
+        : TimedAction(action->duration()), action(std::move(action)), curve(std::move(curve)) {}
 
 private:
     void startWithTarget(Node& node) override { action->begin(node); }
@@ -56,7 +57,8 @@ Action backInOut(Action action) {
 Action bounceOut(Action action) { return Ease(std::move(action), bounce); }
 
 Action bounceInOut(Action action) {
-    return Ease(std::move(action), [](double t) { return (t < 0.5 ? 1 - bounce(1 - 2 * t) : 1 + bounce(2 * t - 1)) / 2; });
+    return Ease(std::move(action),
+                [](double t) { return (t < 0.5 ? 1 - bounce(1 - 2 * t) : 1 + bounce(2 * t - 1)) / 2; });
 }
 
 Action elasticOut(Action action, float period) {

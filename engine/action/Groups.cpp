@@ -11,11 +11,13 @@ namespace engine {
 namespace {
 
 double sumOf(const std::vector<Action>& steps) {
-    return std::accumulate(steps.begin(), steps.end(), 0., [](double sum, const Action& step) { return sum + step->duration(); });
+    return std::accumulate(steps.begin(), steps.end(), 0.,
+                           [](double sum, const Action& step) { return sum + step->duration(); });
 }
 
 double longestOf(const std::vector<Action>& steps) {
-    return std::accumulate(steps.begin(), steps.end(), 0., [](double most, const Action& step) { return std::max(most, step->duration()); });
+    return std::accumulate(steps.begin(), steps.end(), 0.,
+                           [](double most, const Action& step) { return std::max(most, step->duration()); });
 }
 
 class Sequence : public TimedAction {
@@ -84,7 +86,8 @@ private:
 
 class Repeat : public TimedAction {
 public:
-    Repeat(double times, Action action) : TimedAction(times * turnLength(action)), action(std::move(action)), times(times) {}
+    Repeat(double times, Action action)
+        : TimedAction(times * turnLength(action)), action(std::move(action)), times(times) {}
 
 private:
     // What takes no time is repeated once a frame, or it could hang the game.

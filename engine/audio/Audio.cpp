@@ -13,6 +13,10 @@ bool Audio::openDevice() {
     return speaker != nullptr;
 }
 
+void Audio::setSuspended(bool suspended) {
+    if (speaker) speaker->setSuspended(suspended);
+}
+
 SoundId Audio::playEffect(std::string_view file) { return start(file, nullptr); }
 SoundId Audio::loopEffect(std::string_view file, const Node& owner) { return start(file, &owner); }
 

@@ -24,6 +24,8 @@ public:
     ~Audio();
 
     bool openDevice();
+    // While it is suspended, the music is not decoded, which muting alone would not spare.
+    void setSuspended(bool suspended);
 
     SoundId playEffect(std::string_view file);
     // It ends with its owner, if nobody stops it before.

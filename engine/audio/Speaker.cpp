@@ -64,6 +64,8 @@ void Speaker::stopAll() { Mix_HaltChannel(allChannels); }
 
 void Speaker::setPaused(bool paused) { paused ? Mix_Pause(allChannels) : Mix_Resume(allChannels); }
 
+void Speaker::setSuspended(bool suspended) { suspended ? Mix_PauseMusic() : Mix_ResumeMusic(); }
+
 void Speaker::playMusic(std::string_view file) {
     track.reset(Mix_LoadMUS(files().fullPath(file).c_str()));
     if (!track || Mix_PlayMusic(track.get(), endlessly) != 0) files().complain(file, Mix_GetError());

@@ -20,6 +20,7 @@ public:
     void stop(SoundId id);
     void stopAll();
     void setPaused(bool paused);
+    void setSuspended(bool suspended);
 
     void playMusic(std::string_view file);
     void stopMusic();

@@ -22,7 +22,9 @@ static bool includes(const std::vector<Handle<Layer>>& layers, const Layer* laye
     return std::ranges::find(layers, layer, &Handle<Layer>::get) != layers.end();
 }
 
-Touch Input::Finger::seenBy(const Layer& layer) const { return {id, layer.fromScreen(at), layer.fromScreen(previous), at}; }
+Touch Input::Finger::seenBy(const Layer& layer) const {
+    return {id, layer.fromScreen(at), layer.fromScreen(previous), at};
+}
 
 void Input::press(int finger, Vec2 at) { touches.push_back({Phase::began, finger, at}); }
 void Input::release(int finger) { touches.push_back({Phase::ended, finger, {}}); }
@@ -31,7 +33,8 @@ void Input::tilt(glm::vec3 acceleration) { tilts.push_back(acceleration); }
 
 // A finger moves at most once a frame, so that rubbing takes as long with a fast mouse as with a thumb.
 void Input::move(int finger, Vec2 at) {
-    const auto latest = std::find_if(touches.rbegin(), touches.rend(), [&](const Event& event) { return event.finger == finger; });
+    const auto latest =
+        std::find_if(touches.rbegin(), touches.rend(), [&](const Event& event) { return event.finger == finger; });
     if (latest != touches.rend() && latest->phase == Phase::moved) latest->at = at;
     else touches.push_back({Phase::moved, finger, at});
 }
@@ -39,12 +42,14 @@ void Input::move(int finger, Vec2 at) {
 void Input::deliver() {
     const auto events = std::exchange(touches, {});
     for (auto first = events.begin(); first != events.end();) {
-        const auto last = std::find_if(first, events.end(), [&](const Event& event) { return event.phase != first->phase; });
+        const auto last =
+            std::find_if(first, events.end(), [&](const Event& event) { return event.phase != first->phase; });
         deliverTouches({first, last});
         first = last;
     }
     for (Key key : std::exchange(keys, {})) tellAll(Sense::keys, [key](Layer& layer) { layer.onKeyReleased(key); });
-    for (auto force : std::exchange(tilts, {})) tellAll(Sense::tilt, [force](Layer& layer) { layer.onAcceleration(force); });
+    for (auto force : std::exchange(tilts, {}))
+        tellAll(Sense::tilt, [force](Layer& layer) { layer.onAcceleration(force); });
 }
 
 bool Input::isDelivering() const { return gateOpen && !director().inTransition() && !director().isPaused(); }
@@ -74,7 +79,8 @@ void Input::deliverTouches(std::span<const Event> events) {
         else tellFollowers(*find(event.finger), phase);
     }
     if (delivering) tellWatchers(changed, phase);
-    if (phase == Phase::ended) std::erase_if(fingers, [&](const Finger& finger) { return std::ranges::count(changed, finger.id); });
+    if (phase == Phase::ended)
+        std::erase_if(fingers, [&](const Finger& finger) { return std::ranges::count(changed, finger.id); });
 }
 
 // False for an event that changes nothing.

@@ -37,9 +37,18 @@ Emission Emission::load(std::string_view file) {
     emission.duration = plist["duration"].number(plist ? -1 : 0);
 
     using E = Emission;
-    for (auto [key, member] : {std::pair{"rate", &E::rate}, {"burst", &E::burst}, {"drag", &E::drag}, {"fadeIn", &E::fadeIn}, {"fadeOut", &E::fadeOut}})
+    for (auto [key, member] : {std::pair{"rate", &E::rate},
+                               {"burst", &E::burst},
+                               {"drag", &E::drag},
+                               {"fadeIn", &E::fadeIn},
+                               {"fadeOut", &E::fadeOut}})
         emission.*member = plist[key].number(emission.*member);
-    for (auto [key, member] : {std::pair{"life", &E::life}, {"speed", &E::speed}, {"angle", &E::angle}, {"rotation", &E::rotation}, {"spin", &E::spin}, {"startSize", &E::startSize}})
+    for (auto [key, member] : {std::pair{"life", &E::life},
+                               {"speed", &E::speed},
+                               {"angle", &E::angle},
+                               {"rotation", &E::rotation},
+                               {"spin", &E::spin},
+                               {"startSize", &E::startSize}})
         readPair(plist[key], emission.*member);
     if (plist["endSize"]) readPair(plist["endSize"], emission.endSize.emplace());
     readPair(plist["area"], emission.area);
@@ -122,7 +131,8 @@ void Particles::draw(Batch& batch, const Transform& toView) {
     const Vec2 here = toScreen({0, 0});
     for (const Particle& particle : particles) {
         const float size = glm::mix(particle.startSize, particle.endSize, particle.age / particle.life);
-        Transform transform = toView * placement(particle.position, -particle.rotation - particle.spin * particle.age, {size, size});
+        Transform transform =
+            toView * placement(particle.position, -particle.rotation - particle.spin * particle.age, {size, size});
         if (!emission.grouped) transform[2] += glm::vec3(particle.birthplace - here, 0);
         batch.add({frame.texture}, transformed(transform, shape), frame.textureCorners(), colorOf(particle));
     }

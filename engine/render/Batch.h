@@ -8,15 +8,23 @@ namespace engine {
 
 // How a picture's colour and alpha meet what is already there.
 struct Blend {
-    enum Factor { zero, one, oneMinusSourceAlpha, oneMinusSourceColor, sourceAlpha, destinationColor, destinationAlpha };
+    enum Factor {
+        zero,
+        one,
+        oneMinusSourceAlpha,
+        oneMinusSourceColor,
+        sourceAlpha,
+        destinationColor,
+        destinationAlpha
+    };
     Factor source = one, destination = oneMinusSourceAlpha;
 
     bool operator==(const Blend&) const = default;
     static const Blend normal, erase, multiply, copy;
 };
 
-inline constexpr Blend Blend::normal{}, Blend::erase{zero, oneMinusSourceColor}, Blend::multiply{destinationColor, zero},
-    Blend::copy{one, zero};
+inline constexpr Blend Blend::normal{}, Blend::erase{zero, oneMinusSourceColor},
+    Blend::multiply{destinationColor, zero}, Blend::copy{one, zero};
 
 // A program from Gpu::program, with the values of its uniforms.
 struct Material {

@@ -86,8 +86,8 @@ Image Glyphs::render(const std::string& text, const TextStyle& style) {
         if (style.box.x <= 0) width = std::max(width, widthOf(face, line) + 2 * margin);
     if (height <= 0) height = int(lineHeight + lineStep * float(lines.size() - 1)) + 2 * margin;
 
-    const std::shared_ptr<SDL_Surface> page(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32),
-                                            SDL_FreeSurface);
+    const std::shared_ptr<SDL_Surface> page(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
     if (!page || !page->pixels) return {};
 
     const auto printLines = [&](TTF_Font* with, Color color, int inset) {

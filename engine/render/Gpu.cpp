@@ -47,8 +47,8 @@ constexpr Attribute attributes[] = {
 };
 
 // In the order of Blend::Factor.
-constexpr GLenum glFactors[] = {GL_ZERO,      GL_ONE,       GL_ONE_MINUS_SRC_ALPHA, GL_ONE_MINUS_SRC_COLOR,
-                                GL_SRC_ALPHA, GL_DST_COLOR, GL_DST_ALPHA};
+constexpr GLenum glFactors[] = {GL_ZERO,      GL_ONE,      GL_ONE_MINUS_SRC_ALPHA, GL_ONE_MINUS_SRC_COLOR, GL_SRC_ALPHA,
+                                GL_DST_COLOR, GL_DST_ALPHA};
 
 void attach(GLuint program, GLenum kind, const char* source) {
     const GLuint shader = glCreateShader(kind);

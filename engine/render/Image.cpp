@@ -75,7 +75,8 @@ Image Image::from(SDL_Surface& surface) {
 
     Image image(rgba->w, rgba->h);
     for (int y = 0; y < image.height; ++y) {
-        const auto* row = reinterpret_cast<const Color*>(static_cast<const char*>(rgba->pixels) + size_t(y) * rgba->pitch);
+        const auto* row =
+            reinterpret_cast<const Color*>(static_cast<const char*>(rgba->pixels) + size_t(y) * rgba->pitch);
         std::transform(row, row + image.width, &image.at(0, y),
                        [](Color color) { return color.a == 255 ? color : color.premultiplied(); });
     }
@@ -101,8 +102,10 @@ bool Image::save(const std::string& path, Alpha alpha) const {
     std::vector<Color> plain = pixels;
     for (Color& color : plain) color = alpha == Alpha::keep ? unpremultiplied(color) : color.withAlpha(255);
 
-    auto surface = owned(SDL_CreateRGBSurfaceWithFormatFrom(plain.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32));
-    if (surface && alpha == Alpha::drop) surface = owned(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB24, 0));
+    auto surface =
+        owned(SDL_CreateRGBSurfaceWithFormatFrom(plain.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32));
+    if (surface && alpha == Alpha::drop)
+        surface = owned(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB24, 0));
 
     const auto png = surface && !isEmpty() ? encoded(*surface) : std::nullopt;
     if (!png) files().complain(path, "the picture could not be encoded");

@@ -52,7 +52,8 @@ void Director::ask(Change change, Scene& scene) {
 }
 
 bool Director::inTransition() const {
-    return dynamic_cast<Transition*>(running.get()) || (!stack.empty() && dynamic_cast<Transition*>(stack.back().get()));
+    return dynamic_cast<Transition*>(running.get()) ||
+           (!stack.empty() && dynamic_cast<Transition*>(stack.back().get()));
 }
 
 void Director::step(double seconds) {

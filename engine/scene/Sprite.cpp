@@ -17,7 +17,8 @@ void Sprite::drawPart(Batch& batch, const Transform& toView, const Rect& part) c
     const Quad whole = frame.textureCorners();
     Quad corners = transformed(Transform(1), part), inTexture;
     for (int i = 0; i < 4; ++i) {
-        const float across = flippedX ? 1 - corners[i].x : corners[i].x, up = flippedY ? 1 - corners[i].y : corners[i].y;
+        const float across = flippedX ? 1 - corners[i].x : corners[i].x,
+                    up = flippedY ? 1 - corners[i].y : corners[i].y;
         inTexture[i] = whole[0] + (whole[1] - whole[0]) * across + (whole[3] - whole[0]) * up;
         corners[i] = transformed(toView, corners[i] * size());
     }

@@ -13,7 +13,8 @@ void Timers::start(const Node& owner, TimerKey key, float interval, uint32_t rep
 Timers::Timer* Timers::find(const Node& owner, const TimerKey& key) {
     if (key.bytes.empty()) return nullptr;
 
-    const auto found = std::ranges::find_if(all, [&](const Timer& timer) { return timer.owner == &owner && timer.key.bytes == key.bytes; });
+    const auto found = std::ranges::find_if(
+        all, [&](const Timer& timer) { return timer.owner == &owner && timer.key.bytes == key.bytes; });
     return found == all.end() ? nullptr : &*found;
 }
 

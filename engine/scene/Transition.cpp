@@ -37,7 +37,8 @@ void TransitionFade::onEnter() {
     curtain->setAnchor({0, 0});
     curtain->setScale(size());
     curtain->setOpacity(0);
-    curtain->run(sequence(fadeIn(duration / 2), &TransitionFade::hideOutShowIn, fadeOut(duration / 2), &TransitionFade::finish));
+    curtain->run(
+        sequence(fadeIn(duration / 2), &TransitionFade::hideOutShowIn, fadeOut(duration / 2), &TransitionFade::finish));
 }
 
 }  // namespace engine

@@ -7,15 +7,9 @@
 
 namespace engine {
 
-static Color drawnColor(const Skeleton::Slot& slot) {
-    const glm::ivec4 channels(glm::clamp(slot.color, -1e6f, 1e6f) * 255.f);
-    return {uint8_t(channels.r), uint8_t(channels.g), uint8_t(channels.b), uint8_t(channels.a)};
-}
-
-static bool shows(const Skeleton::Slot& slot) { return slot.picture.texture && drawnColor(slot).a > 0; }
-
 Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data)
-    : shared(data ? std::move(data) : std::make_shared<SkeletonData>()), bones(shared->bones.size()), slots(shared->slots.size()) {
+    : shared(data ? std::move(data) : std::make_shared<SkeletonData>()), bones(shared->bones.size()),
+      slots(shared->slots.size()) {
     for (const auto& page : shared->pages) pages.push_back(textures().get(page));
     setBonesToSetupPose();
     setSlotsToSetupPose();
@@ -102,7 +96,9 @@ void Skeleton::advance(Track& track, float seconds) {
 
 void Skeleton::apply(const Entry& entry) {
     const float length = entry.animation->duration;
-    const float time = entry.loop ? std::fmod(entry.time, length) : entry.time + float(timeTolerance) < length ? entry.time : length;
+    const float time = entry.loop                                   ? std::fmod(entry.time, length)
+                       : entry.time + float(timeTolerance) < length ? entry.time
+                                                                    : length;
     for (const Timeline& timeline : entry.animation->timelines) {
         const Vec2 value = timeline.valueAt(time);
         const size_t i = timeline.target;
@@ -136,6 +132,13 @@ void Skeleton::placeBones() {
     }
 }
 
+Color Skeleton::colorOf(size_t slot) const {
+    const glm::ivec4 channels(glm::clamp(slots[shared->slots[slot].follows].color, -1e6f, 1e6f) * 255.f);
+    return {uint8_t(channels.r), uint8_t(channels.g), uint8_t(channels.b), uint8_t(channels.a)};
+}
+
+bool Skeleton::shows(size_t slot) const { return slots[slot].picture.texture && colorOf(slot).a > 0; }
+
 Quad Skeleton::cornersOf(size_t slot, const Transform& toView) const {
     const Transform transform = toView * bones[shared->slots[slot].bone].world * slots[slot].pose.transform();
     return transformed(transform, Rect::centredOn(slots[slot].offset, slots[slot].picture.rect.size()));
@@ -144,7 +147,7 @@ Quad Skeleton::cornersOf(size_t slot, const Transform& toView) const {
 Rect Skeleton::bounds() const {
     std::vector<Vec2> points;
     for (size_t i = 0; i < slots.size(); ++i)
-        if (shows(slots[i])) std::ranges::copy(cornersOf(i, Transform(1)), std::back_inserter(points));
+        if (shows(i)) std::ranges::copy(cornersOf(i, Transform(1)), std::back_inserter(points));
     return Rect::around(points);
 }
 
@@ -152,10 +155,11 @@ void Skeleton::draw(Batch& batch, const Transform& toView) {
     const Color tint = color().withAlpha(opacity());
     for (size_t i = 0; i < slots.size(); ++i) {
         const Slot& slot = slots[i];
-        if (!shows(slot)) continue;
+        if (!shows(i)) continue;
 
         const bool shrunk = isShrunk(scale() * slot.pose.scale * bones[shared->slots[i].bone].worldScale);
-        batch.add({.texture = slot.picture.texture, .shrunk = shrunk}, cornersOf(i, toView), slot.picture.textureCorners(), (drawnColor(slot) * tint).premultiplied());
+        batch.add({.texture = slot.picture.texture, .shrunk = shrunk}, cornersOf(i, toView),
+                  slot.picture.textureCorners(), (colorOf(i) * tint).premultiplied());
     }
 }
 

@@ -78,6 +78,8 @@ private:
     void apply(const Entry& entry);
     void showPicture(size_t slot, int picture);
     void placeBones();
+    Color colorOf(size_t slot) const;
+    bool shows(size_t slot) const;
     Quad cornersOf(size_t slot, const Transform& toView) const;
 
     std::shared_ptr<const SkeletonData> shared;

@@ -37,24 +37,29 @@ size_t indexBelow(size_t count, const Json& json) {
 }
 
 Vec2 pair(const Json& json) { return {number(json.at(0)), number(json.at(1))}; }
-Pose poseOf(const Json& json) { return {pair(json.at("position")), number(json.at("rotation")), pair(json.at("scale"))}; }
+Pose poseOf(const Json& json) {
+    return {pair(json.at("position")), number(json.at("rotation")), pair(json.at("scale"))};
+}
 
-int boneIndex(const SkeletonData& data, const std::string& name) {
-    const auto found = std::ranges::find(data.bones, name, &SkeletonData::Bone::name);
-    require(found != data.bones.end(), "a bone is named before it is defined");
-    return int(found - data.bones.begin());
+template <class Named> int indexOf(const std::vector<Named>& list, const std::string& name) {
+    const auto found = std::ranges::find(list, name, &Named::name);
+    require(found != list.end(), "a bone or a slot is unknown");
+    return int(found - list.begin());
 }
 
 Regions readAtlas(const Json& json, SkeletonData& data) {
     data.pages = json.at("pages").get<std::vector<std::string>>();
     Regions regions;
     for (const auto& [name, cells] : json.at("regions").items())
-        regions[name] = {indexBelow(data.pages.size(), cells.at(0)), {number(cells.at(1)), number(cells.at(2)), number(cells.at(3)), number(cells.at(4))}, {}};
+        regions[name] = {indexBelow(data.pages.size(), cells.at(0)),
+                         {number(cells.at(1)), number(cells.at(2)), number(cells.at(3)), number(cells.at(4))},
+                         {}};
     return regions;
 }
 
 SkeletonData::Slot readSlot(const Json& json, const SkeletonData& data, const Regions& regions) {
-    SkeletonData::Slot slot{json.at("name"), size_t(boneIndex(data, json.at("bone"))), {}, -1, number(json.at("alpha"))};
+    SkeletonData::Slot slot{
+        json.at("name"), size_t(indexOf(data.bones, json.at("bone"))), {}, -1, number(json.at("alpha"))};
     for (const Json& picture : json.at("pictures")) {
         const std::string name = picture.at("name");
         const auto region = regions.find(format("{}/{}", slot.name, name));
@@ -71,20 +76,26 @@ Timeline readTimeline(const Json& json, const SkeletonData& data) {
     require(name != channelNames.end(), "a channel is unknown");
 
     const auto channel = Channel(name - channelNames.begin());
-    Timeline timeline{channel, indexBelow(channel < Channel::picture ? data.bones.size() : data.slots.size(), json.at("target")), {}};
+    Timeline timeline{
+        channel, indexBelow(channel < Channel::picture ? data.bones.size() : data.slots.size(), json.at("target")), {}};
     const Json& cells = json.at("keys");
     for (size_t i = 0; i < cells.size(); i += 4)
-        timeline.keys.push_back({number(cells.at(i)), {number(cells.at(i + 1)), number(cells.at(i + 2))}, Ease(indexBelow(size_t(Ease::back) + 1, cells.at(i + 3)))});
-    require(!timeline.keys.empty() && std::ranges::is_sorted(timeline.keys, {}, &Timeline::Key::time), "a timeline is empty or out of order");
+        timeline.keys.push_back({number(cells.at(i)),
+                                 {number(cells.at(i + 1)), number(cells.at(i + 2))},
+                                 Ease(indexBelow(size_t(Ease::back) + 1, cells.at(i + 3)))});
+    require(!timeline.keys.empty() && std::ranges::is_sorted(timeline.keys, {}, &Timeline::Key::time),
+            "a timeline is empty or out of order");
     return timeline;
 }
 
 void readSkeleton(const Json& json, const Regions& regions, SkeletonData& data) {
     for (const Json& bone : json.at("bones")) {
         const std::string parent = bone.at("parent");
-        data.bones.push_back({bone.at("name"), parent.empty() ? -1 : boneIndex(data, parent), poseOf(bone)});
+        data.bones.push_back({bone.at("name"), parent.empty() ? -1 : indexOf(data.bones, parent), poseOf(bone)});
     }
     for (const Json& slot : json.at("slots")) data.slots.push_back(readSlot(slot, data, regions));
+    for (size_t i = 0; i < data.slots.size(); ++i)
+        data.slots[i].follows = indexOf(data.slots, json.at("slots").at(i).at("follows"));
     for (const Json& source : json.at("animations")) {
         Animation animation{source.at("name"), number(source.at("length")), {}};
         require(animation.duration >= 0.001f, "an animation has no length");

@@ -57,6 +57,7 @@ struct SkeletonData {
         std::vector<Picture> pictures;
         int restPicture;  // or -1
         float restAlpha;
+        size_t follows = 0;  // the slot whose colour it is drawn with: itself, or the garment that it is a part of
     };
 
     // Null, with a line in the log, if either file is missing or garbled.

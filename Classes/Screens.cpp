@@ -1,0 +1,18 @@
+// The one place that knows every screen. The driver, the monkey and the benchmark go through these tables too.
+#include "shell/Navigation.h"
+
+// clang-format off
+#include "menus/SplashScreen.h"
+
+static const Screen screens[] = {
+    {"SplashScreen", 0, Screen::offMap, createScene<SplashScreen>},
+};
+
+template <class T> static Layer* createPopup() { return create<T>(); }
+
+static const std::vector<PopupEntry> popups = {
+};
+// clang-format on
+
+std::span<const Screen> allScreens() { return screens; }
+std::span<const PopupEntry> allPopups() { return popups; }

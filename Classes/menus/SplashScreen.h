@@ -1,0 +1,7 @@
+#pragma once
+
+#include "shell/Kit.h"
+
+class SplashScreen : public GameLayer {
+    void init() override { createBackground(this, "Splash.png"); }
+};

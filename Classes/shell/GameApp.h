@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+#include "engine/platform/Application.h"
+
+class GameApp : public engine::Application {
+public:
+    engine::SurfaceAttributes initGLContextAttrs() override;
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+
+    static int getCurrentLanguageID();
+    static void ShowFullScreenAd();
+};
+
+// Sets the globals that describe the screen from the size of its frame, in pixels.
+void classifyScreen(engine::Vec2 frame);

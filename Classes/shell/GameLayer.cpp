@@ -1,0 +1,87 @@
+#include "shell/GameLayer.h"
+
+#include "shell/Feedback.h"
+
+constexpr float slideTime = 0.7f, recoil = 0.07f;
+
+void GameLayer::Touch_Enable() {
+    if (!isSealed()) openInputGate();
+}
+
+void GameLayer::shutInputFor(float seconds) {
+    Touch_Disable();
+    after(seconds, &GameLayer::Touch_Enable);
+}
+
+void GameLayer::shutInputForGood() {
+    sealed = true;
+    Touch_Disable();
+}
+
+bool GameLayer::isSealed() const {
+    const GameLayer* outer = parent() ? parent()->nearest<GameLayer>() : nullptr;
+    return sealed || (outer && outer->isSealed());
+}
+
+void GameLayer::HoldTouchOff(float seconds) {
+    isTouch = isTouchHold = true;
+    restartTimer(seconds, "TouchOFF", [this] { setIsTouch(); });
+}
+
+bool GameLayer::checkSpriteInterection(Node* sprite, Vec2 point, bool playTap) {
+    if (sprite->opacity() != 255 || !sprite->contains(point)) return false;
+
+    sprite->run(pulse(0.2f, 1.1f));
+    isTouch = true;
+    if (playTap) Tap_Sound();
+    return true;
+}
+
+void GameLayer::lockBackKey(float seconds) {
+    isKeybackTR = true;
+    after(seconds, &GameLayer::ResetKeyback);
+}
+
+static void replaceSound(SoundId& channel, std::string_view file) {
+    stopEffect(channel);
+    channel = playEffect(file);
+}
+
+void GameLayer::playSound(std::string_view file) { replaceSound(voiceId, file); }
+void GameLayer::playSFXStop(std::string_view file) { replaceSound(sfxId, file); }
+
+void GameLayer::playRubSFX(std::string_view file) {
+    if (isRested("rub")) replaceSound(rubId, file);
+}
+
+void GameLayer::playEntryExitSFX(std::string_view file) {
+    if (isRested("slide")) playEffect(file);
+}
+
+bool GameLayer::isRested(const char* key) {
+    const bool rested = !isPending(key);
+    after(0.5f, key, [] {});
+    return rested;
+}
+
+Vec2 GameLayer::waitingAt(Side side) {
+    return side == Side::bottom ? Vec2{0, -1000} : Vec2{side == Side::left ? -1000 : 1000, 0};
+}
+
+void GameLayer::EntrySpriteTool(Node* sprite, Side from, float delay) {
+    const Vec2 away = waitingAt(from);
+    HoldTouchOff(delay + slideTime);
+    sprite->run(sequence(wait(delay), moveBy(0.4f, -away), slideSound(), moveBy(0.2f, away * recoil),
+                         moveBy(0.1f, -away * recoil)));
+}
+
+void GameLayer::ExitSpriteTool(Node* sprite, Side to, float delay) {
+    const Vec2 away = waitingAt(to);
+    HoldTouchOff(delay + slideTime);
+    sprite->run(sequence(wait(delay), moveBy(0.1f, away * recoil), slideSound(), moveBy(0.2f, -away * recoil),
+                         moveBy(0.4f, away)));
+}
+
+Action GameLayer::slideSound() {
+    return [this] { playEntryExitSFX("Tool Entry & Exit 1.mp3"); };
+}

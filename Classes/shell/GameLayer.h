@@ -1,0 +1,56 @@
+#pragma once
+
+#include "shell/Basics.h"
+
+// What the game's screens and popups have in common: their locks, their voices and their sliding panels.
+class GameLayer : public Layer {
+public:
+    // The input gate, which the whole game shares and which holds the back key too.
+    void Touch_Enable();
+    void Touch_Disable() { shutInputGate(); }
+    // If an opening is already pending, its time stands.
+    void shutInputFor(float seconds);
+    // From now on neither this layer nor any inside it opens the gate; the next scene's transition will.
+    void shutInputForGood();
+
+protected:
+    // The layer's own lock, which its touch handlers consult. The latest hold wins, even if it is shorter.
+    void HoldTouchOff(float seconds);
+    void setIsTouch() { isTouch = isTouchHold = false; }
+
+    bool isTouch = false;      // something is being handled, so new touches are ignored
+    bool isTouchHold = false;  // ... and it is a hold, not a finger
+
+    // Only a fully opaque sprite can be hit, so dimming one switches it off. A hit pulses it and sets isTouch.
+    bool checkSpriteInterection(Node* sprite, Vec2 point, bool playTap = true);
+
+    // The back key: heard from EnabledKeyBack on, and locked for a while after each press.
+    void EnabledKeyBack() { listen(Sense::keys); }
+    void lockBackKey(float seconds = 1);
+    void ResetKeyback() { isKeybackTR = false; }
+
+    // A voice. A new one cuts off the last.
+    void playSound(std::string_view file);
+    // The same for effects, on a channel of their own.
+    void playSFXStop(std::string_view file);
+    // For calling on every move: it starts over at most twice a second.
+    void playRubSFX(std::string_view file);
+    // At most twice a second, so that things which slide together sound once.
+    void playEntryExitSFX(std::string_view file);
+
+    SoundId voiceId = 0, sfxId = 0, rubId = 0;
+
+    // Panels wait 1000 points to one side of their place. Both slides hold touches until they have settled.
+    enum class Side { left, right, bottom };
+    static Vec2 waitingAt(Side side);
+    void EntrySpriteTool(Node* sprite, Side from, float delay);
+    void ExitSpriteTool(Node* sprite, Side to, float delay);
+    virtual Action slideSound();
+
+private:
+    bool isSealed() const;
+    // True at most once in half a second for each key.
+    bool isRested(const char* key);
+
+    bool sealed = false;
+};

@@ -1,0 +1,31 @@
+#include "shell/LoadingScreen.h"
+
+#include "shell/Factories.h"
+#include "shell/Language.h"
+
+void LoadingScreen::init() {
+    shutInputGate();
+
+    Sprite* background = createBackground(this, "LOS_bg.png");
+    if (isIphone5) background->setScaleY(1.26f);
+    createSprite(this, "LOS_ring.png", {screenCentre.x, 642});
+
+    Sprite* frame = createSprite(this, "LOS_Progress1.png", {screenCentre.x, 157});
+    bar = frame->add(create<ProgressBar>("LOS_Progress2.png"));
+    bar->setPosition(middleOf(frame));
+    addCaption(frame->position() + Vec2{0, 100});
+
+    after(2, &LoadingScreen::LoadingDone);
+}
+
+void LoadingScreen::addCaption(Vec2 position) {
+    if (LanguageID == English) createSprite(this, "LOS_text.png", position);
+    else
+        add(create<Label>(KivMultiLanguageString("Loading"), TextStyle{.font = "Arial", .size = 40}))
+            ->setPosition(position);
+}
+
+void LoadingScreen::LoadingDone() {
+    bar->run(fillFromTo(1, 0, 100));
+    run(sequence(wait(2), openInputGate, removeSelf()));
+}

@@ -1,0 +1,25 @@
+#include "shell/Navigation.h"
+
+#include "shell/TransitionRoundFade.h"
+
+const Screen* findScreen(std::string_view name) {
+    for (const Screen& screen : allScreens())
+        if (screen.name == name) return &screen;
+    return nullptr;
+}
+
+const Screen* screenOfMapEntry(int entry) {
+    for (const Screen& screen : allScreens())
+        if (screen.way == Screen::onMap && screen.level == entry) return &screen;
+    return nullptr;
+}
+
+void goTo(std::string_view name, Fade fade, float seconds) {
+    const Screen* screen = findScreen(name);
+    if (!check(screen, format("there is no screen {}", name)) || director().inTransition()) return;
+
+    Scene* scene = screen->createScene();
+    if (fade == Fade::round) scene = create<TransitionRoundFade>(seconds, scene);
+    if (fade == Fade::black) scene = create<TransitionFade>(seconds, scene);
+    director().replaceScene(scene);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "shell/Kit.h"
+
+// A full-screen layer that grows out of a point and shrinks back into it. It starts at scale 0, where nothing hits it.
+class GrowingLayer : public GameLayer {
+public:
+    static constexpr float growTime = 0.6f;
+
+protected:
+    GrowingLayer() { setScale(0); }
+
+    void growFrom(Vec2 point);
+    // With the closing sound. The gate opens when it is gone, and then the last step runs.
+    void shrink(Action last = wait(0));
+
+private:
+    Vec2 returnPoint;
+};
+
+// A popup's opening and closing sounds come a moment after it starts to move.
+Action popupOpenSound();
+Action popupCloseSound();

@@ -1,0 +1,41 @@
+#include "story/MiniGamePopup.h"
+
+#include "story/StoryPhase.h"
+
+MiniGamePopup::MiniGamePopup() {
+    hidePromotions();
+    listen(Sense::touch);
+}
+
+void MiniGamePopup::Start_Vocal(std::string_view prompt, float delay) {
+    after(delay, "Start_Vocal", [this, prompt = std::string(prompt)] {
+        if (!closing) playSound(prompt);
+    });
+}
+
+Sprite* MiniGamePopup::addCloseButton(Vec2 position, int z) {
+    return closeButton = createSprite(this, "Common_Close.png", position, z);
+}
+
+bool MiniGamePopup::pressCloseButton(Vec2 point, float delay) {
+    if (!closeButton || !closeButton->contains(point)) return false;
+
+    Tap_Sound();
+    closeButton->run(pulse(0.1f, 0.9f));
+    after(delay, &MiniGamePopup::ViewZoomInAtPoint);
+    return true;
+}
+
+void MiniGamePopup::ViewZoomInAtPoint() {
+    if (std::exchange(closing, true)) return;
+
+    listen(Sense::touch, false);
+    listen(Sense::fingers, false);
+    shrink(removeSelf());
+    if (StoryPhase* owner = findOwnerPhase(*this)) {
+        owner->dim(false);
+        reportTo(*owner);
+    }
+}
+
+void MiniGamePopup::reportTo(StoryPhase& owner) { owner.Change(); }

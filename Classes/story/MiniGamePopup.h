@@ -1,0 +1,35 @@
+#pragma once
+
+#include "story/GrowingLayer.h"
+
+class StoryPhase;
+
+// A mini-game on top of a story phase. It reports through the game's state, tells its phase as it starts to shrink,
+// and removes itself. A subclass builds its content in `init` and plays in `onTouchesBegan` and its fellows.
+class MiniGamePopup : public GrowingLayer {
+public:
+    // Opens it, out of that point.
+    virtual void ViewZoomOutAtPoint(Vec2 point) { growFrom(point); }
+    // Closes it, once, with or without a result. It takes no touch from here on.
+    void ViewZoomInAtPoint();
+
+protected:
+    MiniGamePopup();
+
+    // Says what to do.
+    void Start_Vocal(std::string_view prompt, float delay = 1);
+
+    Sprite* addCloseButton(Vec2 position, int z = 0);
+    // True when the point is on the close button, which then bobs and closes the popup after the delay.
+    bool pressCloseButton(Vec2 point, float delay = 0.3f);
+
+    // Runs as it starts to shrink, after the phase's dimmer has gone. Most popups call the phase's `Change`.
+    virtual void reportTo(StoryPhase& owner);
+
+    bool isClosing() const { return closing; }
+
+    Sprite* closeButton = nullptr;
+
+private:
+    bool closing = false;
+};

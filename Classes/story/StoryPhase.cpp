@@ -1,0 +1,170 @@
+#include "story/StoryPhase.h"
+
+#include "shell/LoadingScreen.h"
+#include "story/Checklist.h"
+#include "story/MiniGamePopup.h"
+#include "story/StoryView.h"
+
+#include <algorithm>
+
+constexpr int storyZ = 1001;
+
+int currentPhase() { return WhichLevel >= 1 && WhichLevel <= 20 ? (WhichLevel - 1) % 10 + 1 : 0; }
+
+StoryPhase* findOwnerPhase(const Node& node) {
+    auto* phase = dynamic_cast<StoryPhase*>(node.parent());
+    return phase && phase->values.number == currentPhase() ? phase : nullptr;
+}
+
+void StoryPhase::init() {
+    isKeybackTR = false;
+    hidePromotions();
+    if (values.startLock > 0) shutInputFor(values.startLock);
+
+    createOverlays();
+    createContent();
+    after(values.backKeyAfter, &StoryPhase::EnabledKeyBack);
+    listen(Sense::touch);
+}
+
+void StoryPhase::createOverlays() {
+    bursts = add(create<ParticleSetup>(), values.z.bursts);
+    popupBackdrop = createSprite(this, values.backdrop, screenCentre, values.z.backdrop);
+    dim(false);
+    if (values.isSecondScene) return;
+
+    const Vec2 waiting = values.checkPanelSlidesIn ? Vec2{1200, -300} : Vec2{};
+    checkPanel = createSprite(this, "Common_CheckPanel.png", values.checkPanelHome + waiting, values.z.checkPanel);
+    checklist = add(create<Checklist>(), values.z.checklist);
+    story = add(create<StoryView>(), storyZ);
+    story->startViewStory();
+}
+
+void StoryPhase::openPopup(MiniGamePopup* popup, Vec2 from, bool dims) {
+    if (endingStarted) return;
+
+    lockBackKey();
+    if (dims) dim(true);
+    add(popup, values.z.popup)->setTag(PopupTag);
+    popup->ViewZoomOutAtPoint(from);
+}
+
+void StoryPhase::openChecklist(Vec2 from, bool dims) {
+    dim(dims);
+    checklist->CheckListZoomOutAtPoint(from);
+}
+
+void StoryPhase::announcePopup() {
+    lockBackKey();
+    run(popupOpenSound());
+    shutInputFor(2.5f);
+}
+
+void StoryPhase::createToolPanel(const ToolPanel& panel) {
+    toolPanelHome = panel.home;
+    toolHome = panel.toolHomes;
+    toolPanel = createSprite(this, panel.picture, panel.home + panel.waiting, panel.z);
+    for (int i = 0; i < toolCount; ++i) {
+        panelTools[i] =
+            createSprite(this, getFormatedString(panel.toolPictures, i + 1), toolHome[i] + panel.waiting, panel.z);
+        dragTools[i] = createSprite(this, getFormatedString(panel.twinPictures, i + 1), offScreen, panel.twinZ);
+    }
+}
+
+void StoryPhase::bringInTools() {
+    const auto bounceIn = [](float delay, Vec2 home) {
+        return sequence(wait(delay), bounceOut(moveTo(0.3f, home)), SoundAction("Tool Entry & Exit 1.mp3", 0.17f));
+    };
+    toolPanel->run(moveTo(0.2f, toolPanelHome));
+    for (int i = 0; i < toolCount; ++i) panelTools[i]->run(bounceIn(0.5f + 0.2f * i, toolHome[i]));
+    checkPanel->run(bounceIn(1.6f, values.checkPanelHome));
+}
+
+std::optional<int> StoryPhase::panelToolAt(Vec2 point) const {
+    for (int i = toolCount - 1; i >= 0; --i)
+        if (panelTools[i]->contains(point)) return i;
+    return {};
+}
+
+void StoryPhase::returnTool(int tool) {
+    dragTools[tool]->run(sequence(moveTo(0.5f, toolHome[tool]), place(offScreen)));
+    panelTools[tool]->run(sequence(wait(0.5f), fadeIn(0)));
+}
+
+void StoryPhase::showHomeButton(bool shown) {
+    if (Node* home = childByTag(HomePanelTag)) home->setVisible(shown);
+}
+
+void StoryPhase::ZoomIn(Vec2 point, float scale) {
+    if (background->texture()) background->setAnchor(point / background->size());
+    background->setPosition(point);
+    background->stopAllActions();
+    background->run(scaleTo(0.2f, scale));
+}
+
+void StoryPhase::ZoomOut() {
+    background->stopAllActions();
+    background->run(scaleTo(0.2f, 1));
+}
+
+bool StoryPhase::completeTask(int task) {
+    checklist->checkToolComplete(task);
+    return !std::exchange(toolDone.at(task), true);
+}
+
+bool StoryPhase::allTasksDone() const { return std::ranges::count(toolDone, true) == toolCount; }
+
+void StoryPhase::ToolDone() {
+    add(create<ParticleSetup>(), CompletionParticleZ)->toolBurst(values.checkPanelHome, 0.2f, 0.3f);
+    checkPanel->run(rotateBy(0.5f, 360));
+}
+
+void StoryPhase::ViewDone() {
+    if (allTasksDone()) startEnding();
+    else ToolDone();
+}
+
+void StoryPhase::startEnding() {
+    if (std::exchange(endingStarted, true)) return;
+
+    const auto& ending = values.ending;
+    if (ending.stopsEffects) stopAllEffects();
+    if (ending.shutsInput) shutInputForGood();
+    if (*ending.voice) playSound(ending.voice);
+    add(create<ParticleSetup>(), CompletionParticleZ)->phaseBurst(ending.burst);
+
+    if (ending.closingStory > 0) after(ending.closingStory, &StoryPhase::EndStory);
+    after(ending.overlay, &StoryPhase::LoadingScreenCall);
+    after(ending.map, &StoryPhase::ReplaceScene);
+}
+
+void StoryPhase::EndStory() {
+    story = add(create<StoryView>(), storyZ);
+    story->endViewStory();
+}
+
+void StoryPhase::LoadingScreenCall() { add(create<LoadingScreen>(), LoadingOverlayZ); }
+
+void StoryPhase::onKeyReleased(Key key) {
+    if (key != Key::back || isKeybackTR) return;
+
+    lockBackKey(values.backKeyLock);
+    if (childByTag(StoryOverlayTag)) story->CloseStory();
+    else if (childByTag(ChecklistOpenTag)) checklist->ViewZoomInAtPoint();
+    else if (!dismissPopup()) leave();
+}
+
+// At once, and without its result.
+bool StoryPhase::dismissPopup() {
+    Node* popup = childByTag(PopupTag);
+    if (!popup) return false;
+
+    dim(false);
+    popup->removeFromParent();
+    return true;
+}
+
+void StoryPhase::leave() {
+    Touch_Disable();
+    goToMap();
+}

@@ -1,0 +1,133 @@
+#pragma once
+
+#include "shell/Kit.h"
+
+class Checklist;
+class MiniGamePopup;
+class StoryView;
+
+// How one phase differs from the next. Times are in seconds.
+struct PhaseValues {
+    int number;
+    // The second scenes of phases 2 and 5 have no story, no checklist and no check panel.
+    bool isSecondScene = false;
+
+    float startLock = 0;  // input is shut this long, or until the transition ends
+    float backKeyAfter = 1, backKeyLock = 1;
+
+    Vec2 checkPanelHome{566, 963};
+    bool checkPanelSlidesIn = true;
+
+    const char* backdrop = "Complete_PopupBg.png";
+    struct {
+        int checkPanel = 3, bursts = 50, backdrop = 1000, popup = 1000, checklist = 1001;
+    } z = {};
+
+    struct {
+        const char* voice = "";
+        bool stopsEffects = false, shutsInput = true;
+        float burst = 0, closingStory = 0, overlay = 5, map = 6;  // a closing story at 0 is none
+    } ending = {};
+};
+
+// A level of the story: a narrated opening, five tasks in any order, and the way back to the map.
+// A subclass gives its values, builds its scene in `createContent`, and overrides whichever steps it does otherwise.
+class StoryPhase : public GameLayer {
+public:
+    static constexpr int toolCount = 5;
+
+    // Play starts: the opening story has closed.
+    virtual void ViewEntry() {}
+    // A popup is closing; its result, if it has one, is in the game's state.
+    virtual void Change() {}
+
+    // The dimmer behind popups and the checklist.
+    void dim(bool on) { popupBackdrop->setOpacity(on ? 255 : 0); }
+
+    const PhaseValues values;
+
+protected:
+    explicit StoryPhase(const PhaseValues& values) : values(values) {}
+
+    virtual void createContent() = 0;
+
+    bool isSecondArtSet() const { return WhichLevel > 10; }
+
+    // Popups and the checklist.
+
+    // While either is open, the phase should leave touches to it.
+    bool isCovered() const { return childByTag(PopupTag) || childByTag(ChecklistOpenTag); }
+    // Locks the back key, dims the scene unless told not to, and grows the popup out of the point.
+    void openPopup(MiniGamePopup* popup, Vec2 from, bool dims = true);
+    void openChecklist(Vec2 from, bool dims = true);
+    // What phases 1, 4, 6 and 10 do besides, before either: the opening sound, and 2.5 s without input.
+    void announcePopup();
+
+    // Tools.
+
+    struct ToolPanel {
+        const char *picture, *toolPictures, *twinPictures;  // the last two with %d, from 1
+        Vec2 home;
+        std::array<Vec2, toolCount> toolHomes;
+        Vec2 waiting;  // how far from home they all start
+        int z = 3, twinZ = 25;
+    };
+    void createToolPanel(const ToolPanel& panel);
+    // The panel slides home, and its tools and the check panel bounce in after it.
+    void bringInTools();
+    // The topmost tool on the panel under the point.
+    std::optional<int> panelToolAt(Vec2 point) const;
+    // The twin flies home and is parked, and the tool reappears on the panel.
+    void returnTool(int tool);
+
+    // It is hidden while a tool is carried.
+    void showHomeButton(bool shown);
+
+    // Scales the background, with all that is on it, about a point.
+    void ZoomIn(Vec2 point, float scale);
+    void ZoomOut();
+
+    // Tasks and the ending.
+
+    // Ticks it on the checklist. False if it was done before.
+    bool completeTask(int task);
+    bool allTasksDone() const;
+    // The reward for a task: the check panel spins in a small burst.
+    virtual void ToolDone();
+    // After a task: its reward, or the ending if it was the last.
+    virtual void ViewDone();
+    // As the values say, and only once.
+    void startEnding();
+    void EndStory();
+    void LoadingScreenCall();
+    virtual void ReplaceScene() { goToMap(); }
+
+    // The back key closes the story, or else the checklist, or else whatever this closes, or else leaves the phase.
+    virtual bool dismissPopup();
+    virtual void leave();
+
+    Handle<StoryView> story;
+    Checklist* checklist = nullptr;
+    ParticleSetup* bursts = nullptr;
+    Sprite *popupBackdrop = nullptr, *checkPanel = nullptr;
+    Sprite* background = nullptr;  // the subclass makes it: exactly as large as the screen, and at its centre
+
+    Sprite* toolPanel = nullptr;
+    std::array<Sprite*, toolCount> panelTools{}, dragTools{};
+    std::array<Vec2, toolCount> toolHome;
+    Vec2 toolPanelHome;
+
+    std::array<bool, toolCount> toolDone{};
+    bool endingStarted = false;
+
+private:
+    void init() final;
+    void createOverlays();
+    void onKeyReleased(Key key) override;
+};
+
+// 1 to 10 in both art sets; 0 outside the story.
+int currentPhase();
+
+// The node's parent, if that is the phase being played.
+StoryPhase* findOwnerPhase(const Node& node);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "desktop/Stage.h"
+
+union SDL_Event;
+
+namespace desktop {
+
+// Runs the frames, and turns the window's events into the game's input.
+class MainLoop {
+public:
+    explicit MainLoop(Stage& stage) : stage(stage) {}
+
+    // Until the window is closed or the game ends.
+    void run();
+    void handle(const SDL_Event& event);
+
+private:
+    void onWindow(const SDL_Event& event);
+    void onKey(const SDL_Event& event);
+    void onMouse(const SDL_Event& event);
+    void onFinger(const SDL_Event& event);
+    void setInBackground(bool hidden);
+
+    Stage& stage;
+    bool inBackground = false;
+    // With Ctrl, a drag has a second finger, mirrored in this point.
+    Vec2 pinchCentre;
+};
+
+}  // namespace desktop

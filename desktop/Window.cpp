@@ -1,0 +1,118 @@
+#include "desktop/Window.h"
+
+#include "engine/core/Log.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <stdexcept>
+
+namespace desktop {
+
+namespace {
+
+void require(bool holds, const char* problem, const char* advice) {
+    if (!holds) throw std::runtime_error(engine::format("{} ({}); {}", problem, SDL_GetError(), advice));
+}
+
+void startVideo(bool offscreen) {
+    if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (offscreen) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+
+    constexpr const char* advice = "start the game from a desktop, or set DISPLAY or WAYLAND_DISPLAY";
+    require(SDL_Init(SDL_INIT_VIDEO) == 0, "no display", advice);
+
+    // With nothing better, SDL falls back on drivers that show nothing.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    SDL_SetError("none was found");
+    require(offscreen || (driver != "offscreen" && driver != "dummy"), "no display", advice);
+    IMG_Init(IMG_INIT_PNG);
+}
+
+void askFor(const engine::SurfaceAttributes& surface) {
+    const std::pair<SDL_GLattr, int> wishes[] = {
+        {SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES},
+        {SDL_GL_CONTEXT_MAJOR_VERSION, 2},
+        {SDL_GL_CONTEXT_MINOR_VERSION, 0},
+        {SDL_GL_RED_SIZE, surface.red},
+        {SDL_GL_GREEN_SIZE, surface.green},
+        {SDL_GL_BLUE_SIZE, surface.blue},
+        {SDL_GL_ALPHA_SIZE, surface.alpha},
+        {SDL_GL_DEPTH_SIZE, surface.depth},
+        {SDL_GL_STENCIL_SIZE, surface.stencil},
+    };
+    for (const auto& [attribute, value] : wishes) SDL_GL_SetAttribute(attribute, value);
+}
+
+// It leaves room for the title bar.
+Vec2 sizeThatFitsTheScreen() {
+    SDL_Rect screen{};
+    if (SDL_GetDisplayUsableBounds(0, &screen) != 0) return gameFrame;
+    return frameWithin(Vec2{screen.w, screen.h} * 0.92f).size();
+}
+
+}  // namespace
+
+Rect frameWithin(Vec2 area) {
+    const float scale = std::min(area.x / gameFrame.x, area.y / gameFrame.y);
+    const Vec2 size = glm::round(gameFrame * scale), corner = glm::floor((area - size) / 2.f);
+    return {corner.x, corner.y, size.x, size.y};
+}
+
+Window::Window(Mode mode, const engine::SurfaceAttributes& surface) {
+    startVideo(mode == Mode::offscreen);
+    askFor(surface);
+
+    const Vec2 size = mode == Mode::offscreen ? gameFrame : sizeThatFitsTheScreen();
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (mode == Mode::fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    window =
+        SDL_CreateWindow("Larkspell", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.x), int(size.y), flags);
+    context = window ? SDL_GL_CreateContext(window) : nullptr;
+    require(context, "no OpenGL ES 2", "install libgl1-mesa-dri and libegl1, or try LIBGL_ALWAYS_SOFTWARE=1");
+
+    SDL_SetWindowMinimumSize(window, 192, 256);
+    SDL_GL_SetSwapInterval(1);
+}
+
+Window::~Window() {
+    SDL_GL_DeleteContext(context);
+    SDL_DestroyWindow(window);
+    IMG_Quit();
+    SDL_Quit();
+}
+
+void Window::setIcon(const char* path) {
+    SDL_Surface* icon = IMG_Load(path);
+    if (icon) SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
+void Window::toggleFullscreen() {
+    SDL_SetWindowFullscreen(window,
+                            SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Window::present() { SDL_GL_SwapWindow(window); }
+
+Rect Window::viewport() const {
+    glm::ivec2 pixels;
+    SDL_GL_GetDrawableSize(window, &pixels.x, &pixels.y);
+    return frameWithin(pixels);
+}
+
+Vec2 Window::size() const {
+    glm::ivec2 points;
+    SDL_GetWindowSize(window, &points.x, &points.y);
+    return points;
+}
+
+Vec2 Window::toGame(Vec2 point) const {
+    const Rect frame = frameWithin(size());
+    return (Vec2{point.x, size().y - point.y} - frame.origin()) / frame.size() * gameFrame;
+}
+
+}  // namespace desktop

@@ -1,0 +1,55 @@
+#include "desktop/MainLoop.h"
+#include "engine/core/Log.h"
+
+#include <getopt.h>
+
+using namespace desktop;
+
+constexpr const char* help = R"(Larkspell, a story game for small children.
+
+usage: larkspell [--fullscreen] [--data-dir DIR]
+
+  --fullscreen    fill the screen; F11 switches while playing
+  --data-dir DIR  keep settings and pictures here, not in $XDG_DATA_HOME/larkspell
+  --version       print the version
+  --help          print this
+
+The mouse is a finger, Ctrl with a drag pinches, and Esc goes back.
+)";
+
+static std::string usualDataFolder() {
+    const char *data = std::getenv("XDG_DATA_HOME"), *home = std::getenv("HOME");
+    if (data && *data == '/') return engine::format("{}/larkspell", data);
+    return engine::format("{}/.local/share/larkspell", home ? home : ".");
+}
+
+static int play(Window::Mode mode, const std::string& dataFolder) try {
+    Stage stage(mode, dataFolder);
+    stage.window.setIcon(engine::files().fullPath("icon.png").c_str());
+    engine::audio().openDevice();
+    stage.launch();
+    MainLoop(stage).run();
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    engine::logProblem("{}", error.what());
+    return EXIT_FAILURE;
+}
+
+int main(int count, char** arguments) {
+    constexpr option options[] = {{"fullscreen", no_argument, nullptr, 'f'},
+                                  {"data-dir", required_argument, nullptr, 'd'},
+                                  {"version", no_argument, nullptr, 'v'},
+                                  {"help", no_argument, nullptr, 'h'},
+                                  {}};
+    auto mode = Window::Mode::windowed;
+    std::string dataFolder = usualDataFolder();
+    for (int letter = 0; (letter = getopt_long(count, arguments, "h", options, nullptr)) != -1;) {
+        if (letter == 'f') mode = Window::Mode::fullscreen;
+        else if (letter == 'd' && *optarg) dataFolder = optarg;
+        else if (letter == 'v') return std::puts("Larkspell " LARKSPELL_VERSION) < 0;
+        else if (letter == 'h') return std::fputs(help, stdout) < 0;
+        else return std::fputs(help, stderr), 2;
+    }
+    if (optind < count) return std::fputs(help, stderr), 2;
+    return play(mode, dataFolder);
+}

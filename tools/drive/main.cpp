@@ -1,0 +1,74 @@
+#include "engine/core/Log.h"
+#include "tools/drive/Driver.h"
+
+#include <getopt.h>
+
+#include <csignal>
+#include <fstream>
+#include <iostream>
+
+using namespace drive;
+
+constexpr const char* usage = "usage: larkspell-drive [--seed N] [--data-dir DIR] [SCRIPT]\nSee docs/driver.md.\n";
+
+// A sanitizer's report ends in an abort, so that the monkey's moves follow it.
+// NOLINTBEGIN(bugprone-reserved-identifier)
+extern "C" const char* __asan_default_options() { return "abort_on_error=1"; }
+extern "C" const char* __ubsan_default_options() { return "abort_on_error=1:print_stacktrace=1"; }
+// NOLINTEND(bugprone-reserved-identifier)
+
+static const Driver* running = nullptr;
+
+static void printMonkeysMoves() {
+    if (!running || !running->hasMonkeyed()) return;
+    std::fputs("# With the same seed, this script shows the fault again:\n", stderr);
+    std::fputs(running->transcript().c_str(), stderr);
+}
+
+static void printMovesOnCrash() {
+    const auto onCrash = [](int signal) {
+        printMonkeysMoves();
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+    };
+    std::signal(SIGABRT, onCrash);
+#ifndef __SANITIZE_ADDRESS__
+    for (int signal : {SIGSEGV, SIGBUS, SIGFPE}) std::signal(signal, onCrash);
+#endif
+}
+
+static int play(const DriverOptions& options, std::istream& script, const std::string& name) {
+    Driver driver(options);
+    running = &driver;
+    printMovesOnCrash();
+
+    int status = EXIT_SUCCESS;
+    try {
+        driver.play(script, name);
+    } catch (const std::exception& failure) {
+        printMonkeysMoves();
+        std::cerr << failure.what() << "\n";
+        status = EXIT_FAILURE;
+    }
+    running = nullptr;
+    return status;
+}
+
+int main(int count, char** arguments) try {
+    constexpr option known[] = {
+        {"seed", required_argument, nullptr, 's'}, {"data-dir", required_argument, nullptr, 'd'}, {}};
+    DriverOptions options;
+    for (int letter = 0; (letter = getopt_long(count, arguments, "", known, nullptr)) != -1;) {
+        if (letter == 's') options.seed = std::stoul(optarg);
+        else if (letter == 'd') options.dataFolder = optarg;
+        else return std::fputs(usage, stderr), 2;
+    }
+    if (optind == count) return play(options, std::cin, "input");
+
+    std::ifstream script(arguments[optind]);
+    if (!script) throw Failure(engine::format("cannot read {}", arguments[optind]));
+    return play(options, script, arguments[optind]);
+} catch (const std::exception& error) {
+    std::cerr << error.what() << "\n";
+    return EXIT_FAILURE;
+}

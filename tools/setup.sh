@@ -1,0 +1,26 @@
+# What ./play and ./test share. They source it from the project's root.
+
+install_packages() {
+    local wanted missing=() sudo=()
+    wanted=$(grep -v '^#' packages.txt)
+    if ! command -v apt-get >/dev/null; then
+        [ -d build ] || printf 'This is not Debian. Please install what matches these packages:\n%s\n' "$wanted" >&2
+        return
+    fi
+    local installed=" $(dpkg-query -W -f='${db:Status-Status} ${Package}\n' | awk '$1 == "installed" { printf "%s ", $2 }')"
+    for package in $wanted; do
+        [[ $installed == *" $package "* ]] || missing+=("$package")
+    done
+    [ ${#missing[@]} -gt 0 ] || return 0
+
+    echo "Installing: ${missing[*]}"
+    [ "$(id -u)" = 0 ] || sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# build PRESET FOLDER [TARGET]
+build() {
+    [ -f "$2/build.ninja" ] || cmake --preset "$1"
+    cmake --build "$2" ${3:+--target "$3"}
+}

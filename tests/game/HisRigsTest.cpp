@@ -1,0 +1,84 @@
+#include "GameTest.h"
+#include "shell/SkeletonAnimation.h"
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+// The game skips a slot that a rig lacks without a word, so a misspelt name would only show as a missing shoe.
+// A name with "{0}" in it stands for one of each number up to `count`.
+struct Series {
+    int count;
+    Names names;
+};
+
+struct Needs {
+    std::string rig;
+    Names bones;
+    std::vector<Series> slots;
+    std::vector<Names> animations;
+};
+
+const Names moods{"Idle",       "Idle_Down",   "Idle_Left", "Idle_Right", "Happy",    "Happy_Down",
+                  "Happy_Left", "Happy_Right", "Sad",       "Sad_Down",   "Sad_Left", "Sad_Right"};
+const Names storyMoods{"Idle_EB", "Happy_EB", "Sad_EB", "Laugh"};
+
+std::vector<Series> storySlots(Names others) {
+    return {{1, std::move(others)},
+            {1, {"ball_l", "ball_R", "layer", "bundi", "pent", "pent-2", "L shoes", "R shoes"}},
+            {1, {"1 to 10 R eyebrow", "1 to 10 L eyebrow", "1 to 10 R eyebrow_sad", "1 to 10 l eyebrow_sad"}},
+            {1, {"1 to 10 hair_df", "1 to 10 massy_hair", "1 to 10 beard_0", "1 to 10 mustache_0"}},
+            {1, {"11 to 20 hair_df", "11 to 20 massy_hair", "11 to 20 beard_0", "11 to 20 mustache_0"}},
+            {3, {"procces/{0}", "procces/{0}-2"}},
+            {4, {"1 to 10 hair_0{0}", "1 to 10 beard_0{0}", "1 to 10 mustache_0{0}", "shoe/l_{0}_{0}"}},
+            {4, {"11 to 20 hair_0{0}", "11 to 20 beard_0{0}", "11 to 20 mustache_0{0}", "shoe/r_{0}_{0}"}},
+            {8, {"{0}"}}};
+}
+
+const Needs needs[] = {
+    {.rig = "man_Phase_1_to_10",
+     .bones = {"ball_l", "ball_R", "face"},
+     .slots = storySlots({}),
+     .animations = {moods, storyMoods, {"Nervous", "Nervous_EB", "Eating", "Drink", "Blow"}}},
+    {.rig = "man_Phase_4",
+     .bones = {"ball_l", "ball_R"},
+     .slots = storySlots({"earHairWild", "earHairWild2", "Group 10", "slue_l", "slue_r"}),
+     .animations = {moods, storyMoods}},
+    {.rig = "Man_Dress_Up",
+     .bones = {"L_Eye_Ball", "R_Eye_Ball"},
+     .slots = {{1, {"L_Eye_Ball", "R_Eye_Ball", "1 to 10 L eyebrow", "11 to 20 R eyebrow", "bundi", "pent"}},
+               {2, {"Hair_{0}", "Beard_{0}", "Mu6_{0}"}},
+               {5, {"Tie_{0}", "Jacket_{0}", "Shirt_{0}", "Pent_{0}"}},
+               {6, {"L_Shoes_{0}", "R_Shoes_{0}"}}},
+     .animations = {moods, {"Idle_Eb", "Happy_Eb", "Sad_Eb", "laugh"}}},
+    {.rig = "Daddy_Stand",
+     .bones = {},
+     .slots = {{1, {"vio (2)"}}},
+     .animations = {{"Idle_1", "Idle_1_EB", "Idle_2", "Idle_2_EB"}}},
+};
+
+Names spelledOut(const std::vector<Series>& table) {
+    Names result;
+    for (const auto& [count, names] : table)
+        for (const auto& name : names)
+            for (int number = 1; number <= count; ++number) result.push_back(fmt::format(fmt::runtime(name), number));
+    return result;
+}
+
+}  // namespace
+
+using HisRigs = GameTest;
+
+TEST_F(HisRigs, HaveEverythingThatTheGameAsksFor) {
+    for (const auto& [rig, bones, slots, animations] : needs) {
+        SCOPED_TRACE(rig);
+        const auto figure = create<SkeletonAnimation>(rig);
+        for (const auto& bone : bones) EXPECT_TRUE(figure->findBone(bone)) << bone;
+        for (const auto& name : spelledOut(slots)) {
+            const auto* slot = figure->findSlot(name);
+            EXPECT_TRUE(slot && slot->picture.texture) << name;
+        }
+        for (const auto& group : animations)
+            for (const auto& name : group) EXPECT_GT(figure->GetAnimationDuration(name), 0) << name;
+    }
+}

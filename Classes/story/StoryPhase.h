@@ -40,6 +40,10 @@ public:
     virtual void ViewEntry() {}
     // A popup is closing; its result, if it has one, is in the game's state.
     virtual void Change() {}
+    // The mixing popup is closing. If isSparyDone is set, that is the last bottle of its formula.
+    virtual void sprayChange(Color) { Change(); }
+    // The sprite that shows the card popup's finished card, in a phase that has one.
+    virtual Sprite* cardHolder() { return nullptr; }
 
     // The dimmer behind popups and the checklist.
     void dim(bool on) { popupBackdrop->setOpacity(on ? 255 : 0); }

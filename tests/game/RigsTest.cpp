@@ -55,6 +55,31 @@ const Needs needs[] = {
      .bones = {},
      .slots = {{1, {"vio (2)"}}},
      .animations = {{"Idle_1", "Idle_1_EB", "Idle_2", "Idle_2_EB"}}},
+    {.rig = "girl",
+     .bones = {"Eye_Ball_Blue"},
+     .slots = {{1, {"Eye_Ball_Blue", "Eye_Ball_Red", "Hair_1_Back", "Hair_3", "Hair_4"}},
+               {1, {"L_Leg", "R_Leg", "L_shoes", "R_Shoes"}},
+               {4, {"flower-0{0}", "ring-box-0{0}"}}},
+     .animations = {moods,
+                    {"Idle_Eb", "Happy_Eb", "Sad_Eb", "Laughing", "Eating", "Ring_Box_Laughing", "Ring_Box_Sad"},
+                    {"Ring_Box_Idle", "Ring_Box_Idle_Eb", "Ring_Box_Idle_Down", "Ring_Box_Idle_Left",
+                     "Ring_Box_Idle_Right"},
+                    {"Ring_Box_Happy", "Ring_Box_Happy_Eb", "Ring_Box_Happy_Down", "Ring_Box_Happy_Left"},
+                    {"Ring_Box_Happy_Right", "Ring_Box_Hand_Down_Step", "Ring_Box_Hand_Up_Step"}}},
+    {.rig = "girl_dresup",
+     .bones = {"Default eye ball"},
+     .slots = {{1, {"Default eye ball", "Hair_3", "Hair_4", "HairBack_1"}},
+               {1, {"femaleShirt_default copy", "Defalt_Pent", "L", "R"}},
+               {4, {"hat_ back part {0}"}},
+               {8, {"hat_{0}", "Jacket_{0}", "shirt_{0}", "pants_{0}", "shoe_{0}"}}},
+     .animations = {storyMoods,
+                    {"Idle", "Down", "Left", "Right", "Happy", "Happy_Down", "Happy_Left", "Happy_Right"},
+                    {"Sad", "Sad_Down", "Sad_Left", "Sad_Right"}}},
+    {.rig = "Love_Story",
+     .bones = {},
+     .slots = {},
+     .animations = {{"Idle", "Idle_EB", "Proposal_Step_1", "proposal_Step_1", "Proposal2", "Proposal_Step_2"}}},
+    {.rig = "Butterfly", .bones = {}, .slots = {}, .animations = {{"Fly"}}},
 };
 
 Names spelledOut(const std::vector<Series>& table) {
@@ -67,9 +92,9 @@ Names spelledOut(const std::vector<Series>& table) {
 
 }  // namespace
 
-using HisRigs = GameTest;
+using Rigs = GameTest;
 
-TEST_F(HisRigs, HaveEverythingThatTheGameAsksFor) {
+TEST_F(Rigs, HaveEverythingThatTheGameAsksFor) {
     for (const auto& [rig, bones, slots, animations] : needs) {
         SCOPED_TRACE(rig);
         const auto figure = create<SkeletonAnimation>(rig);

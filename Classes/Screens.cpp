@@ -2,10 +2,17 @@
 #include "shell/Navigation.h"
 
 // clang-format off
+#include "menus/LevelScreenNew.h"
+#include "menus/LoadingScene.h"
+#include "menus/MainScreen.h"
 #include "menus/SplashScreen.h"
 
 static const Screen screens[] = {
     {"SplashScreen", 0, Screen::offMap, createScene<SplashScreen>},
+    {"SplashActivity", 0, Screen::offMap, createScene<SplashActivity>},
+    {"MainScreen", 0, Screen::offMap, createScene<MainScreen>},
+    {"LoadingScene", 0, Screen::offMap, createScene<LoadingScene>},
+    {"LevelScreenNew", 0, Screen::offMap, createScene<LevelScreenNew>},
 };
 
 template <class T> static Layer* createPopup() { return create<T>(); }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "shell/Kit.h"
+
+// What the title menu and the map have in common: the more-games button in the top right corner.
+class MenuLayer : public GameLayer {
+protected:
+    // It waits unseen at the first scale, and after a second hops in at the other.
+    void addMoreGamesButton(int raisedBy, Vec2 hiddenScale, Vec2 scale);
+    void pressMoreGames(Vec2 point, std::string_view tapSound);
+
+private:
+    Sprite* moreGamesButton = nullptr;
+};

@@ -9,7 +9,7 @@
 
 static const Screen screens[] = {
     {"SplashScreen", 0, Screen::offMap, createScene<SplashScreen>},
-    {"SplashActivity", 0, Screen::offMap, createScene<SplashActivity>},
+    {"SplashActivity", 0, Screen::offMap, SplashActivity::scene},
     {"MainScreen", 0, Screen::offMap, createScene<MainScreen>},
     {"LoadingScene", 0, Screen::offMap, createScene<LoadingScene>},
     {"LevelScreenNew", 0, Screen::offMap, createScene<LevelScreenNew>},

@@ -24,5 +24,9 @@ private:
 
 // A shorter one, for a host with nothing to set up.
 class SplashActivity : public Splash {
+public:
+    static Scene* scene() { return createScene<SplashActivity>(); }
+
+private:
     void init() override;
 };

@@ -1,0 +1,60 @@
+#include "GameTest.h"
+#include "engine/platform/Store.h"
+#include "menus/MainScreen.h"
+#include "menus/SplashScreen.h"
+#include "shell/SkeletonAnimation.h"
+
+using Menus = GameTest;
+
+TEST_F(Menus, TheSplashCanWaitForTheHostsAssets) {
+    auto* splash = find<SplashScreen>();
+    splash->cancel(&SplashScreen::RunMyScene);
+    splash->every(0.1f, &SplashScreen::CheckOBB);
+    play("wait 3\nexpect scene SplashScreen");
+
+    store().set("isObbLoaded", true);
+    play("wait 0.45\nexpect scene SplashScreen\nuntil scene MainScreen within 0.2");
+    EXPECT_FALSE(store().getBool("isObbLoaded"));
+}
+
+TEST_F(Menus, TheShortSplashLeadsToTheTitle) {
+    play("open SplashActivity\nwait 0.15\nexpect scene SplashActivity\nuntil scene MainScreen within 0.1");
+}
+
+TEST_F(Menus, EachSwitchSetsItsOwnVolume) {
+    play("until scene MainScreen\nuntil input\ntap Setting_2_1.png");
+    EXPECT_EQ(audio().musicVolume(), 0);
+    EXPECT_EQ(audio().effectsVolume(), 1);
+
+    play("wait 0.5\ntap Setting_2_2.png\ntap Setting_3_1.png");
+    EXPECT_EQ(audio().musicVolume(), 1);
+    EXPECT_EQ(audio().effectsVolume(), 0);
+}
+
+TEST_F(Menus, TheProposalPlaysThroughBeforeItCanBeAskedForAgain) {
+    play("until scene MainScreen\nuntil input\ntap 339,300");
+    const auto* couple = drive::nodesOf<SkeletonAnimation>().front();
+
+    std::vector<std::string> seen;
+    for (int tenth = 0; tenth < 70; ++tenth) {
+        if (seen.empty() || seen.back() != couple->currentAnimation(1)) seen.emplace_back(couple->currentAnimation(1));
+        play("wait 0.1");
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"Proposal_Step_1", "Proposal2", "Proposal_Step_2", "Idle_EB"}));
+}
+
+TEST_F(Menus, EveryThumbnailOpensItsOwnScreenAndThePageIsKept) {
+    for (const Screen& screen : allScreens()) {
+        if (screen.way != Screen::onMap) continue;
+        SCOPED_TRACE(screen.name);
+
+        const int page = (screen.level - 1) / 6;
+        play("open LevelScreenNew\nuntil scene LevelScreenNew");
+        while (countLevel != page) play(format("tap {}.png\nwait 0.6", countLevel < page ? "Prev" : "Next"));
+
+        // A thumbnail wins over a home button that was pressed just before.
+        play(format("tap home.png\ntap Level_{}.png\nuntil scene {} within 1.6", screen.level, screen.name));
+        EXPECT_EQ(WhichLevel, screen.level);
+        EXPECT_EQ(countLevel, page);
+    }
+}

@@ -2,14 +2,12 @@
 
 #include <SDL.h>
 
-#include <chrono>
 #include <thread>
 
 using namespace engine;
 
 namespace desktop {
 
-using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
 // Real fingers count from 0.
@@ -17,22 +15,23 @@ constexpr int mouseFinger = -1, mirroredFinger = -2;
 constexpr Vec2 toPinchCentre{-40, -40};
 
 void MainLoop::run() {
-    auto lastFrame = Clock::now();
-    while (!director().hasEnded()) {
-        SDL_Event event;
-        if (inBackground && SDL_WaitEvent(&event)) handle(event);
-        while (SDL_PollEvent(&event)) handle(event);
+    while (!director().hasEnded()) frame();
+}
 
-        const auto now = Clock::now();
-        const Seconds elapsed = now - std::exchange(lastFrame, now);
-        if (inBackground) continue;
+void MainLoop::frame() {
+    SDL_Event event;
+    if (inBackground && SDL_WaitEvent(&event)) handle(event);
+    while (SDL_PollEvent(&event)) handle(event);
 
-        director().step(elapsed.count());
-        stage.draw();
-        stage.window.present();
-        // A little early, so that a display's own beat sets the pace wherever there is one.
-        std::this_thread::sleep_until(now + Seconds(director().frameInterval * 0.97));
-    }
+    const auto now = Clock::now();
+    const Seconds elapsed = now - std::exchange(lastFrame, now);
+    if (inBackground) return;
+
+    director().step(elapsed.count());
+    stage.draw();
+    stage.window.present();
+    // A little early, so that a display's own beat sets the pace wherever there is one.
+    std::this_thread::sleep_until(now + Seconds(director().frameInterval * 0.97));
 }
 
 void MainLoop::handle(const SDL_Event& event) {

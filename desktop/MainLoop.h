@@ -2,6 +2,8 @@
 
 #include "desktop/Stage.h"
 
+#include <chrono>
+
 union SDL_Event;
 
 namespace desktop {
@@ -13,9 +15,12 @@ public:
 
     // Until the window is closed or the game ends.
     void run();
+    void frame();
     void handle(const SDL_Event& event);
 
 private:
+    using Clock = std::chrono::steady_clock;
+
     void onWindow(const SDL_Event& event);
     void onKey(const SDL_Event& event);
     void onMouse(const SDL_Event& event);
@@ -23,6 +28,7 @@ private:
     void setInBackground(bool hidden);
 
     Stage& stage;
+    Clock::time_point lastFrame = Clock::now();
     bool inBackground = false;
     // With Ctrl, a drag has a second finger, mirrored in this point.
     Vec2 pinchCentre;

@@ -1,5 +1,10 @@
 #include "GameTest.h"
 
+#include "shell/HintAnimation.h"
+#include "shell/LoadingScreen.h"
+#include "shell/SkeletonSprite.h"
+#include "shell/TransitionRoundFade.h"
+
 using Kit = GameTest;
 
 TEST_F(Kit, ASecondBurstRequestKeepsTheFirstTimeAndTakesOverItsValues) {
@@ -12,4 +17,77 @@ TEST_F(Kit, ASecondBurstRequestKeepsTheFirstTimeAndTakesOverItsValues) {
     EXPECT_EQ(bursts->children()[0]->position(), Vec2(100, 200));
 
     play("until not node Particles within 5\nexpect played \"Tool Complate Particle.mp3\" 1");
+}
+
+TEST_F(Kit, ASoundActionEndsWithItsStepAndAnImageChangeOutlivesIt) {
+    Sprite* sprite = createSprite(blankScene(), "Common_Up.png", screenCentre);
+    sprite->run(sequence(SoundAction("Tap Button.mp3", 0.4f, true),
+                         together(SoundAction("Other button.mp3", 9, true), sound(""))));
+    play("wait 0.3\nexpect looping \"Tap Button.mp3\"\nwait 0.2\nexpect not looping \"Tap Button.mp3\"\nexpect looping "
+         "\"Other button.mp3\"");
+    sprite->stopAllActions();
+    play("expect not looping \"Other button.mp3\"");
+
+    sprite->run(ImageChange("Common_Down.png", 1), 7);
+    play("wait 0.5");
+    sprite->stopActions(7);
+    play("wait 0.45\nexpect shown Common_Up.png\nwait 0.1\nexpect shown Common_Down.png");
+}
+
+TEST_F(Kit, TheHintHandSlidesAgainAndAgainUntilItIsHidden) {
+    auto* hint = blankScene()->add(create<HintAnimation>());
+    hint->OneWayHintAnimation(0.2f, {305, 699}, {340, 364}, 2);
+    play(R"(wait 1.2
+            expect shown Common_Indication_Hand.png at 372,531
+            wait 1.1
+            expect not shown Common_Indication_Hand.png
+            wait 0.1
+            expect shown Common_Indication_Hand.png at 355,699
+            wait 2.1)");
+    hint->HideHint();
+    hint->RoundBlinkHint(screenCentre, 0);
+    play("wait 1\nexpect not shown Common_Indication_Hand.png\nexpect shown Indication2.png");
+}
+
+TEST_F(Kit, TheLoadingOverlayHoldsInputForFourSecondsIfItsSceneStays) {
+    LanguageID = French;
+    blankScene()->add(create<LoadingScreen>());
+    play("wait 3.9\nexpect not input\nexpect text Loading\nwait 0.1\nexpect input\nexpect not node LoadingScreen");
+}
+
+TEST_F(Kit, TheRoundFadeCoversTheScreenAtItsMiddleAndNotAtItsEnds) {
+    createSprite(blankScene(), std::make_shared<Texture>(Image(768, 1024, {0, 255, 0})), screenCentre);
+    director().replaceScene(create<TransitionRoundFade>(1.5f, create<Scene>()));
+    director().endFrame();
+    play("expect pixel 0,0 #00FF00\nwait 0.73\nexpect not pixel 0,0 #00FF00\nexpect pixel 384,512 #00FF00\nwait "
+         "0.02\nexpect pixel 384,512 #000000");
+}
+
+TEST_F(Kit, EyePicturesShiftWithoutAddingUpAndASpriteRidesItsBone) {
+    auto* man = createSkeletonAnimation(blankScene(), "man_Phase_1_to_10", 1, {384, 0});
+    for (int time = 0; time < 2; ++time)
+        EXPECT_TRUE(man->EyeRotation_setTexture("ball_l.png", "ball_l", {10.7f, -3.2f}));
+    EXPECT_EQ(man->findSlot("ball_l")->offset, Vec2(10, -3));
+    EXPECT_FALSE(man->setTexture("ball_l.png", "no such slot"));
+
+    auto* rider = SkeletonSprite::create("Common_Up.png", man);
+    rider->AttachBone("face", {0, 140});
+    man->setAnimation(0, "Happy", true);
+    play("wait 0.4");
+    EXPECT_EQ(rider->position(), man->findBone("face")->worldPosition() + Vec2(0, 140));
+    EXPECT_NEAR(rider->scale().x, 0.4f, 0.05f);
+}
+
+TEST_F(Kit, AnimationCallsReachAMirroredChildAndKeepTheirOwnCopyOfTheName) {
+    auto* man = createSkeletonAnimation(blankScene(), "man_Phase_1_to_10", 1, {});
+    auto* shadow = createSkeletonAnimation(man, "man_Phase_1_to_10", 1, {}, -1);
+    shadow->setTag(MirroredChildTag);
+    shadow->setDropShadow(true);
+
+    std::string name = "Idle";
+    man->run(SetAnimation(man, name, true));
+    name = "Gone";
+    play("wait 0.1");
+    EXPECT_EQ(shadow->currentAnimation(1), "Idle");
+    EXPECT_EQ(shadow->findSlot("ball_l")->color.a, 0.2f);
 }

@@ -1,0 +1,74 @@
+#include "EngineTest.h"
+
+#include "engine/particles/Particles.h"
+#include "engine/scene/Label.h"
+#include "engine/skeleton/Skeleton.h"
+
+#include <filesystem>
+
+using BadInput = EngineTest;
+
+TEST_F(BadInput, ABrokenFileOfAnyKindIsOneLineInTheLogAndASafeEmptyNode) {
+    setenv("SDL_AUDIODRIVER", "dummy", true);
+    ASSERT_TRUE(audio().openDevice());
+    Image(64, 64, Color::white).save(files().fullPath("whole.png"));
+    const std::string png = *files().read("whole.png");
+    std::string garbled = png;
+    garbled[garbled.size() - 20] ^= 1;
+
+    const std::pair<const char*, std::function<Node*(const std::string&)>> kinds[] = {
+        {"png", [](const auto& file) { return create<Sprite>(file); }},
+        {"plist", [](const auto& file) { return create<Particles>(file); }},
+        {"ttf", [](const auto& file) { return create<Label>("words", TextStyle{.font = file}); }},
+        {"mp3", [](const auto& file) { return playEffect(file), create<Node>(); }},
+        {"atlas", [](const auto& file) {
+             auto* figure = create<Skeleton>(SkeletonData::load("any.json", file));
+             figure->setAnimation(0, "Idle", true);
+             return figure;
+         }}};
+    const std::pair<const char*, std::optional<std::string>> flaws[] = {
+        {"missing", std::nullopt}, {"empty", ""}, {"cut", png.substr(0, png.size() / 2)}, {"garbled", garbled}};
+
+    for (const auto& [ending, load] : kinds)
+        for (const auto& [flaw, contents] : flaws) {
+            const std::string file = format("{}.{}", flaw, ending);
+            if (contents) writeAsset(file, *contents);
+            for (int time = 0; time < 2; ++time) EXPECT_TRUE(scene->add(load(file))->box().isEmpty()) << file;
+            step(2);
+            director().snapshot();
+            EXPECT_THAT(std::exchange(problems, {}), ElementsAre(HasSubstr(file)));
+        }
+}
+
+TEST_F(BadInput, AnEmptyNameIsNoComplaintAndOldSoundIdsAreSafeToStop) {
+    writeAsset("hum.mp3", "");
+    create<Sprite>("");
+    const SoundId silence = playEffect(""), hum = node->loopEffect("hum.mp3");
+    stopEffect(0);
+    stopEffect(silence);
+    EXPECT_TRUE(silence != 0 && hum != silence);
+    EXPECT_EQ(audio().loopingEffects().size(), 1u);
+    EXPECT_THAT(problems, IsEmpty());
+}
+
+TEST(Store, KeepsItsValuesSetsAGarbledFileAsideAndOutlivesAFolderThatCannotBeWritten) {
+    const drive::ScratchFolder folder;
+    Files files(folder.path, folder.path);
+    const std::string path = files.writablePath("settings.json");
+    files.replace(path, "{\"cut off");
+
+    Store(path).set("scale", 1.f);
+    Store(path).set("name", "lark");
+    EXPECT_EQ(files.read(path + ".garbled"), "{\"cut off");
+    EXPECT_EQ(Store(path).getFloat("scale"), 1);
+    EXPECT_EQ(Store(path).getString("name"), "lark");
+    EXPECT_EQ(Store(path).getInt("name"), 0);
+
+    std::filesystem::create_directory(path + ".tmp");
+    std::filesystem::create_directory(path + ".tmp/in the way");
+    Store stuck(path);
+    stuck.set("name", "wren");
+    EXPECT_FALSE(stuck.flush());
+    EXPECT_EQ(stuck.getString("name"), "wren");
+    EXPECT_THAT(*files.read(path), HasSubstr("lark"));
+}

@@ -1,0 +1,69 @@
+#include "EngineTest.h"
+
+#include "engine/skeleton/Skeleton.h"
+
+namespace {
+
+// An arm with a square at its end. "out" slides it 60 to the right in a second, and "turn" swings it up in one.
+struct Skeletons : EngineTest {
+    Skeletons() {
+        Image(10, 10, Color::white).save(files().fullPath("page.png"));
+        writeAsset("rig.atlas", R"({"pages": ["page.png"], "regions": {"hand/square": [0, 0, 0, 10, 10]}})");
+        writeAsset("rig.json", R"({
+            "bones": [{"name": "arm", "parent": "", "position": [0, 0], "rotation": 0, "scale": [2, 2]}],
+            "slots": [{"name": "hand", "bone": "arm", "picture": "square", "alpha": 1, "follows": "hand",
+                       "pictures": [{"name": "square", "position": [50, 0], "rotation": 0, "scale": [1, 1]}]}],
+            "animations": [
+                {"name": "out", "length": 1, "timelines": [{"target": 0, "channel": "move", "keys": [0, 0, 0, 1, 1, 60, 0, 1]}]},
+                {"name": "turn", "length": 1, "timelines": [{"target": 0, "channel": "rotate", "keys": [0, 0, 0, 1, 1, 90, 0, 1]}]}]})");
+        data = SkeletonData::load("rig.json", "rig.atlas");
+        figure = scene->add(create<Skeleton>(data));
+    }
+
+    std::shared_ptr<const SkeletonData> data;
+    Skeleton* figure;
+};
+
+}  // namespace
+
+TEST_F(Skeletons, AQueuedAnimationWaitsForTheLoopsPassAndTheLastPoseStays) {
+    figure->addAnimation(1, "out", true);
+    EXPECT_EQ(figure->currentAnimation(1), "out");
+    step(90);
+    figure->addAnimation(1, "turn", false);
+    step(29);
+    EXPECT_TRUE(figure->hasQueuedAnimation(1));
+    EXPECT_FALSE(figure->isBusy());
+    step();
+    EXPECT_EQ(figure->currentAnimation(1), "turn");
+
+    step(100);
+    EXPECT_EQ(figure->currentAnimation(1), "");
+    EXPECT_NEAR(figure->box().centre().y, 100, 0.01);
+}
+
+TEST_F(Skeletons, ClearingLeavesThePoseAndAnUnknownNameChangesNothing) {
+    figure->setAnimation(0, "out", false);
+    step(30);
+    EXPECT_FALSE(figure->setAnimation(0, "Out", false));
+    EXPECT_EQ(figure->currentAnimation(), "out");
+    figure->clearTracks();
+    step(30);
+    EXPECT_NEAR(figure->findBone("arm")->worldPosition().x, 30, 0.01);
+    EXPECT_THAT(problems, ElementsAre(HasSubstr("Out")));
+}
+
+TEST_F(Skeletons, ASlotsColourIsItsNodesOwnAndWrapsToEightBits) {
+    figure->findSlot("hand")->color = {100, 200, 0, 1};
+    figure->setAnimation(0, "out", false);
+    step(60);
+    EXPECT_EQ(director().snapshot().at(160, 1020), (Color{156, 56, 0}));
+    EXPECT_EQ(create<Skeleton>(data)->findSlot("hand")->color, glm::vec4(1));
+}
+
+TEST_F(Skeletons, AnIndexOutOfRangeIsRefused) {
+    std::string json = *files().read("rig.json");
+    writeAsset("bad.json", json.replace(json.find("\"target\": 0"), 11, "\"target\": 9"));
+    EXPECT_EQ(SkeletonData::load("bad.json", "rig.atlas"), nullptr);
+    EXPECT_THAT(problems, ElementsAre(HasSubstr("bad.json")));
+}

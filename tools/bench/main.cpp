@@ -1,0 +1,215 @@
+// A row for the start-up, and for each screen, popup and rig. Times are milliseconds of the wall clock.
+//   cold, warm   building it the first time in the run and again, up to the end of its first drawn frame
+//   logic, draw  a frame's logic and batching, and its drawing, in the slower of two seconds of play
+//   speed        how many times faster than real time the driver plays it
+#include "desktop/MainLoop.h"
+#include "shell/Navigation.h"
+#include "shell/SkeletonAnimation.h"
+#include "story/MiniGamePopup.h"
+#include "tools/drive/Headless.h"
+#include "tools/drive/Sight.h"
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+using benchmark::State;
+
+namespace {
+
+constexpr double frameTime = 1. / 60;
+constexpr int framesSampled = 60;
+constexpr const char* toMenuFlag = "--run-to-menu";
+
+desktop::Stage* stage = nullptr;
+
+template <class Work> double millisecondsOf(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double residentMiB() {
+    double size = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> size >> resident;
+    return resident * getpagesize() / (1 << 20);
+}
+
+void drawFrame() {
+    stage->draw();
+    gpu().finish();
+}
+
+// Gives how many times faster than real time that was.
+double playFor(double seconds) {
+    return seconds * 1000 / millisecondsOf([&] {
+               for (int i = 0; i < seconds / frameTime; ++i) director().step(frameTime);
+           });
+}
+
+void showScene(Scene* scene) {
+    while (director().inTransition()) director().step(frameTime);
+    director().replaceScene(scene);
+    director().endFrame();
+}
+
+void enter(const Screen& screen) {
+    if (screen.level > 0) WhichLevel = screen.level;
+    showScene(screen.createScene());
+    drawFrame();
+}
+
+void keepWorst(State& state, const char* counter, double value) {
+    state.counters[counter] = std::max<double>(state.counters[counter], value);
+}
+
+// A splash would be gone before the second was over, so the sample ends with its scene.
+void sampleFrames(State& state) {
+    const Handle scene = director().runningScene();
+    double logic = 0, draw = 0, frames = 0;
+    drawFrame();
+    for (; frames < framesSampled; ++frames) {
+        std::optional<Batch> batch;
+        const double stepped = millisecondsOf([&] {
+            director().step(frameTime);
+            batch.emplace(director().batchScene());
+        });
+        if (scene != director().runningScene()) break;
+
+        logic += stepped;
+        draw += millisecondsOf([&] {
+            gpu().drawToWindow(*batch, stage->window.viewport());
+            gpu().finish();
+        });
+        keepWorst(state, "calls", double(batch->calls.size()));
+    }
+    keepWorst(state, "logic", logic / std::max(1., frames));
+    keepWorst(state, "draw", draw / std::max(1., frames));
+    keepWorst(state, "MiB", residentMiB());
+}
+
+void measureScreen(State& state, const Screen& screen) {
+    for (const char* visit : {"cold", "warm"}) {
+        showScene(create<Scene>());
+        state.counters[visit] = millisecondsOf([&] { enter(screen); });
+    }
+    if (screen.level > 0) playFor(2);  // until a story has come in
+    sampleFrames(state);
+    state.counters["speed"] = playFor(14);  // until it has gone and the tools are there
+    if (drive::sceneName() == screen.name) sampleFrames(state);
+}
+
+void measurePopup(State& state, const PopupEntry& entry) {
+    enter(*findScreen(entry.screen));
+    playFor(16);
+    drawFrame();
+
+    Node* owner = director().runningScene()->children().front();
+    Layer* popup = nullptr;
+    for (const char* visit : {"cold", "warm"}) {
+        if (popup) popup->removeFromParent();
+        state.counters[visit] = millisecondsOf([&] {
+            popup = owner->add(entry.create(), 100000);
+            if (auto* game = dynamic_cast<MiniGamePopup*>(popup)) game->ViewZoomOutAtPoint(screenCentre);
+            popup->setScale(1);
+            drawFrame();
+        });
+    }
+    state.counters["speed"] = playFor(2);
+    sampleFrames(state);
+}
+
+void measureRig(State& state, const std::string& rig) {
+    showScene(create<Scene>());
+    Skeleton* figure = nullptr;
+    state.counters["load"] = millisecondsOf([&] {
+        figure = director().runningScene()->add(create<Skeleton>(SkeletonData::load(rig + ".json", rig + ".atlas")));
+        figure->setScale(0.9f *
+                         std::min(designSize.x / figure->bounds().width, designSize.y / figure->bounds().height));
+        figure->setPosition(screenCentre - figure->box().centre());
+        drawFrame();
+    });
+    figure->setAnimation(0, figure->data().animations.at(0).name, true);
+
+    constexpr int frames = 1000;
+    state.counters["pose"] = millisecondsOf([&] {
+                                 for (int i = 0; i < frames; ++i) {
+                                     figure->update(frameTime);
+                                     benchmark::DoNotOptimize(director().batchScene());
+                                 }
+                             }) /
+                             frames;
+}
+
+// In a process of its own, in real time. It prints its memory as the menu's first frame is done.
+int runToMenu() {
+    const drive::ScratchFolder data;
+    desktop::Stage own(desktop::Window::Mode::offscreen, data.path);
+    setenv("SDL_AUDIODRIVER", "dummy", true);
+    audio().openDevice();
+    own.launch();
+    for (desktop::MainLoop loop(own); drive::sceneName() != "MainScreen";) loop.frame();
+    gpu().finish();
+    fmt::print("{}\n", residentMiB());
+    return std::fflush(stdout);
+}
+
+void measureStartUp(State& state) {
+    const std::string command = format("exec /proc/{}/exe {}", getpid(), toMenuFlag);
+    FILE* child = nullptr;
+    double memory = 0;
+    state.counters["toMenu"] = millisecondsOf([&] {
+        child = popen(command.c_str(), "r");
+        if (!child || std::fscanf(child, "%lf", &memory) != 1) state.SkipWithError("the game did not start");
+    });
+    state.counters["MiB"] = memory;
+    if (child) pclose(child);
+}
+
+void addRow(const std::string& name, const std::function<void(State&)>& measure) {
+    const auto once = [measure](State& state) {
+        while (state.KeepRunning()) measure(state);
+    };
+    benchmark::RegisterBenchmark(name.c_str(), once)->Iterations(1)->Unit(benchmark::kSecond);
+}
+
+// Just the names and the counters: the rows' own times mean nothing.
+class Table : public benchmark::BenchmarkReporter {
+    bool ReportContext(const Context&) override { return true; }
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            fmt::print("{:<28}{}", run.run_name.function_name, run.error_message);
+            for (const auto& [name, value] : run.counters)
+                fmt::print("  {} {:<7.{}f}", name, value.value, value < 1 ? 3 : value < 30 ? 1 : 0);
+            fmt::print("\n");
+        }
+    }
+};
+
+}  // namespace
+
+int main(int count, char** arguments) {
+    if (count == 2 && arguments[1] == std::string_view(toMenuFlag)) return runToMenu();
+    benchmark::Initialize(&count, arguments);
+
+    drive::Headless headless;
+    stage = &headless.stage;
+    textures().decodeAhead = true;
+    stage->launch();
+    drawFrame();
+
+    addRow("start-up", measureStartUp);
+    for (const Screen& screen : allScreens())
+        addRow(format("screen/{}", screen.name), [&](State& state) { measureScreen(state, screen); });
+    for (const PopupEntry& popup : allPopups())
+        addRow(format("popup/{}", popup.name), [&](State& state) { measurePopup(state, popup); });
+    for (const auto& file : std::filesystem::directory_iterator(desktop::findAssetFolder()))
+        if (const std::string rig = file.path().stem(); file.path().extension() == ".atlas")
+            addRow("rig/" + rig, [rig](State& state) { measureRig(state, rig); });
+
+    Table table;
+    benchmark::RunSpecifiedBenchmarks(&table);
+}

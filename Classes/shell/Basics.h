@@ -20,3 +20,6 @@ constexpr Vec2 screenCentre{384, 512};
 
 // Where a node waits while it is not needed.
 constexpr Vec2 offScreen{100000, 100000};
+
+// On a phone a finger hides more, so tools are held further from it.
+inline bool isSmallScreen() { return isIphone || isIphone5 || isIphone6; }

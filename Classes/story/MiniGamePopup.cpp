@@ -26,6 +26,11 @@ bool MiniGamePopup::pressCloseButton(Vec2 point, float delay) {
     return true;
 }
 
+void MiniGamePopup::celebrateAndClose(float delay) {
+    add(create<ParticleSetup>(), 5)->toolBurst(screenCentre, 0.5f, 1);
+    after(delay, &MiniGamePopup::ViewZoomInAtPoint);
+}
+
 void MiniGamePopup::ViewZoomInAtPoint() {
     if (std::exchange(closing, true)) return;
 

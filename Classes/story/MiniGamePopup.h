@@ -23,6 +23,9 @@ protected:
     // True when the point is on the close button, which then bobs and closes the popup after the delay.
     bool pressCloseButton(Vec2 point, float delay = 0.3f);
 
+    // The usual end of a game that is won: a burst at the centre after 0.5 s, and the close after the delay.
+    void celebrateAndClose(float delay);
+
     // Runs as it starts to shrink, after the phase's dimmer has gone. Most popups call the phase's `Change`.
     virtual void reportTo(StoryPhase& owner);
 

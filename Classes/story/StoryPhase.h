@@ -55,8 +55,6 @@ protected:
 
     virtual void createContent() = 0;
 
-    bool isSecondArtSet() const { return WhichLevel > 10; }
-
     // Popups and the checklist.
 
     // While either is open, the phase should leave touches to it.
@@ -132,6 +130,7 @@ private:
 
 // 1 to 10 in both art sets; 0 outside the story.
 int currentPhase();
+inline bool isSecondArtSet() { return WhichLevel > 10; }
 
 // The node's parent, if that is the phase being played.
 StoryPhase* findOwnerPhase(const Node& node);

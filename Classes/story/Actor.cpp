@@ -1,0 +1,44 @@
+#include "story/Actor.h"
+
+constexpr int track = 1, restsBetweenIdleSteps = 2;
+
+Mood Mood::voiced(const char* voice, std::initializer_list<const char*> animations, bool loops) {
+    Mood mood{{}, loops};
+    for (const char* animation : animations) mood.cues.push_back({animation, voice});
+    return mood;
+}
+
+Mood hisIdling() { return Mood::voiced("", {"Idle_Down", "Idle_Left", "Idle_EB", "Idle_EB", "Idle_Right"}); }
+
+Mood hisHappiness(const char* happyVoice, const char* laughVoice) {
+    Mood mood = Mood::voiced(happyVoice, {"Happy", "Happy_Down", "Happy_EB", "Happy_Left", "Happy_EB", "Happy_Right"});
+    mood.cues.insert(mood.cues.end(), 4, {"Laugh", laughVoice});
+    return mood;
+}
+
+Mood hisSadness(const char* voice, bool loops) {
+    return Mood::voiced(voice, {"Sad", "Sad_Down", "Sad_EB", "Sad_Right", "Sad_Left", "Sad_EB"}, loops);
+}
+
+void Actor::playAnimation() {
+    const float length = play(pick(idling.cues), false);
+    for (int i = 0; i < restsBetweenIdleSteps; ++i) figure->addAnimation(track, "Idle", false);
+    idleAfter(length + restsBetweenIdleSteps * figure->GetAnimationDuration("Idle") + idling.linger);
+}
+
+void Actor::show(const Mood& mood) { idleAfter(play(pick(mood.cues), mood.loops) + mood.linger); }
+
+void Actor::SpecificAnimation(std::string_view name) {
+    if (isPending(&Actor::SpecificChange)) return;
+
+    after(specificLock, &Actor::SpecificChange);
+    figure->setAnimation(track, name, false);
+    idleAfter(figure->GetAnimationDuration(name));
+}
+
+float Actor::play(const Mood::Cue& cue, bool loop) {
+    stopEffect(voiceId);
+    voiceId = playEffect(cue.voice);
+    figure->setAnimation(track, cue.animation, loop);
+    return figure->GetAnimationDuration(cue.animation);
+}

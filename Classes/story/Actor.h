@@ -1,0 +1,52 @@
+#pragma once
+
+#include "shell/Kit.h"
+#include "shell/SkeletonAnimation.h"
+
+// The ways in which a character shows one feeling. One is picked at random, so listing it twice makes it likelier.
+struct Mood {
+    struct Cue {
+        const char* animation;
+        const char* voice = "";
+    };
+    std::vector<Cue> cues;
+    bool loops = false;
+    float linger = 0;  // seconds added to the wait before the next idle step
+
+    // The same voice for each.
+    static Mood voiced(const char* voice, std::initializer_list<const char*> animations, bool loops = false);
+};
+
+// The young man's moods, which all his rigs can play; the voices differ from level to level.
+Mood hisIdling();
+Mood hisHappiness(const char* happyVoice, const char* laughVoice);
+Mood hisSadness(const char* voice, bool loops);
+
+// Keeps a character alive: it idles, shows a mood when told to, and goes back to idling. The latest order wins.
+class Actor : public Node {
+public:
+    // After a one-off animation, no other is played for `specificLock` seconds.
+    Actor(SkeletonAnimation* figure, Mood idling, float specificLock = 5)
+        : figure(figure), idling(std::move(idling)), specificLock(specificLock) {}
+
+    // One idle step, which leads to the next. It starts by itself.
+    void playAnimation();
+    void show(const Mood& mood);
+
+    // A glance or a deed, played once, unless there has just been one. `SpecificChange` lifts that lock.
+    void SpecificAnimation(std::string_view name);
+    void SpecificChange() { cancel(&Actor::SpecificChange); }
+
+    // Goes back to idling then, and not before.
+    void idleAfter(float seconds) { restartTimer(seconds, &Actor::playAnimation); }
+
+private:
+    void init() override { playAnimation(); }
+    // Gives its length.
+    float play(const Mood::Cue& cue, bool loop);
+
+    SkeletonAnimation* figure;
+    Mood idling;
+    float specificLock;
+    SoundId voiceId = 0;
+};

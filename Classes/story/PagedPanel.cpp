@@ -1,0 +1,59 @@
+#include "story/PagedPanel.h"
+
+constexpr int dimmed = 150;
+
+static Action stretch() { return sequence(scaleTo(0.3f, {1, 1.1f}), scaleTo(0.3f, 1)); }
+
+void PagedPanel::init() {
+    createSprite(this, "Common_Panel_1.png", {layout.x, screenCentre.y});
+    arrowToPage = {createSprite(this, "Common_Up.png", {layout.x, layout.upArrow}),
+                   createSprite(this, "Common_Down.png", {layout.x, layout.downArrow})};
+    arrowToPage[0]->setOpacity(dimmed);
+
+    for (const int opacity : {255, 0})
+        for (const float y : layout.rows) {
+            items.push_back(
+                createSprite(this, getFormatedString(layout.pictures, int(items.size()) + 1), {layout.x, y}));
+            items.back()->setOpacity(opacity);
+        }
+
+    tick = createSprite(this, "CheckList_right.png", layout.tick);
+    tick->setAnchor({0, 0.5f});
+}
+
+bool PagedPanel::hits(const Sprite* part, Vec2 point) const {
+    return part->opacity() == 255 && part->contains(point - position());
+}
+
+std::optional<int> PagedPanel::itemAt(Vec2 point) const {
+    for (int i = 0; i < std::ssize(items); ++i)
+        if (hits(items[i], point)) return i;
+    return {};
+}
+
+void PagedPanel::choose(int item) {
+    for (Sprite* other : items) {
+        other->stopActions(PulseActionTag);
+        other->setScale(1);
+    }
+    items.at(item)->run(forever(stretch()), PulseActionTag);
+}
+
+bool PagedPanel::turnPageAt(Vec2 point) {
+    const size_t page = hits(arrowToPage[1], point) ? 1 : 0;
+    if (!hits(arrowToPage[page], point)) return false;
+
+    arrowToPage[page]->setOpacity(dimmed);
+    arrowToPage[1 - page]->setOpacity(255);
+    const Action come = sequence(scaleTo(0, 0), together(fadeTo(0.5f, 255), scaleTo(0.5f, 1)));
+    const Action go = sequence(together(fadeTo(0.5f, 0), scaleTo(0.5f, 0)), scaleTo(0, 1));
+    for (size_t i = 0; i < items.size(); ++i) items[i]->run(i / layout.rows.size() == page ? come : go);
+    return true;
+}
+
+bool PagedPanel::pressTickAt(Vec2 point) {
+    if (!hits(tick, point)) return false;
+
+    tick->run(stretch());
+    return true;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "shell/Kit.h"
+
+// A tall side panel with two pages of things to choose from, an arrow to each page and a tick. It slides as one node,
+// and is in its place at position 0. Points are in its parent's space; sounds and locks are left to its owner.
+class PagedPanel : public Node {
+public:
+    struct Layout {
+        const char* pictures;  // with %d, from 1
+        float x;
+        Vec2 tick;  // the middle of its left edge
+        std::vector<float> rows{752.6f, 594.86f, 438.12f, 269.4f};
+        float upArrow = 863.46f, downArrow = 164.55f;
+    };
+    // How long to leave it alone after a page has been turned.
+    static constexpr float turnTime = 0.6f;
+
+    explicit PagedPanel(Layout layout) : layout(std::move(layout)) {}
+
+    // Counting from 0 over both pages; only the page that shows is hit.
+    std::optional<int> itemAt(Vec2 point) const;
+    // It breathes until another is chosen.
+    void choose(int item);
+
+    // True when the point is on the arrow to the other page, which then comes.
+    bool turnPageAt(Vec2 point);
+    // True when the point is on the tick, which then bobs.
+    bool pressTickAt(Vec2 point);
+
+    std::vector<Sprite*> items;
+
+private:
+    void init() override;
+    bool hits(const Sprite* part, Vec2 point) const;
+
+    Layout layout;
+    std::array<Sprite*, 2> arrowToPage{};
+    Sprite* tick = nullptr;
+};

@@ -1,0 +1,74 @@
+#include "story/popups/ChoosePopups.h"
+
+#include "story/StoryPhase.h"
+
+constexpr std::array<Vec2, 4> optionPlaces{{{255, 605}, {518, 605}, {255, 316}, {521, 321}}};
+
+ChooseHairStyle_Popup::ChooseHairStyle_Popup()
+    : ChoosePopup({.pictures = "P1_Char%d.png",
+                   .secondSetPictures = "P11_Char%d.png",
+                   .title = "Choose A Nice Hairstyle",
+                   .titleSize = 30,
+                   .prompt = "choose a nice hair style.mp3",
+                   .isSelected = isHairselected,
+                   .choice = WhichHairStyle}) {}
+
+ChooseShoes_Popup::ChooseShoes_Popup()
+    : ChoosePopup({.pictures = "P1_Shoes%d.png",
+                   .secondSetPictures = "P1_Shoes%d.png",
+                   .title = "Select A Nice Pair Of Shoes",
+                   .titleSize = 29,
+                   .prompt = "select a nice pair of shoes.mp3",
+                   .isSelected = isShoesselected,
+                   .choice = WhichShoes,
+                   .firstChoice = 1,
+                   .cardRise = 30}) {}
+
+ChooseBeard_Popup::ChooseBeard_Popup()
+    : ChoosePopup({.pictures = "P4_Beard%d.png",
+                   .secondSetPictures = "P14_Beard%d.png",
+                   .title = "Choose A Lovely Beardstyle",
+                   .titleSize = 25,
+                   .prompt = "choose a lovely beard style.mp3",
+                   .isSelected = isBeardselected,
+                   .choice = WhichBeard}) {}
+
+ChooseMustache_Popup::ChooseMustache_Popup()
+    : ChoosePopup({.pictures = "P4_Mustache%d.png",
+                   .secondSetPictures = "P14_Mustache%d.png",
+                   .title = "Select A Moustache",
+                   .titleSize = 40,
+                   .prompt = "select the musthche.mp3",
+                   .isSelected = isMustacheselected,
+                   .choice = WhichMustache,
+                   .promptDelay = 0.5f}) {}
+
+void ChoosePopup::init() {
+    createSprite(this, "Common_popup.png", screenCentre + Vec2{0, offer.cardRise});
+    addCloseButton(screenCentre + Vec2{310, 410});
+
+    const char* pictures = isSecondArtSet() ? offer.secondSetPictures : offer.pictures;
+    for (int i = 0; i < std::ssize(options); ++i)
+        options[i] = createSprite(this, getFormatedString(pictures, i + 1), optionPlaces[i]);
+
+    const char* title = KivMultiLanguageString(offer.title);  // first, because it settles the language
+    const char* font = languageNeedsSystemFont() ? "arial" : "Vanib.ttf";
+    createLabel(this, title, {.font = font, .size = offer.titleSize, .color = {135, 0, 4}}, {375, 793});
+    Start_Vocal(offer.prompt, offer.promptDelay);
+}
+
+void ChoosePopup::onTouchesBegan(const Touch& touch) {
+    for (int i = 0; i < std::ssize(options); ++i)
+        if (options[i]->contains(touch.at)) choose(i);
+    if (pressCloseButton(touch.at)) Touch_Disable();
+}
+
+void ChoosePopup::choose(int option) {
+    if (std::exchange(isChosen, true)) return;
+
+    Tap_Sound();
+    offer.isSelected = true;
+    offer.choice = offer.firstChoice + option;
+    options[option]->run(sequence(scaleTo(0.1f, {1, 0.9f}), scaleTo(0.1f, 1)));
+    after(0.5f, &MiniGamePopup::ViewZoomInAtPoint);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "story/MiniGamePopup.h"
+
+class HintAnimation;
+
+// Sixty strokes turn his untidy hair into the chosen style: with a comb in phase 1, and with scissors in phase 4.
+// Sets `isHairStyleDone`.
+class MakeHairStyle_Popup : public MiniGamePopup {
+    void init() override;
+    void onTouchesBegan(const Touch& touch) override;
+    void onTouchesMoved(const Touch& touch) override;
+    void onTouchesEnded(const Touch& touch) override;
+
+    void showHint();
+    void stroke();
+    void nextStage();
+    void finish();
+    void putToolDown();
+
+    void combSound();
+    void setIsSFX() { stopEffect(combSoundId); }
+    void ScissorAnimation(int snips);
+    void HairParStart() { hairCutParticle->restart(); }
+    void HairparStop() { hairCutParticle->stop(); }
+
+    HintAnimation* hint = nullptr;
+    Sprite *hair = nullptr, *tool = nullptr;
+    Particles* hairCutParticle = nullptr;
+    SoundId combSoundId = 0;
+
+    int hairStage = 1, strokeCount = 0;
+    bool isToolHeld = false;
+};

@@ -1,6 +1,7 @@
 #include "engine/audio/Audio.h"
 
 #include "engine/audio/Speaker.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 
 namespace engine {
@@ -58,6 +59,7 @@ void Audio::playMusic(std::string_view file) {
     if (!files().locate(file)) return;
 
     musicFile = file;
+    trace("music: {}", file);
     if (onPlay) onPlay(file);
     if (speaker) speaker->playMusic(file);
 }
@@ -74,6 +76,7 @@ void Audio::setEffectsVolume(float volume) {
 
 void Audio::setMusicVolume(float volume) {
     volumes.music = volume;
+    trace("music volume: {}", volume);
     if (speaker) speaker->setVolumes(volumes.effects, volumes.music);
 }
 

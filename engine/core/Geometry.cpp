@@ -16,6 +16,12 @@ Rect Rect::around(std::span<const Vec2> points) {
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
+Rect Rect::intersection(const Rect& other) const {
+    const Vec2 low = glm::max(origin(), other.origin()),
+               high = glm::min(origin() + size(), other.origin() + other.size());
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
 Transform placement(Vec2 position, float degrees, Vec2 scale) {
     const float cos = std::cos(glm::radians(degrees)), sin = std::sin(glm::radians(degrees));
     return {{cos * scale.x, sin * scale.x, 0}, {-sin * scale.y, cos * scale.y, 0}, {position, 1}};

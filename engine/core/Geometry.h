@@ -41,6 +41,7 @@ struct Rect {
                other.y <= top();
     }
 
+    Rect intersection(const Rect& other) const;
     Vec2 clamp(Vec2 point) const { return glm::clamp(point, origin(), origin() + size()); }
     bool operator==(const Rect&) const = default;
 };

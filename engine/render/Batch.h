@@ -40,7 +40,8 @@ public:
         TexturePtr texture;
         Blend blend = Blend::normal;
         const Material* material = nullptr;
-        bool shrunk = false;
+        // How many texels fall on a point, once they are so many that single samples would shimmer.
+        int shrinkage = 0;
 
         bool operator==(const Paint&) const = default;
     };
@@ -51,6 +52,7 @@ public:
     struct Call {
         Paint paint;
         int first, count;
+        bool coversView;  // it is one quad, over the whole view, at full opacity
     };
 
     // Quads outside the view, which has its origin at (0, 0), are dropped.
@@ -64,7 +66,7 @@ public:
     std::vector<Call> calls;
 };
 
-// Below this scale a picture needs mipmaps.
-inline bool isShrunk(Vec2 scale) { return glm::max(glm::abs(scale.x), glm::abs(scale.y)) < 0.45f; }
+// For a picture that is so many texels wide, drawn on this quad.
+int shrinkageOf(float texels, const Quad& corners);
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 
 #include <GLES2/gl2.h>
 
-#include <cstring>
+#include <algorithm>
 
 namespace engine {
 
@@ -23,7 +23,7 @@ constexpr const char* vertexSource = R"(
         v_color = a_color;
     })";
 
-constexpr const char* spriteSource = R"(
+constexpr const char* spriteInputs = R"(
     #ifdef GL_FRAGMENT_PRECISION_HIGH
     precision highp float;
     #else
@@ -32,7 +32,17 @@ constexpr const char* spriteSource = R"(
     uniform sampler2D u_texture;
     varying vec2 v_texCoord;
     varying vec4 v_color;
-    void main() { gl_FragColor = texture2D(u_texture, v_texCoord) * v_color; })";
+    vec4 sampleAt(vec2 offset) { return texture2D(u_texture, v_texCoord + offset); })";
+
+constexpr const char* spriteSource = "void main() { gl_FragColor = sampleAt(vec2(0.)) * v_color; }";
+
+// Four samples do for mipmaps, which would cost memory and a stall when they are made.
+constexpr const char* shrunkSource = R"(
+    uniform vec2 u_spread;
+    void main() {
+        vec2 across = vec2(u_spread.x, -u_spread.y);
+        gl_FragColor = (sampleAt(u_spread) + sampleAt(-u_spread) + sampleAt(across) + sampleAt(-across)) * .25 * v_color;
+    })";
 
 struct Attribute {
     const char* name;
@@ -93,10 +103,8 @@ Gpu::Gpu() {
         glEnableVertexAttribArray(i);
         glVertexAttribPointer(i, attributes[i].size, attributes[i].type, GL_TRUE, sizeof(Batch::Vertex), offset);
     }
-    glEnable(GL_BLEND);
-
-    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    anySizeMipmaps = extensions && std::strstr(extensions, "GL_OES_texture_npot");
+    program("sprite", format("{}{}", spriteInputs, spriteSource).c_str());
+    program("shrunk", format("{}{}", spriteInputs, shrunkSource).c_str());
 }
 
 Gpu::~Gpu() {
@@ -114,11 +122,7 @@ void Gpu::drawToWindow(const Batch& batch, const Rect& viewport) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(int(viewport.x), int(viewport.y), int(viewport.width), int(viewport.height));
     clearTo(Color::black);
-
-    // A window whose alpha were erased would show the desktop through it.
-    glColorMask(true, true, true, false);
     submit(batch, 1);
-    glColorMask(true, true, true, true);
 }
 
 void Gpu::clear(Texture& target, Color color) {
@@ -150,21 +154,38 @@ void Gpu::aimAt(Texture& target) {
 void Gpu::submit(const Batch& batch, float upwards) {
     const auto bytes = GLsizeiptr(batch.vertices.size() * sizeof(Batch::Vertex));
     glBufferData(GL_ARRAY_BUFFER, bytes, batch.vertices.data(), GL_STREAM_DRAW);
-    for (const auto& call : batch.calls) {
-        use(call.paint, batch.view, upwards);
-        glDrawArrays(GL_TRIANGLES, call.first, call.count);
+
+    // Nothing behind an opaque background need be drawn, nor even uploaded.
+    const auto hidesAll = [](const Batch::Call& call) {
+        return call.coversView && call.paint.texture->bind() && call.paint.texture->isOpaque();
+    };
+    const auto cover = std::find_if(batch.calls.rbegin(), batch.calls.rend(), hidesAll);
+    const bool isCovered = cover != batch.calls.rend();
+    const auto first = isCovered ? cover.base() - 1 : batch.calls.begin();
+    for (auto call = first; call != batch.calls.end(); ++call) {
+        isCovered&& call == first ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
+        use(call->paint, batch.view, upwards);
+        glDrawArrays(GL_TRIANGLES, call->first, call->count);
     }
 }
 
+unsigned Gpu::programFor(const Batch::Paint& paint) {
+    return paint.material && paint.material->program ? paint.material->program
+                                                     : programs[paint.shrinkage ? "shrunk" : "sprite"];
+}
+
 void Gpu::use(const Batch::Paint& paint, Vec2 view, float upwards) {
-    paint.texture->bind(paint.shrunk);
+    paint.texture->bind();
     glBlendFunc(glFactors[paint.blend.source], glFactors[paint.blend.destination]);
 
-    const Material* material = paint.material && paint.material->program ? paint.material : nullptr;
-    const GLuint current = material ? material->program : program("sprite", spriteSource);
+    const GLuint current = programFor(paint);
     const auto uniform = [current](const std::string& name) { return glGetUniformLocation(current, name.c_str()); };
+    const Vec2 spread = float(paint.shrinkage) / 4 / paint.texture->size();
     glUseProgram(current);
     glUniform3f(uniform("u_view"), view.x, view.y, upwards);
+    if (paint.shrinkage) glUniform2f(uniform("u_spread"), spread.x, spread.y);
+
+    const Material* material = paint.material;
     if (!material) return;
 
     for (const auto& [name, value] : material->floats) glUniform1f(uniform(name), value);

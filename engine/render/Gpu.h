@@ -24,16 +24,14 @@ public:
     // `u_texture`. One that does not compile is logged, and is 0.
     unsigned program(const std::string& name, const char* fragmentSource);
 
-    bool mipmapsAnySize() const { return anySizeMipmaps; }
-
 private:
     void aimAt(Texture& target);
     void submit(const Batch& batch, float upwards);
+    unsigned programFor(const Batch::Paint& paint);
     void use(const Batch::Paint& paint, Vec2 view, float upwards);
 
     std::map<std::string, unsigned> programs;
     unsigned vertexBuffer = 0, framebuffer = 0;
-    bool anySizeMipmaps = false;
 };
 
 inline Gpu& gpu() { return Gpu::instance(); }

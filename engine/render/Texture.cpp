@@ -1,7 +1,5 @@
 #include "engine/render/Texture.h"
 
-#include "engine/render/Gpu.h"
-
 #include <GLES2/gl2.h>
 
 #include <algorithm>
@@ -20,6 +18,22 @@ constexpr GlFormat glFormats[] = {
     {GL_RGBA, GL_UNSIGNED_SHORT_4_4_4_4}, {GL_RGBA, GL_UNSIGNED_SHORT_5_5_5_1},
 };
 
+// With a margin for filtering to fade out in.
+static Rect inkedPartOf(const Image& image) {
+    const auto isInk = [](Color color) { return color != Color::clear; };
+    Vec2 low{image.width, image.height}, high;
+    for (int y = 0; y < image.height; ++y) {
+        const auto row = std::span(image.pixels).subspan(size_t(y) * image.width, image.width);
+        const auto first = std::ranges::find_if(row, isInk);
+        if (first == row.end()) continue;
+
+        low = glm::min(low, Vec2{first - row.begin(), image.height - 1 - y});
+        high = glm::max(high, Vec2{row.rend() - std::find_if(row.rbegin(), row.rend(), isInk), image.height - y});
+    }
+    const Vec2 size{image.width, image.height}, from = (low - 2.f) / size, to = (high + 2.f) / size;
+    return {from.x, from.y, to.x - from.x, to.y - from.y};
+}
+
 Texture::Texture(std::string name, Vec2 size, std::function<Image()> fetch)
     : fileName(std::move(name)), extent(size), fetch(std::move(fetch)) {}
 
@@ -36,6 +50,7 @@ void Texture::upload(const void* data, PixelFormat format, int width, int height
     glBindTexture(GL_TEXTURE_2D, id);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 
     const auto [channels, type] = glFormats[int(format)];
@@ -43,21 +58,19 @@ void Texture::upload(const void* data, PixelFormat format, int width, int height
     extent = {width, height};
     layout = format;
     fetch = nullptr;
-    hasMipmaps = false;
+    opaque = false;
+    ink = {0, 0, 1, 1};
 }
 
-unsigned Texture::bind(bool shrunk) {
+unsigned Texture::bind() {
     if (fetch) {
         Image image = fetch();
         if (image.isEmpty()) image = Image(int(extent.x), int(extent.y));
         upload(image.pixels.data(), PixelFormat::RGBA8888, image.width, image.height);
+        opaque = std::ranges::all_of(image.pixels, [](Color color) { return color.a == 255; });
+        if (!opaque) ink = inkedPartOf(image);
     }
     glBindTexture(GL_TEXTURE_2D, id);
-
-    // Only a file's pixels stay as they are, so only they are worth mipmaps.
-    const bool smooth = shrunk && !fileName.empty() && gpu().mipmapsAnySize();
-    if (smooth && !std::exchange(hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smooth ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     return id;
 }
 

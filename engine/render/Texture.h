@@ -26,8 +26,13 @@ public:
     // Replaces all the pixels, at once. Null data leaves them undefined.
     void upload(const void* data, PixelFormat format, int width, int height);
 
-    // Binds it for drawing and gives its GL name. A texture drawn much `shrunk` gets mipmaps, or it would shimmer.
-    unsigned bind(bool shrunk = false);
+    // Binds it for drawing and gives its GL name.
+    unsigned bind();
+
+    // What spares a software renderer work, as far as it is known: nothing is until a file's pixels have been fetched.
+    bool isOpaque() const { return opaque; }
+    // The part outside which it is clear, in fractions of its size, with y up.
+    const Rect& inkedPart() const { return ink; }
 
 private:
     std::string fileName;
@@ -35,7 +40,8 @@ private:
     PixelFormat layout = PixelFormat::RGBA8888;
     std::function<Image()> fetch;
     unsigned id = 0;
-    bool hasMipmaps = false;
+    bool opaque = false;
+    Rect ink{0, 0, 1, 1};
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

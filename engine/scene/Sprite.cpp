@@ -11,8 +11,12 @@ void Sprite::setFrame(SpriteFrame newFrame) {
     setSize(frame.texture ? frame.rect.size() : Vec2{});
 }
 
-void Sprite::drawPart(Batch& batch, const Transform& toView, const Rect& part) const {
+void Sprite::drawPart(Batch& batch, const Transform& toView, Rect part) const {
     if (!frame.texture || frame.rect.isEmpty()) return;
+
+    const bool isPlain = blend == Blend::normal && !flippedX && !flippedY && frame.rect.size() == frame.texture->size();
+    if (isPlain) part = part.intersection(frame.texture->inkedPart());
+    if (part.isEmpty()) return;
 
     const Quad whole = frame.textureCorners();
     Quad corners = transformed(Transform(1), part), inTexture;
@@ -22,7 +26,7 @@ void Sprite::drawPart(Batch& batch, const Transform& toView, const Rect& part) c
         inTexture[i] = whole[0] + (whole[1] - whole[0]) * across + (whole[3] - whole[0]) * up;
         corners[i] = transformed(toView, corners[i] * size());
     }
-    const Batch::Paint paint{frame.texture, blend, material.get(), isShrunk(scale())};
+    const Batch::Paint paint{frame.texture, blend, material.get(), shrinkageOf(frame.rect.width * part.width, corners)};
     batch.add(paint, corners, inTexture, color().withAlpha(opacity()).premultiplied());
 }
 

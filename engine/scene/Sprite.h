@@ -32,7 +32,7 @@ public:
 protected:
     void draw(Batch& batch, const Transform& toView) override { drawPart(batch, toView, {0, 0, 1, 1}); }
     // The part is in fractions of the picture.
-    void drawPart(Batch& batch, const Transform& toView, const Rect& part) const;
+    void drawPart(Batch& batch, const Transform& toView, Rect part) const;
 
     // For a sprite with a shader of its own.
     std::unique_ptr<Material> material;

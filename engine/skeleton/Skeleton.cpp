@@ -157,9 +157,10 @@ void Skeleton::draw(Batch& batch, const Transform& toView) {
         const Slot& slot = slots[i];
         if (!shows(i)) continue;
 
-        const bool shrunk = isShrunk(scale() * slot.pose.scale * bones[shared->slots[i].bone].worldScale);
-        batch.add({.texture = slot.picture.texture, .shrunk = shrunk}, cornersOf(i, toView),
-                  slot.picture.textureCorners(), (colorOf(i) * tint).premultiplied());
+        const Quad corners = cornersOf(i, toView);
+        const Batch::Paint paint{.texture = slot.picture.texture,
+                                 .shrinkage = shrinkageOf(slot.picture.rect.width, corners)};
+        batch.add(paint, corners, slot.picture.textureCorners(), (colorOf(i) * tint).premultiplied());
     }
 }
 

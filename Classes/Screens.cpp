@@ -6,6 +6,9 @@
 #include "menus/LoadingScene.h"
 #include "menus/MainScreen.h"
 #include "menus/SplashScreen.h"
+#include "phases/phase3/MarryMePopup.h"
+#include "phases/phase3/Phase3.h"
+#include "phases/phase3/Spray_Popup.h"
 
 static const Screen screens[] = {
     {"SplashScreen", 0, Screen::offMap, createScene<SplashScreen>},
@@ -13,11 +16,14 @@ static const Screen screens[] = {
     {"MainScreen", 0, Screen::offMap, createScene<MainScreen>},
     {"LoadingScene", 0, Screen::offMap, createScene<LoadingScene>},
     {"LevelScreenNew", 0, Screen::offMap, createScene<LevelScreenNew>},
+    {"Phase3", 3, Screen::onMap, createScene<Phase3>},
 };
 
 template <class T> static Layer* createPopup() { return create<T>(); }
 
 static const std::vector<PopupEntry> popups = {
+    {"Spray_Popup", "Phase3", createPopup<Spray_Popup>},
+    {"MarryMePopup", "Phase3", createPopup<MarryMePopup>},
 };
 // clang-format on
 

@@ -50,6 +50,10 @@ static void replaceSound(SoundId& channel, std::string_view file) {
 void GameLayer::playSound(std::string_view file) { replaceSound(voiceId, file); }
 void GameLayer::playSFXStop(std::string_view file) { replaceSound(sfxId, file); }
 
+void GameLayer::maybePraise(int chances, std::initializer_list<const char*> lines) {
+    if (const size_t drawn = randomBelow(chances); drawn < lines.size()) playSound(lines.begin()[drawn]);
+}
+
 void GameLayer::playRubSFX(std::string_view file) {
     if (isRested("rub")) replaceSound(rubId, file);
 }

@@ -31,7 +31,9 @@ protected:
 
     // A voice. A new one cuts off the last.
     void playSound(std::string_view file);
-    // The same for effects, on a channel of their own.
+    // Each of the lines has one chance in so many of being said; the other chances are silence.
+    void maybePraise(int chances, std::initializer_list<const char*> lines);
+    // Like playSound, for effects, on a channel of their own.
     void playSFXStop(std::string_view file);
     // For calling on every move: it starts over at most twice a second.
     void playRubSFX(std::string_view file);

@@ -43,12 +43,19 @@ bool PagedPanel::turnPageAt(Vec2 point) {
     const size_t page = hits(arrowToPage[1], point) ? 1 : 0;
     if (!hits(arrowToPage[page], point)) return false;
 
+    turnTo(page);
+    return true;
+}
+
+void PagedPanel::turnTo(size_t page) {
+    if (arrowToPage[page]->opacity() == dimmed) return;
+
+    const float time = layout.swapTime;
     arrowToPage[page]->setOpacity(dimmed);
     arrowToPage[1 - page]->setOpacity(255);
-    const Action come = sequence(scaleTo(0, 0), together(fadeTo(0.5f, 255), scaleTo(0.5f, 1)));
-    const Action go = sequence(together(fadeTo(0.5f, 0), scaleTo(0.5f, 0)), scaleTo(0, 1));
+    const Action come = sequence(scaleTo(0, 0), together(fadeTo(time, 255), scaleTo(time, 1)));
+    const Action go = sequence(together(fadeTo(time, 0), scaleTo(time, 0)), scaleTo(0, 1));
     for (size_t i = 0; i < items.size(); ++i) items[i]->run(i / layout.rows.size() == page ? come : go);
-    return true;
 }
 
 bool PagedPanel::pressTickAt(Vec2 point) {

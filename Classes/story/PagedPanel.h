@@ -12,6 +12,7 @@ public:
         Vec2 tick;  // the middle of its left edge
         std::vector<float> rows{752.6f, 594.86f, 438.12f, 269.4f};
         float upArrow = 863.46f, downArrow = 164.55f;
+        float swapTime = 0.5f;  // for one page to shrink and the other to grow
     };
     // How long to leave it alone after a page has been turned.
     static constexpr float turnTime = 0.6f;
@@ -25,16 +26,17 @@ public:
 
     // True when the point is on the arrow to the other page, which then comes.
     bool turnPageAt(Vec2 point);
+    void turnTo(size_t page);
     // True when the point is on the tick, which then bobs.
     bool pressTickAt(Vec2 point);
 
     std::vector<Sprite*> items;
+    std::array<Sprite*, 2> arrowToPage{};
+    Sprite* tick = nullptr;
 
 private:
     void init() override;
     bool hits(const Sprite* part, Vec2 point) const;
 
     Layout layout;
-    std::array<Sprite*, 2> arrowToPage{};
-    Sprite* tick = nullptr;
 };

@@ -1,0 +1,134 @@
+#include "phases/makeover/GirlPhase.h"
+
+PhaseValues GirlPhase::salonValues(int number) {
+    PhaseValues salon{.number = number, .backKeyAfter = 3};
+    salon.z.bursts = 1000;
+    salon.z.popup = 1000000;
+    salon.ending.shutsInput = false;
+    return salon;
+}
+
+Girl::Look GirlPhase::levelFiveLook() {
+    if (WhichLevel == 5) return {"P15_hair_front.png", Girl::tallHairAt, true};
+    return {"P5_Character_11.png", Girl::shortHairAt};
+}
+
+void GirlPhase::squeeze(Sprite* room, Sprite* chair) {
+    if (!isIphone5) return;
+
+    setScaleY(0.8f);
+    room->setScaleY(1.25f);
+    chair->setY(chair->y() + I5_Height);
+}
+
+// The latest hold wins, so touches count again as soon as she has settled, while the tools are still on their way.
+void GirlPhase::bringEverythingIn(const std::vector<Sprite*>& onHer) {
+    checkPanel->run(sequence(wait(0.2f), moveTo(0.3f, values.checkPanelHome)));
+    for (float delay = 1.5f; Sprite * sprite : toolTray()) {
+        EntrySpriteTool(sprite, Side::left, delay);
+        delay += 0.1f;
+    }
+    slideIn(girl.sprites(), Side::right, 0.1f);
+    slideIn(onHer, Side::right, 0.1f);
+    girl.lookAliveAfter(0.8f);  // any sooner, and her eyes would leave her head while it still moves
+}
+
+void GirlPhase::slideIn(const std::vector<Sprite*>& sprites, Side from, float delay) {
+    for (Sprite* sprite : sprites) EntrySpriteTool(sprite, from, delay);
+}
+
+void GirlPhase::slideOut(const std::vector<Sprite*>& sprites, Side to, float delay) {
+    for (Sprite* sprite : sprites) ExitSpriteTool(sprite, to, delay);
+}
+
+std::vector<Sprite*> GirlPhase::toolTray() const {
+    std::vector<Sprite*> all{toolPanel};
+    for (Sprite* tool : panelTools)
+        if (tool) all.push_back(tool);
+    return all;
+}
+
+void GirlPhase::addPanelTool(int tool, std::string_view picture, Vec2 centre, int z) {
+    Sprite* sprite = panelTools[tool] = createSprite(this, picture, {}, z);
+    toolHome[tool] = centre - Vec2{0, sprite->height() / 2};
+    sprite->setAnchor({0.5f, 0});
+    sprite->setPosition(toolHome[tool] + waitingAt(Side::left));
+}
+
+// The second scene of level 5 laughs at a popup's result even as the popup is closing.
+void GirlPhase::HappyExp() {
+    if (values.isSecondScene || !childByTag(PopupTag)) playSFXStop(format("girl laugh {}.mp3", randomInt(1, 3)));
+}
+
+void GirlPhase::PainExp() {
+    if (!childByTag(PopupTag)) playSFXStop("girl pain.mp3");
+}
+
+void GirlPhase::playSFX(std::string_view file) {
+    if (!childByTag(PopupTag)) playEffect(file);
+}
+
+void GirlPhase::pointAt(int arrow, Vec2 point, Action motion) { hints.pointAt(arrow, point, 40, std::move(motion)); }
+
+void GirlPhase::carry(int tool, Vec2 finger) {
+    selectedTool = tool;
+    toolDragging = true;
+    dragTools[tool]->setPosition(finger);
+}
+
+bool GirlPhase::letGo() {
+    if (!isTouch || isTouchHold) return false;
+
+    hints.clear();
+    HoldTouchOff(0.7f);
+    return true;
+}
+
+void GirlPhase::DummuMoveAction(Vec2 finger) {
+    constexpr std::array<Vec2, toolCount> offsets{{{107, 0}, {0, 0}, {0, 100}, {0, 100}, {0, 50}}};
+    if (!dragDummy) dragDummy = createSprite(this, "p2_Panel_4.png", offScreen, 1000);
+    dragDummy->setVisible(false);
+    dragDummy->setScale(selectedTool == 0 ? 0.5f : 1);
+    dragDummy->setPosition(finger + offsets[selectedTool]);
+}
+
+void GirlPhase::touchChoices(Vec2 point) {
+    touchChoiceItems(point);
+    for (int page : {0, 1}) {
+        if (!tapPageButton(choices.pageButtons[page], point)) continue;
+        HoldTouchOff(0.6f);
+        return choices.showPage(page);
+    }
+}
+
+void GirlPhase::touchChoiceItems(Vec2 point) {
+    for (int item = 0; item < ChoicePanel::itemCount; ++item) {
+        if (!checkSpriteInterection(choices.items[item], point)) continue;
+
+        bursts->toolBurst(chosenFor->position(), 0, 0.5f);
+        if (!choices.choose(item)) return;
+        praiseChoice();
+        playSFX(format("Table Cloth Sparkle {}.mp3", randomInt(1, 4)));
+        return applyChoice(item);
+    }
+    if (!checkSpriteInterection(choices.ok, point)) return;
+
+    bursts->toolBurst(chosenFor->position(), 0.1f, 0.6f);
+    choices.ok->run(stretchPulse());
+    confirmChoice();
+    slideOut(choices.sprites(), Side::left, 0);
+}
+
+void GirlPhase::praiseChoice() {
+    if (randomBelow(2)) playSound(pick({"oh yah good choice.mp3", "well done.mp3"}));
+}
+
+void GirlPhase::touchCheckPanel(Vec2 point) {
+    if (checkSpriteInterection(checkPanel, point)) openChecklist(values.checkPanelHome);
+}
+
+void GirlPhase::ToolDone() {
+    add(create<ParticleSetup>(), checkPanel->z() + 1)->toolBurst(values.checkPanelHome, 0.2f, 0.3f);
+    checkPanel->run(rotateBy(0.5f, 360));
+    HappyExp();
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "phases/makeover/ChoicePanel.h"
+#include "phases/makeover/Girl.h"
+#include "story/Indications.h"
+#include "story/StoryPhase.h"
+
+// The three scenes in the salon, where she sits in close-up and tools are carried to her face from a panel on the left.
+class GirlPhase : public StoryPhase {
+protected:
+    using StoryPhase::StoryPhase;
+
+    static PhaseValues salonValues(int number);
+
+    // Level 5's two scenes share her look, and squeeze all but the room itself to fit a tall phone.
+    static Girl::Look levelFiveLook();
+    void squeeze(Sprite* room, Sprite* chair);
+
+    // The story has closed: she and whatever lies on her come in from the right, and then the tools from the left.
+    void bringEverythingIn(const std::vector<Sprite*>& onHer);
+    void slideIn(const std::vector<Sprite*>& sprites, Side from, float delay);
+    void slideOut(const std::vector<Sprite*>& sprites, Side to, float delay);
+    // The panel with its tools.
+    std::vector<Sprite*> toolTray() const;
+    // It stands on its foot, so that a pulse lifts it from the panel.
+    void addPanelTool(int tool, std::string_view picture, Vec2 centre, int z);
+
+    // Her reactions are sounds alone.
+    void HappyExp();
+    void PainExp();
+    // Silent behind a popup.
+    void playSFX(std::string_view file);
+
+    // Arrows lean over what they point at, and most of them bob there.
+    void pointAt(int arrow, Vec2 point, Action motion = bob(0.4f, {10, 10}));
+
+    // Carrying a tool.
+
+    void carry(int tool, Vec2 finger);
+    // The finger has lifted. True if it had picked or tapped something, and no hold has begun since.
+    bool letGo();
+    // Where a probe for the carried tool would be.
+    void DummuMoveAction(Vec2 finger);
+
+    // The panel of ten choices.
+
+    void touchChoices(Vec2 point);
+    virtual void applyChoice(int item) = 0;
+    virtual void confirmChoice() = 0;
+    virtual void praiseChoice();
+    virtual bool tapPageButton(Sprite* button, Vec2 point) { return checkSpriteInterection(button, point); }
+
+    void touchCheckPanel(Vec2 point);
+    void ToolDone() override;
+
+    Girl girl;
+    Indications hints;
+    ChoicePanel choices;
+    Sprite* chosenFor = nullptr;  // what the choices change, and where they burst
+
+    int selectedTool = 0;
+    bool toolDragging = false;
+
+private:
+    void touchChoiceItems(Vec2 point);
+
+    Sprite* dragDummy = nullptr;
+};

@@ -1,0 +1,85 @@
+// The paint on her face. A popup's picture is laid over her, and over that a copy of her face with holes for the lips
+// and the eyelids, so that paint shows only there.
+#include "phases/makeover/MakeUpPhase.h"
+
+constexpr float lipScale = 0.3f, eyeScale = 0.25f;
+constexpr int faceUnderPaintZ = 1, eyePaintZ = 2, lipPaintZ = 3, maskZ = 4, blushZ = 5, hiddenZ = -10;
+
+void MakeUpPhase::createMakeUp(Node* stage) {
+    chosenFor = blushUse = createSprite(stage, "P5_Blush_Use_1.png", makeUp.blushAt, blushZ);
+    blushUse->setOpacity(0);
+
+    const auto addPaint = [&](Vec2 place, Vec2 scale, int z) {
+        Sprite* paint = createSprite(stage, TexturePtr(), place, z);
+        paint->setScale(scale);
+        return paint;
+    };
+    const float scale = makeUp.eyePaintScale;
+    lipImage = addPaint(makeUp.paint.lips, Vec2(lipScale), lipPaintZ);
+    leftEyeShadowImage = addPaint(makeUp.paint.leftEye, {-scale, scale}, eyePaintZ);
+    rightEyeShadowImage = addPaint(makeUp.paint.rightEye, {scale, scale}, eyePaintZ);
+
+    createMasks(stage);
+    createCarriedTools();
+    hints = Indications({this, 14}, {this, 0});
+}
+
+void MakeUpPhase::createMasks(Node* stage) {
+    maskCanvas = stage->add(create<RenderTexture>(designSize), maskZ);
+    maskCanvas->setPosition(screenCentre);
+    maskCanvas->setVisible(false);  // there is nothing on it yet, and it would cost a screenful of pixels a frame
+
+    const auto addMask = [&](std::string_view picture, Vec2 place, Vec2 scale) {
+        Sprite* mask = createSprite(stage, picture, place, hiddenZ);
+        mask->setScale(scale);
+        mask->setBlend(EraseBlend);
+        return mask;
+    };
+    lipMask = addMask("P5_LP_lip_1.png", makeUp.masks.lips, Vec2(lipScale));
+    eyeMaskLeft = addMask("P5_EP_eyeShadow_1.png", makeUp.masks.leftEye, {-eyeScale, eyeScale});
+    eyeMaskRight = addMask("P5_EP_eyeShadow_1.png", makeUp.masks.rightEye, {eyeScale, eyeScale});
+}
+
+void MakeUpPhase::createCompleteButton(Vec2 position, int z) {
+    completeButton = createSprite(this, "Common_Complete.png", position, z);
+    completeButton->setOpacity(0);
+    completeButton->run(forever(pulse(0.3f, 1.02f)));
+}
+
+void MakeUpPhase::paintLips(TexturePtr picture) {
+    if (!lipImage->texture()) {
+        Sprite* lips = girl[Girl::lips];
+        lips->setPicture("P5_Character_10_1.png");
+        lips->setZ(girl[Girl::face]->z() - 1);
+        lips->setRotation(2);
+        lips->setPosition(lips->position() + Vec2{1, 2});
+    }
+    lipImage->setTexture(std::move(picture));
+    setMasking();
+    painted(lipstick);
+}
+
+void MakeUpPhase::eyeShadowChange(TexturePtr picture, Color mascara) {
+    leftEyeShadowImage->setTexture(picture);
+    rightEyeShadowImage->setTexture(picture);
+    girl[Girl::face]->setZ(faceUnderPaintZ);
+    girl.tintLashes(mascara);
+    setMasking();
+    painted(eyeShadow);
+}
+
+void MakeUpPhase::setMasking() {
+    maskCanvas->setVisible(true);
+    maskCanvas->clear();
+    maskCanvas->capture(*girl[Girl::face]);
+    if (leftEyeShadowImage->texture()) {
+        maskCanvas->capture(*eyeMaskLeft);
+        maskCanvas->capture(*eyeMaskRight);
+    }
+    if (lipImage->texture()) {
+        maskCanvas->capture(*girl[Girl::lips]);
+        maskCanvas->capture(*lipMask);
+    }
+}
+
+void MakeUpPhase::applyChoice(int item) { blushUse->setPicture(format("P5_Blush_Use_{}.png", item + 1)); }

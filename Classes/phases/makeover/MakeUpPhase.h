@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/render/RenderTexture.h"
+#include "phases/makeover/GirlPhase.h"
+
+// Where the two make-up scenes differ in numbers alone.
+struct MakeUpValues {
+    Vec2 seat;  // how far she sits from where her pictures were drawn
+
+    Vec2 blushAt;
+    struct Places {
+        Vec2 lips, leftEye, rightEye;
+    } paint, masks;
+    float eyePaintScale;
+
+    // How far above its spot each tool's arrow stands: spray, lipstick, blush and eye shadow.
+    std::array<float, 4> arrowLift;
+    float sprayLift, nozzleDepth, lipstickDrift;
+    const char* carriedLipstick;
+    int carriedZ;
+    Vec2 sprayPopupFrom;
+};
+
+// Hair spray, lipstick, blush and eye shadow. Each tool is carried to an arrow, where it works by itself.
+class MakeUpPhase : public GirlPhase {
+public:
+    enum Tool { spray, lipstick, blush, eyeShadow, hairDryer };
+
+    // The popups' results. The pictures are as large as the screen, with all the paint that strayed.
+    void sprayChange(Color color) override;
+    void paintLips(TexturePtr picture);
+    void eyeShadowChange(TexturePtr picture, Color mascara);
+
+protected:
+    MakeUpPhase(const PhaseValues& values, const MakeUpValues& makeUp) : GirlPhase(values), makeUp(makeUp) {}
+
+    // After the girl and the panel's tools.
+    void createMakeUp(Node* stage);
+
+    // False if no tool is there.
+    bool touchTools(Vec2 finger);
+    virtual void pickUp(Tool tool, Vec2 finger);
+    // Carries the tool, and sets it to work if it has reached an arrow.
+    virtual void moveTool(Vec2 finger);
+    virtual void toolTouchEnd();
+
+    void applyChoice(int item) override;
+
+    // What each scene makes of the tools' work.
+    virtual void announce(Tool tool) = 0;
+    virtual void sprayStarted() {}
+    virtual void setSprayDoneParticle(int spot) { hairShine[spot]->restart(); }
+    virtual void blushStarted() = 0;
+    virtual void openBlushPanel() = 0;
+    virtual Action blushReturn() { return &MakeUpPhase::toolTouchEnd; }
+    virtual void popupOpened() {}
+    virtual void painted(Tool tool) = 0;
+
+    bool isHairSprayed() const { return hairSprayed[0] && hairSprayed[1]; }
+
+    Sprite *blushUse = nullptr, *completeButton = nullptr;
+    void createCompleteButton(Vec2 position, int z);
+
+private:
+    void createMasks(Node* stage);
+    void createCarriedTools();
+    void setIndication(Tool tool);
+    void setMasking();
+
+    void openSprayPopup();
+    template <class Popup> void openPaintPopup(Vec2 from);
+
+    void startWork(Vec2 target, Action work, Action end);
+    void sprayHair(int spot);
+    void setSprayParticle();
+    void applyLipstick(Vec2 arrow);
+    void applyBlush(Vec2 arrow);
+    void applyEyeShadow(Vec2 arrow);
+
+    const MakeUpValues makeUp;
+
+    Sprite *sprayLiquid = nullptr, *sprayDragLiquid = nullptr;
+    Color sprayColor;
+    std::array<bool, 2> hairSprayed{};
+    std::array<Particles*, 2> hairShine{};
+
+    RenderTexture* maskCanvas = nullptr;
+    Sprite *lipImage = nullptr, *leftEyeShadowImage = nullptr, *rightEyeShadowImage = nullptr;
+    Sprite *lipMask = nullptr, *eyeMaskLeft = nullptr, *eyeMaskRight = nullptr;
+};

@@ -1,0 +1,173 @@
+#include "phases/makeover/EyeShadow_Popup.h"
+#include "phases/makeover/LipStick_Popup.h"
+#include "phases/makeover/MakeUpPhase.h"
+#include "phases/phase3/Spray_Popup.h"
+
+namespace {
+
+// What each tool's arrows point at: her hair, lips, cheeks and eyes.
+const std::array<std::vector<Vec2>, 4> spots{{
+    {{275, 780}, {511, 820}},
+    {{414, 437}},
+    {{318, 470}, {524, 478}},
+    {{330, 625}, {524, 623}},
+}};
+
+// Where the bottle stands to spray each side.
+constexpr std::array<Vec2, 2> sprayStands{{{333, 541}, {607, 593}}};
+
+Action brushing() { return repeat(2, sequence(rotateBy(0.2f, 10), rotateBy(0.2f, -10))); }
+
+Action sinking(Vec2 afterFirstPuff, Vec2 afterSecond) {
+    return sequence(wait(0.3f), scaleTo(0.2f, afterFirstPuff), wait(0.2f), scaleTo(0.2f, afterSecond));
+}
+
+}  // namespace
+
+void MakeUpPhase::createCarriedTools() {
+    const auto addCarried = [&](Tool tool, std::string_view picture, Vec2 anchor) {
+        dragTools[tool] = createSprite(this, picture, offScreen, makeUp.carriedZ);
+        dragTools[tool]->setAnchor(anchor);
+    };
+    addCarried(spray, "P5_MoveTool3.png", {0.5f, 0});
+    addCarried(lipstick, makeUp.carriedLipstick, {0, 0});
+    addCarried(blush, "P5_MainPanelTool_3.png", {0, 0});
+    addCarried(eyeShadow, "P5_MainMoveTool_4.png", {0.5f, 0});
+
+    sprayLiquid = createSprite(panelTools[spray], "P5_PanelLiquide.png", middleOf(panelTools[spray]), -1);
+    sprayLiquid->setOpacity(0);
+    sprayDragLiquid = createSprite(dragTools[spray], "P5_PanelLiquideMove.png", {dragTools[spray]->width() / 2, 0}, -1);
+    sprayDragLiquid->setAnchor({0.5f, 0});
+
+    hairShine = {AddParticle(this, "hairShineParticle.plist", Vec2{275, 780} + makeUp.seat, 14, {.stopped = true}),
+                 AddParticle(this, "hairShineParticle.plist", Vec2{501, 820} + makeUp.seat, 14, {.stopped = true})};
+    hairShine[1]->setScaleX(1.5f);
+}
+
+bool MakeUpPhase::touchTools(Vec2 finger) {
+    for (int tool = 0; tool < toolCount; ++tool) {
+        if (!panelTools[tool] || !checkSpriteInterection(panelTools[tool], finger)) continue;
+
+        if (tool == spray && sprayLiquid->opacity() == 0) openSprayPopup();
+        else pickUp(Tool(tool), finger);
+        return true;
+    }
+    return false;
+}
+
+void MakeUpPhase::pickUp(Tool tool, Vec2 finger) {
+    panelTools[tool]->setVisible(false);
+    carry(tool, finger);
+    setIndication(tool);
+    if (tool == spray) playSound("spray it on the hair.mp3");
+    else announce(tool);
+}
+
+void MakeUpPhase::setIndication(Tool tool) {
+    hints.clear();
+    if (tool == hairDryer) return;
+
+    for (int spot = 0; spot < int(spots[tool].size()); ++spot)
+        if (tool != spray || !hairSprayed[spot])
+            pointAt(spot, spots[tool][spot] + makeUp.seat + Vec2{0, makeUp.arrowLift[tool]});
+}
+
+void MakeUpPhase::moveTool(Vec2 finger) {
+    dragTools[selectedTool]->setPosition(finger);
+    for (int spot : {0, 1}) {
+        const Sprite* arrow = hints.arrows[spot];
+        if (!arrow->overlaps(dragTools[selectedTool])) continue;
+
+        switch (Tool(selectedTool)) {
+        case spray: return sprayHair(spot);
+        case lipstick: return applyLipstick(arrow->position());
+        case blush: return applyBlush(arrow->position());
+        case eyeShadow: return applyEyeShadow(arrow->position());
+        case hairDryer: return;
+        }
+    }
+}
+
+void MakeUpPhase::toolTouchEnd() {
+    HoldTouchOff(0.7f);
+    toolDragging = false;
+    panelTools[selectedTool]->run(sequence(wait(0.5f), show()));
+    dragTools[selectedTool]->run(sequence(moveTo(0.5f, toolHome[selectedTool]), place(offScreen)));
+}
+
+void MakeUpPhase::startWork(Vec2 target, Action work, Action end) {
+    hints.clear();
+    toolDragging = false;
+    HoldTouchOff(5);  // until the work's own end sets a shorter one
+    dragTools[selectedTool]->run(sequence(jumpTo(0.3f, target, 25), std::move(work), wait(0.4f), std::move(end)));
+}
+
+void MakeUpPhase::openSprayPopup() {
+    playSound("lets make the hair spray.mp3");
+    HoldTouchOff(1.5f);
+    openPopup(create<Spray_Popup>(), makeUp.sprayPopupFrom);
+    popupOpened();
+}
+
+template <class Popup> void MakeUpPhase::openPaintPopup(Vec2 from) {
+    HoldTouchOff(1.5f);
+    dim(true);
+    add(create<Popup>(), values.z.popup)->ViewStartEntry(from);
+    popupOpened();
+}
+
+// The colour shows in the bottle and its mist, never on her hair.
+void MakeUpPhase::sprayChange(Color color) {
+    if (!std::exchange(isSparyDone, false)) return;
+
+    hairSprayed = {};
+    sprayColor = color;
+    sprayLiquid->setColor(color);
+    sprayLiquid->setOpacity(255);
+    sprayDragLiquid->setColor(color);
+    sprayDragLiquid->setScale(1);
+}
+
+void MakeUpPhase::sprayHair(int spot) {
+    hairSprayed[spot] = true;
+    const Action presses = repeat(2, frames(0.2f, {"P5_MoveTool3_1.png", "P5_MoveTool3.png"}));
+    const Action puffs = repeat(2, sequence(&MakeUpPhase::setSprayParticle, wait(0.2f)));
+    startWork(sprayStands[spot] + makeUp.seat + Vec2{0, makeUp.sprayLift},
+              sequence(together(presses, puffs), [this, spot] { setSprayDoneParticle(spot); }),
+              &MakeUpPhase::toolTouchEnd);
+
+    // A bottle lasts for both sides.
+    sprayDragLiquid->run(isHairSprayed() ? sinking({0.7f, 0.5f}, {0.5f, 0}) : sinking({1, 0.9f}, {0.9f, 0.7f}));
+    if (isHairSprayed()) sprayLiquid->setOpacity(0);
+    sprayStarted();
+}
+
+void MakeUpPhase::setSprayParticle() {
+    playSFX("spray.mp3");
+    const Vec2 nozzle{10, dragTools[spray]->height() - makeUp.nozzleDepth};
+    Particles* mist = AddParticle(dragTools[spray], "SprayBottle.plist", nozzle, 0, {.removeOnFinish = true});
+    mist->setColors(sprayColor, sprayColor);
+    mist->emission.duration = 0.2f;
+    mist->emission.startSize = 5;
+    mist->emission.endSize = 10;
+}
+
+void MakeUpPhase::applyLipstick(Vec2 arrow) {
+    const float drift = makeUp.lipstickDrift;
+    const Action wiggle = sequence(moveBy(0.1f, {-10, drift}), moveBy(0.2f, {20, drift}), moveBy(0.1f, {-10, drift}));
+    startWork(arrow - dragTools[lipstick]->size(),
+              sequence(repeat(2, wiggle), [this] { openPaintPopup<LipStick_Popup>({409, 437}); }),
+              &MakeUpPhase::toolTouchEnd);
+}
+
+void MakeUpPhase::applyBlush(Vec2 arrow) {
+    startWork(arrow - dragTools[blush]->size(), sequence(brushing(), &MakeUpPhase::openBlushPanel), blushReturn());
+    blushUse->run(sequence(wait(0.3f), fadeIn(0.8f)));
+    blushStarted();
+}
+
+void MakeUpPhase::applyEyeShadow(Vec2 arrow) {
+    startWork(arrow - Vec2{0, dragTools[eyeShadow]->height()},
+              sequence(brushing(), [this] { openPaintPopup<EyeShadow_Popup>({413, 606}); }),
+              &MakeUpPhase::toolTouchEnd);
+}

@@ -1,0 +1,161 @@
+#include "phases/phase5/Phase5.h"
+
+constexpr std::array<Vec2, StoryPhase::toolCount> toolPlaces{
+    {{102.46f, 753.54f}, {99.46f, 632.79f}, {103.46f, 514.01f}, {104.46f, 370.25f}, {101.46f, 250.5f}}};
+
+Phase5::Phase5()
+    : GirlPhase([] {
+          PhaseValues facial = salonValues(5);
+          facial.z.checkPanel = 20;
+          return facial;
+      }()) {}
+
+void Phase5::createContent() {
+    // What lies on her must not be stretched with the room, so the room is a child of its own.
+    background = createBackground(this, "P5_BG.png");
+    background->setOpacity(0);
+    Sprite* room = createBackground(background, "P5_BG.png");
+    squeeze(room, createSprite(background, "P5_chair.png", {screenCentre.x + 80, 0}));
+
+    girl.createCharacter(background, levelFiveLook(),
+                         {.shift = seat, .waiting = waitingAt(Side::right), .z = {0, 0, 0, 5}});
+    createDirt();
+    createBrowsAndTray();
+    createLipHair();
+    createPimples();
+
+    createToolView();
+    createBandagePanel();
+    createMagnifireView();
+    hints = Indications({this, 0}, {this, 0});
+}
+
+void Phase5::createToolView() {
+    toolPanel = createSprite(this, "Common_Panel.png", Vec2{100, 512} + waitingAt(Side::left));
+    for (int tool = 0; tool < toolCount; ++tool) {
+        addPanelTool(tool, format("P5_PanelTool_{}_1.png", tool + 1), toolPlaces[tool], 0);
+        dragTools[tool] = createSprite(this, format("P5_UseTool_{}_1.png", tool + 1), offScreen, 10);
+        dragTools[tool]->setAnchor({0.5f, 0});
+    }
+    // The jar of cream has no twin: it stands before the box of strips until it is carried off.
+    dragTools[wax]->setZ(9);
+    dragTools[wax]->setPosition(panelTools[wax]->position());
+}
+
+Sprite* Phase5::addMark(std::string_view picture, Vec2 place, int z) {
+    return marks.emplace_back(createSprite(background, picture, place + waitingAt(Side::right), z));
+}
+
+void Phase5::ViewEntry() {
+    EntrySpriteTool(dragTools[wax], Side::left, 1.9f);
+    bringEverythingIn(marks);
+}
+
+void Phase5::onTouchesBegan(const Touch& touch) {
+    if (isCovered() || isTouch) return;
+    if (isLensOpen()) return touchLens(touch);
+    if (magnifier->scale().x > 0) return;
+
+    touchCheckPanel(touch.at);
+    touchStrip(touch.at);
+    for (int tool = 0; tool < toolCount; ++tool)
+        if (checkSpriteInterection(panelTools[tool], touch.at)) return pickUp(Tool(tool), touch.at);
+    touchChoices(touch.at);
+}
+
+void Phase5::onTouchesMoved(const Touch& touch) {
+    if (isCovered()) return;
+
+    girl.startEyeRotation(touch.at);
+    if (stripPulling) pullStrip(touch.at);
+    if (toolDragging) moveTool(touch.at);
+}
+
+void Phase5::onTouchesEnded(const Touch&) {
+    girl.stopEyeRotation();
+    if (isCovered() || !letGo()) return;
+
+    if (stripPulling) returnStrip();
+    if (toolDragging) toolTouchEnd();
+}
+
+void Phase5::pickUp(Tool tool, Vec2 finger) {
+    hints.clear();
+    carry(tool, finger);
+    switch (tool) {
+    case soap: return pickUpSoap();
+    case sponge: return pickUpSponge();
+    case wax: return pickUpWax();
+    case tweezers:
+        pointAtRemaining(eyebrowHair);
+        playSound("shape up the eyebrows.mp3");
+        break;
+    case magnifyingGlass:
+        pointAtRemaining(pimple);
+        if (randomBelow(3) == 2) playSound("remove the pimples.mp3");
+        break;
+    }
+    panelTools[tool]->setOpacity(0);
+}
+
+void Phase5::moveTool(Vec2 finger) {
+    // From the finger to each tool's foot, in parts of its size.
+    constexpr std::array<Vec2, toolCount> grips{{{0, 0}, {0, 0}, {-0.5f, 0}, {-0.5f, -1}, {-0.5f, 0}}};
+
+    hideUI();
+    Sprite* tool = dragTools[selectedTool];
+    tool->setPosition(finger + grips[selectedTool] * tool->size() + Vec2{0, I5_Height});
+    tool->setZ(22);
+
+    switch (Tool(selectedTool)) {
+    case soap: return hasScrubber ? scrubFace() : soapFace();
+    case sponge: return spongeFace();
+    case tweezers: return tweeze(finger);
+    case magnifyingGlass: return searchForPimple(finger);
+    case wax:
+        if (lipStrip->contains(tool->position())) isCreamOn ? layStrip() : spreadCream();
+    }
+}
+
+void Phase5::toolTouchEnd() {
+    showUI();
+    HoldTouchOff(0.7f);
+    toolDragging = false;
+
+    if (selectedTool == wax && !isCreamOn) dragTools[wax]->run(together(moveTo(0.5f, toolHome[wax]), scaleTo(0.5f, 1)));
+    else returnTool(selectedTool);
+    if (selectedTool == tweezers) emptyTweezers();
+    ViewComplete();
+}
+
+void Phase5::pointAtRemaining(std::span<Sprite* const> targets) {
+    for (size_t i = 0; i < targets.size(); ++i)
+        if (targets[i]->opacity() > 0) pointAt(int(i), targets[i]->position());
+}
+
+void Phase5::hideUI() {
+    Node* home = childByTag(HomePanelTag);
+    if (!home) return;
+
+    home->setPosition(offScreen);
+    homePanelHidden = true;
+}
+
+void Phase5::showUI() {
+    Node* home = childByTag(HomePanelTag);
+    if (home && std::exchange(homePanelHidden, false)) home->setPosition({0, isIphone5 ? 120 - 2 * I5_Height : 0});
+}
+
+void Phase5::ToolDone() {
+    GirlPhase::ToolDone();
+    ViewComplete();
+}
+
+void Phase5::ViewComplete() {
+    if (!allTasksDone()) return;
+
+    slideOut(toolTray(), Side::left, 1);
+    after(2, &Phase5::ViewChange);
+}
+
+void Phase5::ViewChange() { goTo("Phase5_part2", Fade::black, 0.5f); }

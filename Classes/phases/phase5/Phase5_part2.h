@@ -1,0 +1,36 @@
+#pragma once
+
+#include "phases/makeover/MakeUpPhase.h"
+
+// Level 5's second scene: her make-up. Nothing is counted, and the player says when she is ready.
+class Phase5_part2 : public MakeUpPhase {
+public:
+    Phase5_part2();
+
+    void sprayChange(Color color) override;
+
+private:
+    void createContent() override;
+    void createToolView();
+
+    void onTouchesBegan(const Touch& touch) override;
+    void onTouchesMoved(const Touch& touch) override;
+    void onTouchesEnded(const Touch& touch) override;
+
+    void pickUp(Tool tool, Vec2 finger) override;
+    void announce(Tool tool) override;
+    void sprayStarted() override;
+    void blushStarted() override { HappyExp(); }
+    void openBlushPanel() override { slideIn(choices.sprites(), Side::left, 0); }
+    void closeBlushPanel();
+    void popupOpened() override { closeBlushPanel(); }
+    void painted(Tool tool) override;
+
+    void applyChoice(int item) override;
+    void confirmChoice() override { completeButton->setOpacity(255); }
+    bool tapPageButton(Sprite* button, Vec2 point) override;
+
+    void ViewComplete();
+
+    Sprite* doneTick = nullptr;
+};

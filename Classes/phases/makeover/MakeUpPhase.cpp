@@ -3,14 +3,14 @@
 #include "phases/makeover/MakeUpPhase.h"
 
 constexpr float lipScale = 0.3f, eyeScale = 0.25f;
-constexpr int faceUnderPaintZ = 1, eyePaintZ = 2, lipPaintZ = 3, maskZ = 4, blushZ = 5, hiddenZ = -10;
+constexpr int faceUnderPaintZ = 1, eyePaintZ = 2, lipPaintZ = 3, maskZ = 4, blushZ = 5;
 
 void MakeUpPhase::createMakeUp(Node* stage) {
     chosenFor = blushUse = createSprite(stage, "P5_Blush_Use_1.png", makeUp.blushAt, blushZ);
     blushUse->setOpacity(0);
 
     const auto addPaint = [&](Vec2 place, Vec2 scale, int z) {
-        Sprite* paint = createSprite(stage, TexturePtr(), place, z);
+        Sprite* paint = createSprite(stage, "", place, z);
         paint->setScale(scale);
         return paint;
     };
@@ -19,25 +19,11 @@ void MakeUpPhase::createMakeUp(Node* stage) {
     leftEyeShadowImage = addPaint(makeUp.paint.leftEye, {-scale, scale}, eyePaintZ);
     rightEyeShadowImage = addPaint(makeUp.paint.rightEye, {scale, scale}, eyePaintZ);
 
-    createMasks(stage);
+    maskCanvas = stage->add(create<CutOut>(), maskZ);
+    maskCanvas->setVisible(false);  // until there is paint: even clear, it costs a screenful of pixels a frame
+
     createCarriedTools();
     hints = Indications({this, 14}, {this, 0});
-}
-
-void MakeUpPhase::createMasks(Node* stage) {
-    maskCanvas = stage->add(create<RenderTexture>(designSize), maskZ);
-    maskCanvas->setPosition(screenCentre);
-    maskCanvas->setVisible(false);  // there is nothing on it yet, and it would cost a screenful of pixels a frame
-
-    const auto addMask = [&](std::string_view picture, Vec2 place, Vec2 scale) {
-        Sprite* mask = createSprite(stage, picture, place, hiddenZ);
-        mask->setScale(scale);
-        mask->setBlend(EraseBlend);
-        return mask;
-    };
-    lipMask = addMask("P5_LP_lip_1.png", makeUp.masks.lips, Vec2(lipScale));
-    eyeMaskLeft = addMask("P5_EP_eyeShadow_1.png", makeUp.masks.leftEye, {-eyeScale, eyeScale});
-    eyeMaskRight = addMask("P5_EP_eyeShadow_1.png", makeUp.masks.rightEye, {eyeScale, eyeScale});
 }
 
 void MakeUpPhase::createCompleteButton(Vec2 position, int z) {
@@ -46,7 +32,18 @@ void MakeUpPhase::createCompleteButton(Vec2 position, int z) {
     completeButton->run(forever(pulse(0.3f, 1.02f)));
 }
 
-void MakeUpPhase::paintLips(TexturePtr picture) {
+void MakeUpPhase::lipstickChange(const std::string& snapshot) {
+    if (!snapshot.empty()) showLipPaint(snapshot);
+    painted(lipstick);
+}
+
+void MakeUpPhase::eyeShadowChange(const std::string& snapshot, Color mascara) {
+    if (!snapshot.empty()) showEyePaint(snapshot);
+    girl.tintLashes(mascara);
+    painted(eyeShadow);
+}
+
+void MakeUpPhase::showLipPaint(const std::string& snapshot) {
     if (!lipImage->texture()) {
         Sprite* lips = girl[Girl::lips];
         lips->setPicture("P5_Character_10_1.png");
@@ -54,18 +51,15 @@ void MakeUpPhase::paintLips(TexturePtr picture) {
         lips->setRotation(2);
         lips->setPosition(lips->position() + Vec2{1, 2});
     }
-    lipImage->setTexture(std::move(picture));
+    lipImage->setPicture(snapshot);
     setMasking();
-    painted(lipstick);
 }
 
-void MakeUpPhase::eyeShadowChange(TexturePtr picture, Color mascara) {
-    leftEyeShadowImage->setTexture(picture);
-    rightEyeShadowImage->setTexture(picture);
+void MakeUpPhase::showEyePaint(const std::string& snapshot) {
+    leftEyeShadowImage->setPicture(snapshot);
+    rightEyeShadowImage->setPicture(snapshot);
     girl[Girl::face]->setZ(faceUnderPaintZ);
-    girl.tintLashes(mascara);
     setMasking();
-    painted(eyeShadow);
 }
 
 void MakeUpPhase::setMasking() {
@@ -73,12 +67,12 @@ void MakeUpPhase::setMasking() {
     maskCanvas->clear();
     maskCanvas->capture(*girl[Girl::face]);
     if (leftEyeShadowImage->texture()) {
-        maskCanvas->capture(*eyeMaskLeft);
-        maskCanvas->capture(*eyeMaskRight);
+        maskCanvas->punch("P5_EP_eyeShadow_1.png", makeUp.masks.leftEye, {-eyeScale, eyeScale});
+        maskCanvas->punch("P5_EP_eyeShadow_1.png", makeUp.masks.rightEye, Vec2(eyeScale));
     }
     if (lipImage->texture()) {
         maskCanvas->capture(*girl[Girl::lips]);
-        maskCanvas->capture(*lipMask);
+        maskCanvas->punch("P5_LP_lip_1.png", makeUp.masks.lips, Vec2(lipScale));
     }
 }
 

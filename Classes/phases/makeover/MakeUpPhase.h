@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/RenderTexture.h"
 #include "phases/makeover/GirlPhase.h"
+#include "story/decor/Snapshot.h"
 
 // Where the two make-up scenes differ in numbers alone.
 struct MakeUpValues {
@@ -26,10 +26,11 @@ class MakeUpPhase : public GirlPhase {
 public:
     enum Tool { spray, lipstick, blush, eyeShadow, hairDryer };
 
-    // The popups' results. The pictures are as large as the screen, with all the paint that strayed.
+    // The popups' results. A snapshot is as large as the screen, with all the paint that strayed; one that could not be
+    // saved has no name, and leaves her as she was.
     void sprayChange(Color color) override;
-    void paintLips(TexturePtr picture);
-    void eyeShadowChange(TexturePtr picture, Color mascara);
+    void lipstickChange(const std::string& snapshot);
+    void eyeShadowChange(const std::string& snapshot, Color mascara);
 
 protected:
     MakeUpPhase(const PhaseValues& values, const MakeUpValues& makeUp) : GirlPhase(values), makeUp(makeUp) {}
@@ -62,9 +63,10 @@ protected:
     void createCompleteButton(Vec2 position, int z);
 
 private:
-    void createMasks(Node* stage);
     void createCarriedTools();
     void setIndication(Tool tool);
+    void showLipPaint(const std::string& snapshot);
+    void showEyePaint(const std::string& snapshot);
     void setMasking();
 
     void openSprayPopup();
@@ -84,7 +86,6 @@ private:
     std::array<bool, 2> hairSprayed{};
     std::array<Particles*, 2> hairShine{};
 
-    RenderTexture* maskCanvas = nullptr;
+    CutOut* maskCanvas = nullptr;
     Sprite *lipImage = nullptr, *leftEyeShadowImage = nullptr, *rightEyeShadowImage = nullptr;
-    Sprite *lipMask = nullptr, *eyeMaskLeft = nullptr, *eyeMaskRight = nullptr;
 };

@@ -17,10 +17,13 @@ void CutOut::cut(const std::vector<Node*>& scenery, std::string_view mask, Vec2 
     trace("Is Mask....");
     clear();
     for (Node* node : scenery) capture(*node);
+    punch(mask, maskPosition, Vec2(maskScale));
+}
 
+void CutOut::punch(std::string_view mask, Vec2 position, Vec2 scale) {
     auto* cutter = create<Sprite>(mask);
-    cutter->setPosition(maskPosition);
-    cutter->setScale(maskScale);
+    cutter->setPosition(position);
+    cutter->setScale(scale);
     cutter->setBlend(Blend::erase);
     capture(*cutter);
 }

@@ -15,4 +15,6 @@ public:
 
     // The mask is a picture that is opaque white where the hole goes. Nothing remains of an earlier cut.
     void cut(const std::vector<Node*>& scenery, std::string_view mask, Vec2 maskPosition, float maskScale = 1);
+    // One more hole.
+    void punch(std::string_view mask, Vec2 position, Vec2 scale);
 };

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "phases/makeover/MakeUpPopup.h"
+
+// One eye in close-up, whose paint goes on both. It has a fourth tab, for mascara, and its stickers show anywhere.
+class EyeShadow_Popup : public MakeUpPopup {
+public:
+    EyeShadow_Popup();
+
+private:
+    void createFeature() override;
+    void createPanel() override;
+    void setMasking() override;
+
+    void announce(Category category) override;
+    void choose(Category category, int item) override;
+    void turnPage(int step) override;
+    Vec2 pinchAxis(const Touch& first, const Touch& second) const override { return first.previous - second.previous; }
+
+    void handOver(MakeUpPhase& owner, const std::string& snapshot) override;
+
+    Sprite* eyelash = nullptr;
+};

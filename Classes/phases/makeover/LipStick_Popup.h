@@ -1,0 +1,24 @@
+#pragma once
+
+#include "phases/makeover/MakeUpPopup.h"
+
+// Her lips in close-up. Stickers, like paint, show only on them.
+class LipStick_Popup : public MakeUpPopup {
+public:
+    LipStick_Popup();
+
+private:
+    void createFeature() override;
+    void createPanel() override;
+    void setMasking() override;
+    void Start_Vocal() override;
+
+    void announce(Category category) override;
+    void stickerHeld(Node& sticker) override;
+    Vec2 pinchAxis(const Touch& first, const Touch& second) const override { return first.at - second.at; }
+
+    std::vector<Node*> artwork() const override;
+    void handOver(MakeUpPhase& owner, const std::string& snapshot) override;
+
+    Sprite *lipBase = nullptr, *lipFront = nullptr;
+};

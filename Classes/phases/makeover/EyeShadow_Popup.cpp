@@ -2,8 +2,16 @@
 
 #include "phases/makeover/MakeUpPhase.h"
 
-constexpr std::array<Color, 10> mascaraPalette{{{0, 0, 0}, {255, 0, 127}, {204, 0, 204}, {102, 0, 204}, {0, 0, 204},
-                                                {0, 255, 255}, {0, 102, 0}, {0, 255, 0}, {51, 51, 0}, {204, 0, 0}}};
+constexpr std::array<Color, 10> mascaraPalette{{{0, 0, 0},
+                                                {255, 0, 127},
+                                                {204, 0, 204},
+                                                {102, 0, 204},
+                                                {0, 0, 204},
+                                                {0, 255, 255},
+                                                {0, 102, 0},
+                                                {0, 255, 0},
+                                                {51, 51, 0},
+                                                {204, 0, 0}}};
 
 EyeShadow_Popup::EyeShadow_Popup()
     : MakeUpPopup({

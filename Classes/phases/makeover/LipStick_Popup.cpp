@@ -42,7 +42,8 @@ void LipStick_Popup::Start_Vocal() {
 }
 
 void LipStick_Popup::announce(Category category) {
-    playSound(category == patterns ? "choose a nice design.mp3" : pick({"pick a nice sticker.mp3", "pick a sticker.mp3"}));
+    playSound(category == patterns ? "choose a nice design.mp3"
+                                   : pick({"pick a nice sticker.mp3", "pick a sticker.mp3"}));
 }
 
 void LipStick_Popup::stickerHeld(Node& sticker) {

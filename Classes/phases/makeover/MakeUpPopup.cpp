@@ -107,8 +107,15 @@ void MakeUpPopup::choose(Category kind, int item) {
 
 void MakeUpPopup::chooseColour(int crayon) {
     // The first crayon is the rainbow.
-    const std::array<Color, 9> palette{{design.pink, design.red, {240, 240, 240}, {255, 179, 64}, {228, 244, 1},
-                                        {92, 175, 88}, {1, 235, 6}, {1, 222, 142}, {1, 195, 218}}};
+    const std::array<Color, 9> palette{{design.pink,
+                                        design.red,
+                                        {240, 240, 240},
+                                        {255, 179, 64},
+                                        {228, 244, 1},
+                                        {92, 175, 88},
+                                        {1, 235, 6},
+                                        {1, 222, 142},
+                                        {1, 195, 218}}};
     if (crayon == 0) paintCanvas->chooseRainbow();
     else paintCanvas->chooseColour(palette.at(crayon - 1));
 }

@@ -79,11 +79,11 @@ void MakeUpPhase::moveTool(Vec2 finger) {
         if (!arrow->overlaps(dragTools[selectedTool])) continue;
 
         switch (Tool(selectedTool)) {
-        case spray: return sprayHair(spot);
-        case lipstick: return applyLipstick(arrow->position());
-        case blush: return applyBlush(arrow->position());
-        case eyeShadow: return applyEyeShadow(arrow->position());
-        case hairDryer: return;
+            case spray: return sprayHair(spot);
+            case lipstick: return applyLipstick(arrow->position());
+            case blush: return applyBlush(arrow->position());
+            case eyeShadow: return applyEyeShadow(arrow->position());
+            case hairDryer: return;
         }
     }
 }
@@ -156,7 +156,10 @@ void MakeUpPhase::applyLipstick(Vec2 arrow) {
     const float drift = makeUp.lipstickDrift;
     const Action wiggle = sequence(moveBy(0.1f, {-10, drift}), moveBy(0.2f, {20, drift}), moveBy(0.1f, {-10, drift}));
     startWork(arrow - dragTools[lipstick]->size(),
-              sequence(repeat(2, wiggle), [this] { openPaintPopup<LipStick_Popup>({409, 437}); }),
+              sequence(repeat(2, wiggle),
+                       [this] {
+                           openPaintPopup<LipStick_Popup>({409, 437});
+                       }),
               &MakeUpPhase::toolTouchEnd);
 }
 
@@ -168,6 +171,9 @@ void MakeUpPhase::applyBlush(Vec2 arrow) {
 
 void MakeUpPhase::applyEyeShadow(Vec2 arrow) {
     startWork(arrow - Vec2{0, dragTools[eyeShadow]->height()},
-              sequence(brushing(), [this] { openPaintPopup<EyeShadow_Popup>({413, 606}); }),
+              sequence(brushing(),
+                       [this] {
+                           openPaintPopup<EyeShadow_Popup>({413, 606});
+                       }),
               &MakeUpPhase::toolTouchEnd);
 }

@@ -83,17 +83,17 @@ void Phase5::pickUp(Tool tool, Vec2 finger) {
     hints.clear();
     carry(tool, finger);
     switch (tool) {
-    case soap: return pickUpSoap();
-    case sponge: return pickUpSponge();
-    case wax: return pickUpWax();
-    case tweezers:
-        pointAtRemaining(eyebrowHair);
-        playSound("shape up the eyebrows.mp3");
-        break;
-    case magnifyingGlass:
-        pointAtRemaining(pimple);
-        if (randomBelow(3) == 2) playSound("remove the pimples.mp3");
-        break;
+        case soap: return pickUpSoap();
+        case sponge: return pickUpSponge();
+        case wax: return pickUpWax();
+        case tweezers:
+            pointAtRemaining(eyebrowHair);
+            playSound("shape up the eyebrows.mp3");
+            break;
+        case magnifyingGlass:
+            pointAtRemaining(pimple);
+            if (randomBelow(3) == 2) playSound("remove the pimples.mp3");
+            break;
     }
     panelTools[tool]->setOpacity(0);
 }
@@ -108,12 +108,12 @@ void Phase5::moveTool(Vec2 finger) {
     tool->setZ(22);
 
     switch (Tool(selectedTool)) {
-    case soap: return hasScrubber ? scrubFace() : soapFace();
-    case sponge: return spongeFace();
-    case tweezers: return tweeze(finger);
-    case magnifyingGlass: return searchForPimple(finger);
-    case wax:
-        if (lipStrip->contains(tool->position())) isCreamOn ? layStrip() : spreadCream();
+        case soap: return hasScrubber ? scrubFace() : soapFace();
+        case sponge: return spongeFace();
+        case tweezers: return tweeze(finger);
+        case magnifyingGlass: return searchForPimple(finger);
+        case wax:
+            if (lipStrip->contains(tool->position())) isCreamOn ? layStrip() : spreadCream();
     }
 }
 

@@ -44,7 +44,8 @@ void Phase5::pluck(int hair) {
     PainExp();
     playSFX("Eye brow hair pick.mp3");
     constexpr Color auburn{200, 150, 30};
-    AddParticle(background, "EatingParticle.plist", hairPlaces[hair], 6, {.removeOnFinish = true})->setColors(auburn, auburn);
+    AddParticle(background, "EatingParticle.plist", hairPlaces[hair], 6, {.removeOnFinish = true})
+        ->setColors(auburn, auburn);
 }
 
 void Phase5::dropHair() {

@@ -34,7 +34,9 @@ void Phase5::pickUpSoap() {
 
 int Phase5::bubblesUnderSoap() const {
     const Rect tool = dragTools[soap]->box();
-    return int(std::ranges::count_if(bubblePlaces, [&](Vec2 at) { return tool.intersects(Rect::centredOn(at, {20, 20})); }));
+    return int(std::ranges::count_if(bubblePlaces, [&](Vec2 at) {
+        return tool.intersects(Rect::centredOn(at, {20, 20}));
+    }));
 }
 
 void Phase5::soapFace() {
@@ -56,7 +58,8 @@ void Phase5::lather() {
     }
     if (rubCounter < 335 && !isPending("dirt")) {
         after(1.5f, "dirt", [] {});
-        AddParticle(background, "P2_TowelDirt.plist", {465.87f, 562.92f}, 2, {.removeOnFinish = true})->emission.life = 0.5f;
+        AddParticle(background, "P2_TowelDirt.plist", {465.87f, 562.92f}, 2, {.removeOnFinish = true})->emission.life =
+            0.5f;
     }
     if (rubCounter < 30) rubCounter = 0;
 }
@@ -100,8 +103,8 @@ void Phase5::finishWash() {
 }
 
 void Phase5::pickUpSponge() {
-    const Action dab = forever(sequence(moveBy(0.4f, {-5, 30}), moveBy(0.4f, {5, 10}), moveBy(0.4f, {5, -10}),
-                                        moveBy(0.4f, {-5, -30})));
+    const Action dab = forever(
+        sequence(moveBy(0.4f, {-5, 30}), moveBy(0.4f, {5, 10}), moveBy(0.4f, {5, -10}), moveBy(0.4f, {-5, -30})));
     for (size_t i = 0; i < skinPatch.size(); ++i)
         if (skinPatch[i]->opacity() > 0) pointAt(int(i), skinPatch[i]->position() - Vec2{0, 20}, dab);
     playSound("this will make my face younger.mp3");

@@ -37,7 +37,8 @@ void Phase5::spreadCream() {
 
     constexpr Vec2 left{426, 399}, right{511, 404};
     const auto squelch = [this] { playSFX("Cream Put on Mustach hair.mp3"); };
-    dragTools[wax]->run(sequence(jumpTo(0.3f, left, 50), repeat(2, sequence(moveTo(0.25f, right), moveTo(0.25f, left)))));
+    dragTools[wax]->run(
+        sequence(jumpTo(0.3f, left, 50), repeat(2, sequence(moveTo(0.25f, right), moveTo(0.25f, left)))));
     lipCream->run(together(sequence(wait(0.3f), squelch, fadeIn(1)), sequence(wait(0.7f), squelch)));
     bursts->toolBurst(upperLip, 1.4f, 0.7f);
     after(1.5f, &Phase5::toolTouchEnd);

@@ -2,8 +2,18 @@
 
 namespace {
 
-constexpr std::array<Vec2, 12> dropPlaces{{{266, 396}, {332, 318}, {280, 691}, {339, 776}, {599, 356}, {662, 391},
-                                           {647, 676}, {594, 787}, {537, 812}, {481, 822}, {432, 823}, {379, 808}}};
+constexpr std::array<Vec2, 12> dropPlaces{{{266, 396},
+                                           {332, 318},
+                                           {280, 691},
+                                           {339, 776},
+                                           {599, 356},
+                                           {662, 391},
+                                           {647, 676},
+                                           {594, 787},
+                                           {537, 812},
+                                           {481, 822},
+                                           {432, 823},
+                                           {379, 808}}};
 
 // The dryer blows to the left, so it works from anywhere right of her parting, even beyond the screen.
 constexpr Rect HairDryBox{500, 453, 10000, 328};

@@ -17,6 +17,7 @@ constexpr std::array snipFrames{"P4_MoveTool1_0.png", "P4_MoveTool1.png"};
 constexpr Vec2 toolRest{546, 286};
 constexpr Rect hairTarget = Rect::centredOn({387, 599}, {60, 40});
 constexpr int strokesPerStage = 20, lastStage = 3;
+constexpr int CombSoundTag = 1;
 
 bool isAtBarbers() { return currentPhase() == 4; }
 const HairTool& toolInUse() { return isAtBarbers() ? scissors : comb; }
@@ -69,7 +70,7 @@ void MakeHairStyle_Popup::onTouchesEnded(const Touch&) {
 
 // Every move over the hair counts, however short.
 void MakeHairStyle_Popup::stroke() {
-    if (!isAtBarbers()) combSound();
+    if (!isAtBarbers() && !runsAction(CombSoundTag)) run(SoundAction("comb.mp3", 0.7f), CombSoundTag);
     if (strokeCount == 0) {
         HairParStart();
         if (isAtBarbers()) ScissorAnimation(1);
@@ -95,13 +96,6 @@ void MakeHairStyle_Popup::putToolDown() {
     isToolHeld = false;
     shutInputFor(0.5f);
     tool->run(moveTo(0.5f, toolRest));
-}
-
-void MakeHairStyle_Popup::combSound() {
-    if (isPending(&MakeHairStyle_Popup::setIsSFX)) return;
-
-    combSoundId = playEffect("comb.mp3");
-    after(0.7f, &MakeHairStyle_Popup::setIsSFX);
 }
 
 void MakeHairStyle_Popup::ScissorAnimation(int snips) {

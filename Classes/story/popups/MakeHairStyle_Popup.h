@@ -18,8 +18,6 @@ class MakeHairStyle_Popup : public MiniGamePopup {
     void finish();
     void putToolDown();
 
-    void combSound();
-    void setIsSFX() { stopEffect(combSoundId); }
     void ScissorAnimation(int snips);
     void HairParStart() { hairCutParticle->restart(); }
     void HairparStop() { hairCutParticle->stop(); }
@@ -27,7 +25,6 @@ class MakeHairStyle_Popup : public MiniGamePopup {
     HintAnimation* hint = nullptr;
     Sprite *hair = nullptr, *tool = nullptr;
     Particles* hairCutParticle = nullptr;
-    SoundId combSoundId = 0;
 
     int hairStage = 1, strokeCount = 0;
     bool isToolHeld = false;

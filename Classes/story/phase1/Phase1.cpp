@@ -1,0 +1,145 @@
+#include "story/phase1/Phase1.h"
+
+#include "shell/HintAnimation.h"
+#include "story/PagedPanel.h"
+#include "story/phase1/MakeBreakfast_Popup.h"
+#include "story/phase1/MakeShoes_Popup.h"
+#include "story/popups/ChoosePopups.h"
+#include "story/popups/Deo_Popup.h"
+#include "story/popups/MakeHairStyle_Popup.h"
+
+Phase1::Phase1() : StoryPhase({.number = 1, .startLock = 3, .ending = {.burst = 2}}) {}
+
+void Phase1::createContent() {
+    background = createBackground(this, "P1_bg.png");
+    createMan();
+    createClouds();
+    createArrows();
+    hint = add(create<HintAnimation>(), 50);
+
+    createToolPanel({.picture = "Common_Panel.png",
+                     .toolPictures = "P1_PTool%d.png",
+                     .twinPictures = "P1_MoveTool%d.png",
+                     .home = {668, 527},
+                     .toolHomes = {{{666, 771}, {673, 644}, {673, 524}, {670, 389}, {670, 261}}},
+                     .waiting = {300, 0}});
+    dragTools[breakfast]->setAnchor({1, 1});
+    spoonMilk = createSprite(dragTools[breakfast], "P1_Spoonmilk.png", {49, 33}, 3);
+    spoonMilk->setOpacity(0);
+
+    dressPanel = add(create<PagedPanel>(PagedPanel::Layout{"P1_Tool_3_Panel_%d.png", 683, {559.65f, 847.45f}}));
+    dressPanel->setPosition(waitingAt(Side::right));
+}
+
+void Phase1::createMan() {
+    man = createSkeletonAnimation(background, "man_Phase_1_to_10", 1, {-255, 108}, 2);
+    man->setScale({0.87f, isIphone5 ? 0.8f : 0.87f});
+    createSprite(man, "P1_Charshadow-.png", {0, 30}, -1);
+    wearSkin();
+    HideSlot();
+
+    actor = add(create<Actor>(man, hisIdling()));
+    gaze.addHisEyes(man, 0.005f);
+}
+
+std::string Phase1::hairSlot(std::string_view name) {
+    return format("{} {}", isSecondArtSet() ? "11 to 20" : "1 to 10", name);
+}
+
+void Phase1::wearSkin() {
+    for (const char* brow : {"1 to 10 R eyebrow", "1 to 10 L eyebrow", "1 to 10 R eyebrow_sad", "1 to 10 l eyebrow_sad"})
+        man->SetSlotColor(brow, isSecondArtSet() ? Color{200, 200, 200} : Color{100, 200, 0});
+    man->HideSlotSubStr("hair_df");
+    man->ShowSlot(hairSlot("hair_df"));
+    if (!isSecondArtSet()) return;
+
+    for (const char* hair : {"hair_df", "massy_hair", "hair_01", "hair_02", "hair_03", "hair_04"})
+        man->setTexture(format("11 to 20 {}.png", hair), format("1 to 10 {}", hair));
+    for (int stage = 1; stage <= 3; ++stage) man->setTexture(format("{}.png", stage), format("procces/{}", stage));
+}
+
+// He starts as he got out of bed: in his night clothes, barefoot and tousled.
+void Phase1::HideSlot() {
+    for (const std::string& outfitSlot : numbered("%d", 1, 8)) man->HideSlot(outfitSlot);
+    for (const char* family : {"procces/", "shoe/", "beard_0", "mustache_0", "hair_0", "massy_hair"})
+        man->HideSlotSubStr(family);
+    man->HideSlot("layer");
+    man->HideSlot("pent-2");
+    man->ShowSlot(hairSlot("massy_hair"));
+}
+
+static Sprite* createArrow(Node* room, Vec2 position) {
+    Sprite* arrow = createSprite(room, "Common_Arrow.png", position, 10);
+    arrow->setRotation(50);
+    arrow->setOpacity(0);
+    return arrow;
+}
+
+void Phase1::createClouds() {
+    const auto cloud = [this](Vec2 centre, Vec2 target, Vec2 burst) {
+        Sprite* sprite = createSprite(background, "P1_bedsmell1.png", centre, 3);
+        sprite->setOpacity(0);
+        sprite->run(forever(frames(0.2f, numbered("P1_bedsmell%d.png", 1, 6))));
+        return Cloud{sprite, createArrow(background, target), target, burst};
+    };
+    smellClouds = {cloud({154, 776}, {147, 664}, {150, 659}), cloud({360, 772}, {356, 675}, {358, 660})};
+}
+
+void Phase1::createArrows() {
+    const std::pair<Tool, Vec2> pointedAt[] = {{comb, targetOf(comb)},
+                                               {outfit, targetOf(outfit)},
+                                               {shoes, {258, 125}},
+                                               {breakfast, {260, 804 - 2 * I5_Height}}};
+    for (const auto& [tool, point] : pointedAt) {
+        hintArrows[tool] = createArrow(background, point + Vec2{30, 50});
+        hintArrows[tool]->run(bob(0.7f, {-10, -10}));
+    }
+}
+
+void Phase1::ViewEntry() {
+    bringInTools();
+    man->run(sequence(wait(1.3f), moveTo(0.1f, {285, 128}), moveTo(0.25f, {255, 128})));
+    after(3.15f, &Phase1::AfterEntry);
+}
+
+void Phase1::AfterEntry() {
+    for (const Cloud& cloud : smellClouds)
+        if (!cloud.isClean) cloud.sprite->setOpacity(255);
+}
+
+void Phase1::HappyAnimation() { actor->show(hisHappiness("Man 1 to 10_Happy.mp3", "Man 1 to 10_Laugh.mp3")); }
+
+void Phase1::openAfter(float seconds, Overlay overlay) {
+    ToolNo = overlay;
+    after(seconds, &Phase1::CreateObject);
+}
+
+void Phase1::CreateObject() {
+    constexpr Vec2 hisHair{264, 918}, hisFeet{258, 125};
+    announcePopup();
+    switch (ToolNo) {
+    case Overlay::deo: return openPopup(create<Deo_Popup>(), toolHome[fragrance]);
+    case Overlay::chooseHair: return openPopup(create<ChooseHairStyle_Popup>(), hisHair);
+    case Overlay::makeHair: return openPopup(create<MakeHairStyle_Popup>(), hisHair);
+    case Overlay::chooseShoes: return openPopup(create<ChooseShoes_Popup>(), hisFeet);
+    case Overlay::makeShoes: return openPopup(create<MakeShoes_Popup>(), hisFeet);
+    case Overlay::makeBreakfast: return openPopup(create<MakeBreakfast_Popup>(), toolHome[breakfast]);
+    case Overlay::checklist: return openChecklist({66, 83});
+    }
+}
+
+// What follows a popup waits until it has shrunk away. The fragrance's and the breakfast's flags stay set until
+// those tools have been used on him, even from one visit to the next.
+void Phase1::Change() {
+    constexpr float gone = MiniGamePopup::growTime;
+    if (isDeoDone) openFragrance();
+    if (std::exchange(isHairselected, false)) openAfter(gone, Overlay::makeHair);
+    if (std::exchange(isHairStyleDone, false)) after(gone, &Phase1::HairProcessStep1);
+    if (std::exchange(isShoesselected, false)) {
+        after(0.1f, [this] { ChangeShoes(WhichShoes); });
+        openAfter(gone, Overlay::makeShoes);
+    }
+    if (std::exchange(isShoesDone, false)) after(gone, &Phase1::finishShoes);
+    if (isFoodDone) laySpoon();
+    PlayHint();
+}

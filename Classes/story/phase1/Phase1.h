@@ -1,0 +1,102 @@
+#pragma once
+
+#include "story/Actor.h"
+#include "story/Gaze.h"
+#include "story/StoryPhase.h"
+
+class HintAnimation;
+class PagedPanel;
+
+// Level 1: he gets ready in the morning. Each of the five tools is one task.
+class Phase1 : public StoryPhase {
+public:
+    enum Tool { fragrance, comb, outfit, shoes, breakfast };
+
+    Phase1();
+
+    void ViewEntry() override;
+    void Change() override;
+
+private:
+    enum class Overlay { deo, chooseHair, makeHair, chooseShoes, makeShoes, makeBreakfast, checklist };
+
+    struct Cloud {
+        Sprite *sprite = nullptr, *arrow = nullptr;
+        Vec2 target, burst;
+        bool isClean = false;
+    };
+
+    // The room and the man: Phase1.cpp
+    void createContent() override;
+    void createMan();
+    void wearSkin();
+    void HideSlot();
+    void createClouds();
+    void createArrows();
+    void AfterEntry();
+    void HappyAnimation();
+    void openAfter(float seconds, Overlay overlay);
+    void CreateObject();
+    Action slideSound() override { return wait(0); }
+
+    // Picking tools up, carrying and dropping them: Phase1Tools.cpp
+    void onTouchesBegan(const Touch& touch) override;
+    void onTouchesMoved(const Touch& touch) override;
+    void onTouchesEnded(const Touch& touch) override;
+    bool isOccupied() const;
+    void touchTool(Tool tool, Vec2 finger);
+    void prepareInPopup(Tool tool, Overlay popup);
+    void pickUp(Tool tool, Vec2 finger);
+    void setToWork(float seconds);
+    void useToolAt(const Rect& probe);
+    void toolTouchEnd();
+    void finishTask(Tool task);
+    void PlayHint();
+
+    // The fragrance and the breakfast: Phase1Tools.cpp
+    void openFragrance();
+    void DeoPutHint();
+    void rubClouds(const Rect& probe);
+    void rub(Cloud& cloud);
+    void laySpoon();
+    void feed();
+
+    // Hair, outfit and shoes: Phase1Styling.cpp
+    void combHair();
+    void HairProcessStep1();
+    void HairProcessStep2();
+    void Hair1();
+    void Hair2();
+    void ChangeHair(int style);
+
+    void openWardrobe();
+    void touchWardrobe(Vec2 point);
+    void chooseOutfit(int item, Vec2 from);
+    void wearOutfit(int number);
+    void ChangeDress(int number);
+    void Appreciations();
+    void closeWardrobe();
+    std::vector<Node*> thingsOnToolPanel() const;
+
+    void offerShoes();
+    void ChangeShoes(int pair);
+    void finishShoes();
+
+    // His hair slots come in two sets, and this is the level's.
+    static std::string hairSlot(std::string_view name);
+    static Vec2 targetOf(Tool tool);
+
+    SkeletonAnimation* man = nullptr;
+    Actor* actor = nullptr;
+    Gaze gaze;
+
+    std::array<Cloud, 2> smellClouds;
+    std::array<Sprite*, toolCount> hintArrows{};  // the fragrance has none: each cloud has its own
+    Sprite* spoonMilk = nullptr;
+    PagedPanel* dressPanel = nullptr;
+    HintAnimation* hint = nullptr;
+
+    Overlay ToolNo = Overlay::checklist;
+    std::optional<Tool> draggedTool;
+    bool isDressing = false;
+};

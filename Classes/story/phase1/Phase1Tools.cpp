@@ -1,0 +1,249 @@
+#include "shell/HintAnimation.h"
+#include "story/phase1/Phase1.h"
+
+#include <algorithm>
+
+namespace {
+
+struct ToolUse {
+    const char* voice;
+    Vec2 zoomPoint;
+    float zoom;
+    Vec2 fromFinger;  // where it is carried, on a small screen
+    // The square that must cover the target, measured from the finger in the room's space.
+    Vec2 probeOffset = {};
+    float probeSide = 55;
+};
+
+constexpr std::array<ToolUse, StoryPhase::toolCount> toolUses{{
+    {"help me with the fragrance.mp3", {257, 602}, 1.2f, {0, 40}, {0, 50}},
+    {"help me groom my hair.mp3", {257, 909}, 1.3f, {0, 80}},
+    {"its time to dress up.mp3", {251, 576}, 1.2f, {0, 40}},
+    {"", {258, 0}, 1.3f, {0, 40}},  // about any lower point, the floor would lift off the screen's edge
+    {"", {261, 807}, 1.5f, {-40, 20}, {-50, 0}, 33},
+}};
+
+constexpr Vec2 spoonRest{722, 255};
+constexpr int RubSoundTag = 1, opacityPerRub = 10;
+
+void interruptWith(const char* voice) {
+    stopAllEffects();
+    playEffect(voice);
+}
+
+}  // namespace
+
+Vec2 Phase1::targetOf(Tool tool) {
+    switch (tool) {
+    case comb: return {257, 909 - 2 * I5_Height};
+    case outfit: return {251, 576};
+    case shoes: return {258, 165};
+    case breakfast: return {260, 804 - 1.5f * I5_Height};
+    case fragrance: break;  // it has two, the clouds'
+    }
+    return offScreen;
+}
+
+// The gate alone does not keep these moments quiet: an older lock may end in the middle of one.
+bool Phase1::isOccupied() const {
+    return isCovered() || isTouch || isPending(&Phase1::toolTouchEnd) || isPending(&Phase1::CreateObject) ||
+           isPending(&Phase1::HairProcessStep1);
+}
+
+void Phase1::onTouchesBegan(const Touch& touch) {
+    if (!isDressing) gaze.eye_Rotation_Begin(touch.onScreen, 2);
+    if (isOccupied()) return;
+
+    if (checkPanel->contains(touch.at)) {
+        Tap_Sound();
+        ToolNo = Overlay::checklist;
+        CreateObject();
+    } else if (isDressing) {
+        touchWardrobe(touch.at);
+    } else if (const auto tool = panelToolAt(touch.at); tool && !draggedTool && !dragTools[*tool]->isBusy()) {
+        touchTool(Tool(*tool), touch.at);
+    }
+}
+
+void Phase1::onTouchesMoved(const Touch& touch) {
+    if (isOccupied()) return;
+
+    gaze.eye_Rotation_Move(touch.onScreen);
+    if (!draggedTool) return;
+
+    const ToolUse& use = toolUses[*draggedTool];
+    showHomeButton(false);
+    dragTools[*draggedTool]->setPosition(touch.at + (isSmallScreen() ? use.fromFinger : Vec2{0, 40}));
+    useToolAt(Rect::centredOn(background->fromScreen(touch.onScreen) + use.probeOffset, Vec2{use.probeSide}));
+}
+
+void Phase1::onTouchesEnded(const Touch&) {
+    gaze.eye_Rotation_End();
+    if (!draggedTool || isOccupied()) return;
+
+    // Dropped on the way. Now and then he minds.
+    const int luck = randomBelow(7);
+    if (luck == 0) actor->show(hisSadness("Man 1 to 10_Sad.mp3", true));
+    if (luck == 1) actor->show(Mood::voiced("Man 1 to 10_Nervous.mp3", {"Nervous", "Nervous_EB", "Nervous", "Nervous"}));
+    if (Sprite* arrow = hintArrows[*draggedTool]) arrow->setOpacity(0);
+    for (const Cloud& cloud : smellClouds) cloud.arrow->setOpacity(0);
+    toolTouchEnd();
+}
+
+void Phase1::touchTool(Tool tool, Vec2 finger) {
+    cancel(&Phase1::PlayHint);
+    hint->HideHint();
+    actor->SpecificAnimation("Idle_Right");
+
+    const bool needsBreakfast = tool == breakfast && !isFoodDone;
+    const char* voice = needsBreakfast ? "a healthy breakfast makes your day.mp3" : toolUses[tool].voice;
+    if (*voice) interruptWith(voice);
+    Tap_Sound();
+
+    if (needsBreakfast) prepareInPopup(tool, Overlay::makeBreakfast);
+    else if (tool == fragrance && !isDeoDone) prepareInPopup(tool, Overlay::deo);
+    else pickUp(tool, finger);
+}
+
+void Phase1::prepareInPopup(Tool tool, Overlay popup) {
+    panelTools[tool]->run(pulse(0.1f, 1.1f));
+    Touch_Disable();
+    openAfter(0.3f, popup);
+}
+
+void Phase1::pickUp(Tool tool, Vec2 finger) {
+    draggedTool = tool;
+    dragTools[tool]->setPosition(finger);
+    ZoomIn(toolUses[tool].zoomPoint, toolUses[tool].zoom);
+
+    if (tool == fragrance) DeoPutHint();
+    else hintArrows[tool]->setOpacity(255);
+
+    // Of the breakfast only the spoon is taken; the bowl stays.
+    if (tool == breakfast) spoonMilk->setOpacity(255);
+    else panelTools[tool]->setOpacity(0);
+}
+
+void Phase1::useToolAt(const Rect& probe) {
+    const Tool tool = *draggedTool;
+    if (tool == fragrance) return rubClouds(probe);
+    if (!probe.contains(targetOf(tool))) return;
+
+    hintArrows[tool]->setOpacity(0);
+    gaze.eye_Rotation_End();
+    if (tool == comb) combHair();
+    else if (tool == outfit) openWardrobe();
+    else if (tool == shoes) offerShoes();
+    else feed();
+}
+
+// The tool leaves the finger and works by itself for a while.
+void Phase1::setToWork(float seconds) {
+    Touch_Disable();
+    after(seconds, &Phase1::toolTouchEnd);
+}
+
+void Phase1::toolTouchEnd() {
+    const Tool tool = std::exchange(draggedTool, std::nullopt).value();
+    showHomeButton(true);
+    stopActions(RubSoundTag);
+    ZoomOut();
+    shutInputFor(0.7f);
+    if (tool == fragrance || tool == breakfast) after(1, &Phase1::PlayHint);
+
+    Sprite* twin = dragTools[tool];
+    twin->stopAllActions();
+    twin->setScale(1);
+    twin->setRotation(0);
+    if (tool != breakfast || !isFoodDone) return returnTool(tool);
+
+    twin->run(sequence(moveTo(0.5f, toolHome[breakfast]), place(spoonRest)));
+    spoonMilk->run(sequence(wait(0.5f), fadeOut(0)));
+}
+
+void Phase1::finishTask(Tool task) {
+    completeTask(task);
+    ViewDone();
+}
+
+void Phase1::PlayHint() {
+    if (isDeoDone) hint->OneWayHintAnimation(1, toolHome[fragrance], {247, 660}, 2);
+    if (isFoodDone) hint->OneWayHintAnimation(1, toolHome[breakfast], {257, 795 - 2 * I5_Height}, 2);
+}
+
+// The fragrance
+
+void Phase1::openFragrance() {
+    panelTools[fragrance]->setPicture("P1_DeoOpen.png");
+    if (!toolDone[fragrance]) return;
+
+    // He smells fine by now, so for another go the clouds are there to be rubbed but not to be seen.
+    for (Cloud& cloud : smellClouds) {
+        cloud.isClean = false;
+        cloud.sprite->setOpacity(255);
+        cloud.sprite->setScale(0);
+    }
+}
+
+void Phase1::DeoPutHint() {
+    const Action circle =
+        sequence(moveBy(0.4f, {-20, 50}), moveBy(0.4f, {20, 20}), moveBy(0.4f, {20, -20}), moveBy(0.4f, {-20, -50}));
+    for (const Cloud& cloud : smellClouds) {
+        if (cloud.isClean) continue;
+
+        cloud.arrow->stopAllActions();
+        cloud.arrow->setOpacity(255);
+        cloud.arrow->setPosition(cloud.target + Vec2{20, 0});
+        cloud.arrow->run(sequence(repeat(2, circle), fadeTo(0.2f, 0)));
+    }
+}
+
+void Phase1::rubClouds(const Rect& probe) {
+    for (Cloud& cloud : smellClouds)
+        if (!cloud.isClean && probe.contains(cloud.target)) rub(cloud);
+    if (!std::ranges::all_of(smellClouds, &Cloud::isClean)) return;
+
+    isDeoDone = false;
+    panelTools[fragrance]->setPicture("P1_PTool1.png");
+    gaze.eye_Rotation_End();
+    HappyAnimation();
+    toolTouchEnd();
+    finishTask(fragrance);
+}
+
+// Every move over a cloud thins it, however short.
+void Phase1::rub(Cloud& cloud) {
+    if (!runsAction(RubSoundTag)) run(SoundAction("Deo rub.mp3", 0.7f), RubSoundTag);
+    actor->SpecificAnimation("Idle_Down");
+    cloud.arrow->stopAllActions();
+    cloud.arrow->setOpacity(0);
+
+    cloud.isClean = cloud.sprite->opacity() <= opacityPerRub;
+    cloud.sprite->setOpacity(cloud.sprite->opacity() - opacityPerRub);
+    if (cloud.isClean) bursts->toolBurst(cloud.burst, 0.2f, 0.3f);
+}
+
+// The breakfast
+
+void Phase1::laySpoon() {
+    dragTools[breakfast]->setPosition(spoonRest + Vec2{1, 10});
+    dragTools[breakfast]->setScale(0.8f);
+    spoonMilk->setOpacity(0);
+    run(sequence(wait(1.5f), SoundAction("can i have my breakfast now.mp3", 5)));
+}
+
+void Phase1::feed() {
+    isFoodDone = false;
+    shutInputFor(3);
+    setToWork(2.3f);
+
+    dragTools[breakfast]->setRotation(-20);
+    dragTools[breakfast]->run(moveTo(0.2f, {321, 849 - 1.6f * I5_Height}));
+    spoonMilk->run(fadeTo(1.5f, 0));
+    bursts->toolBurst({253, 671 - 2 * I5_Height}, 2, 0.5f);
+
+    actor->SpecificChange();
+    actor->SpecificAnimation("Eating");
+    playEffect("Man 1 to 10_Eating.mp3");
+    finishTask(breakfast);
+}

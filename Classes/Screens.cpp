@@ -14,6 +14,12 @@
 #include "phases/phase5/Phase5.h"
 #include "phases/phase5/Phase5_part2.h"
 #include "phases/phase8/Phase8.h"
+#include "story/phase1/MakeBreakfast_Popup.h"
+#include "story/phase1/MakeShoes_Popup.h"
+#include "story/phase1/Phase1.h"
+#include "story/popups/ChoosePopups.h"
+#include "story/popups/Deo_Popup.h"
+#include "story/popups/MakeHairStyle_Popup.h"
 
 static const Screen screens[] = {
     {"SplashScreen", 0, Screen::offMap, createScene<SplashScreen>},
@@ -21,6 +27,7 @@ static const Screen screens[] = {
     {"MainScreen", 0, Screen::offMap, createScene<MainScreen>},
     {"LoadingScene", 0, Screen::offMap, createScene<LoadingScene>},
     {"LevelScreenNew", 0, Screen::offMap, createScene<LevelScreenNew>},
+    {"Phase1", 1, Screen::onMap, createScene<Phase1>},
     {"Phase3", 3, Screen::onMap, createScene<Phase3>},
     {"Phase5", 5, Screen::onMap, createScene<Phase5>},
     {"Phase5_part2", 5, Screen::offMap, createScene<Phase5_part2>},
@@ -30,6 +37,14 @@ static const Screen screens[] = {
 template <class T> static Layer* createPopup() { return create<T>(); }
 
 static const std::vector<PopupEntry> popups = {
+    {"Deo_Popup", "Phase1", createPopup<Deo_Popup>},
+    {"ChooseHairStyle_Popup", "Phase1", createPopup<ChooseHairStyle_Popup>},
+    {"MakeHairStyle_Popup", "Phase1", createPopup<MakeHairStyle_Popup>},
+    {"ChooseShoes_Popup", "Phase1", createPopup<ChooseShoes_Popup>},
+    {"MakeShoes_Popup", "Phase1", createPopup<MakeShoes_Popup>},
+    {"MakeBreakfast_Popup", "Phase1", createPopup<MakeBreakfast_Popup>},
+    {"ChooseBeard_Popup", "Phase1", createPopup<ChooseBeard_Popup>},
+    {"ChooseMustache_Popup", "Phase1", createPopup<ChooseMustache_Popup>},
     {"Spray_Popup", "Phase3", createPopup<Spray_Popup>},
     {"MarryMePopup", "Phase3", createPopup<MarryMePopup>},
     {"LipStick_Popup", "Phase8", createPopup<LipStick_Popup>},

@@ -47,7 +47,8 @@ std::string Phase1::hairSlot(std::string_view name) {
 }
 
 void Phase1::wearSkin() {
-    for (const char* brow : {"1 to 10 R eyebrow", "1 to 10 L eyebrow", "1 to 10 R eyebrow_sad", "1 to 10 l eyebrow_sad"})
+    for (const char* brow :
+         {"1 to 10 R eyebrow", "1 to 10 L eyebrow", "1 to 10 R eyebrow_sad", "1 to 10 l eyebrow_sad"})
         man->SetSlotColor(brow, isSecondArtSet() ? Color{200, 200, 200} : Color{100, 200, 0});
     man->HideSlotSubStr("hair_df");
     man->ShowSlot(hairSlot("hair_df"));
@@ -118,13 +119,13 @@ void Phase1::CreateObject() {
     constexpr Vec2 hisHair{264, 918}, hisFeet{258, 125};
     announcePopup();
     switch (ToolNo) {
-    case Overlay::deo: return openPopup(create<Deo_Popup>(), toolHome[fragrance]);
-    case Overlay::chooseHair: return openPopup(create<ChooseHairStyle_Popup>(), hisHair);
-    case Overlay::makeHair: return openPopup(create<MakeHairStyle_Popup>(), hisHair);
-    case Overlay::chooseShoes: return openPopup(create<ChooseShoes_Popup>(), hisFeet);
-    case Overlay::makeShoes: return openPopup(create<MakeShoes_Popup>(), hisFeet);
-    case Overlay::makeBreakfast: return openPopup(create<MakeBreakfast_Popup>(), toolHome[breakfast]);
-    case Overlay::checklist: return openChecklist({66, 83});
+        case Overlay::deo: return openPopup(create<Deo_Popup>(), toolHome[fragrance]);
+        case Overlay::chooseHair: return openPopup(create<ChooseHairStyle_Popup>(), hisHair);
+        case Overlay::makeHair: return openPopup(create<MakeHairStyle_Popup>(), hisHair);
+        case Overlay::chooseShoes: return openPopup(create<ChooseShoes_Popup>(), hisFeet);
+        case Overlay::makeShoes: return openPopup(create<MakeShoes_Popup>(), hisFeet);
+        case Overlay::makeBreakfast: return openPopup(create<MakeBreakfast_Popup>(), toolHome[breakfast]);
+        case Overlay::checklist: return openChecklist({66, 83});
     }
 }
 

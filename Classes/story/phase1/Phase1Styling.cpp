@@ -3,7 +3,9 @@
 
 constexpr float strokeTime = 0.6f;
 
-static Action combStroke() { return sequence(moveBy(0.2f, {-20, 30}), moveBy(0.2f, {100, 40}), moveBy(0.2f, {-80, -70})); }
+static Action combStroke() {
+    return sequence(moveBy(0.2f, {-20, 30}), moveBy(0.2f, {100, 40}), moveBy(0.2f, {-80, -70}));
+}
 
 // Hair: one stroke, the two popups, and then the comb gives him the chosen style by itself.
 
@@ -94,6 +96,7 @@ void Phase1::chooseOutfit(int item, Vec2 from) {
     dressPanel->choose(item);
 
     Sprite* flying = createSprite(this, format("P1_UsedT{}.png", chosenDress), from);
+    flying->setAnchor({0.5f, 0.83f});  // by the collar, which lands on his
     flying->setScale(0.1f);
     const auto arrive = [this, chosenDress] { ChangeDress(chosenDress); };
     flying->run(sequence(together(moveTo(1, {251, 656}), scaleTo(1, 0.3f)), arrive, removeSelf()));
@@ -135,7 +138,8 @@ void Phase1::offerShoes() {
     constexpr Vec2 atHisShins{258, 225};
     bursts->toolBurst(atHisShins, 0.5f, 0.3f);
     actor->SpecificAnimation("Idle_Down");
-    dragTools[shoes]->run(sequence(moveTo(0.2f, atHisShins), together(scaleTo(0.7f, 1.25f), jumpTo(0.7f, atHisShins, 20))));
+    dragTools[shoes]->run(
+        sequence(moveTo(0.2f, atHisShins), together(scaleTo(0.7f, 1.25f), jumpTo(0.7f, atHisShins, 20))));
     openAfter(1.5f, Overlay::chooseShoes);
     setToWork(1.5f);
 }

@@ -35,11 +35,11 @@ void interruptWith(const char* voice) {
 
 Vec2 Phase1::targetOf(Tool tool) {
     switch (tool) {
-    case comb: return {257, 909 - 2 * I5_Height};
-    case outfit: return {251, 576};
-    case shoes: return {258, 165};
-    case breakfast: return {260, 804 - 1.5f * I5_Height};
-    case fragrance: break;  // it has two, the clouds'
+        case comb: return {257, 909 - 2 * I5_Height};
+        case outfit: return {251, 576};
+        case shoes: return {258, 165};
+        case breakfast: return {260, 804 - 1.5f * I5_Height};
+        case fragrance: break;  // it has two, the clouds'
     }
     return offScreen;
 }
@@ -84,7 +84,8 @@ void Phase1::onTouchesEnded(const Touch&) {
     // Dropped on the way. Now and then he minds.
     const int luck = randomBelow(7);
     if (luck == 0) actor->show(hisSadness("Man 1 to 10_Sad.mp3", true));
-    if (luck == 1) actor->show(Mood::voiced("Man 1 to 10_Nervous.mp3", {"Nervous", "Nervous_EB", "Nervous", "Nervous"}));
+    if (luck == 1)
+        actor->show(Mood::voiced("Man 1 to 10_Nervous.mp3", {"Nervous", "Nervous_EB", "Nervous", "Nervous"}));
     if (Sprite* arrow = hintArrows[*draggedTool]) arrow->setOpacity(0);
     for (const Cloud& cloud : smellClouds) cloud.arrow->setOpacity(0);
     toolTouchEnd();

@@ -2,6 +2,7 @@
 #include "tools/drive/Driver.h"
 
 #include <getopt.h>
+#include <sanitizer/lsan_interface.h>
 
 #include <csignal>
 #include <fstream>
@@ -51,6 +52,9 @@ static int play(const DriverOptions& options, std::istream& script, const std::s
         status = EXIT_FAILURE;
     }
     running = nullptr;
+#ifdef __SANITIZE_ADDRESS__
+    __lsan_do_leak_check();  // now, because once the GL driver is unloaded all that it kept looks leaked
+#endif
     return status;
 }
 

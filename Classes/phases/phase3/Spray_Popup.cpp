@@ -232,9 +232,13 @@ void Spray_Popup::touchEndAction(int bottle) {
     hopTo(caps[bottle], shelf[bottle].capHome);
 }
 
+// The emitter falls, and the drops that it leaves behind are the stream.
 Particles* Spray_Popup::addStream(Vec2 from, float seconds, Color color) {
     Particles* stream = AddParticle(this, "BottalParticle.plist", from, 9, {.removeOnFinish = true});
     stream->emission.duration = seconds;
+    stream->emission.life = seconds;
+    stream->emission.speed = {0, 12};
+    stream->emission.grouped = false;
     stream->setColors(color, color);
     return stream;
 }

@@ -1,0 +1,64 @@
+#include "GameTest.h"
+
+#include "engine/platform/Files.h"
+#include "phases/phase3/MarryMePopup.h"
+#include "phases/phase3/Spray_Popup.h"
+#include "story/StoryPhase.h"
+
+#include <filesystem>
+
+namespace {
+
+// A bare phase that keeps what its popups hand over.
+class Owner : public StoryPhase {
+public:
+    explicit Owner(int number) : StoryPhase({.number = number, .isSecondScene = true}) {}
+    using StoryPhase::openPopup;
+
+    std::optional<Color> mix;
+    int changes = 0;
+
+private:
+    void createContent() override {}
+    void sprayChange(Color color) override { mix = color; }
+    void Change() override { ++changes; }
+    Sprite* cardHolder() override { return createSprite(this, "", screenCentre); }
+};
+
+class CakeTest : public GameTest {
+protected:
+    template <class Popup> Owner* openOver(int level) {
+        WhichLevel = level;
+        auto* owner = blankScene()->add(create<Owner>(currentPhase()));
+        owner->openPopup(create<Popup>(), screenCentre);
+        play("wait 2");
+        return owner;
+    }
+};
+
+}  // namespace
+
+TEST_F(CakeTest, AFourthBottleChangesNothingThatIsHandedOver) {
+    for (int level : {4, 5, 18}) {
+        SCOPED_TRACE(level);
+        const Owner* owner = openOver<Spray_Popup>(level);
+        for (int bottle : {1, 8, 3, 6}) play(format("drag P4_PanelBottal_{}.png P4_Bowl_2.png\nwait 3.1", bottle));
+        play("drag P4ladle.png P4_Bowl_2.png\nuntil not node Spray_Popup within 6");
+
+        EXPECT_EQ(owner->mix, (Color{61, 215, 52}));
+        EXPECT_EQ(FinalBottleNo, 3);
+        EXPECT_EQ(BottleNo, 6);
+        EXPECT_EQ(cakeColor, Color::black);
+        EXPECT_TRUE(isSparyDone);  // nobody here clears it, and the next popup works all the same
+    }
+}
+
+TEST_F(CakeTest, ACardThatCannotBeSavedStillFinishesItsTask) {
+    const Owner* owner = openOver<MarryMePopup>(20);
+    std::filesystem::create_directories(files().writablePath("MarryMeCardIMG.png/in the way"));
+    play("tap CheckList_right.png\nwait 1");
+
+    EXPECT_EQ(owner->changes, 1);
+    EXPECT_TRUE(isMarryMeDone);
+    EXPECT_EQ(owner->childByTag(PopupTag), nullptr);
+}

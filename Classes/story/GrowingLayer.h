@@ -12,7 +12,7 @@ protected:
 
     void growFrom(Vec2 point);
     // With the closing sound. The gate opens when it is gone, and then the last step runs.
-    void shrink(Action last = wait(0));
+    void shrink(Action last = wait(0.f));
 
 private:
     Vec2 returnPoint;

@@ -3,14 +3,13 @@
 Action popupOpenSound() { return sequence(wait(0.2f), SoundAction("pop up Window open.mp3", 0.4f)); }
 Action popupCloseSound() { return sequence(wait(0.2f), SoundAction("pop up Window close.mp3", 0.4f)); }
 
-void GrowingLayer::growFrom(Vec2 point) {
+void GrowingLayer::growFrom(Vec2 point, float seconds) {
     returnPoint = point - screenCentre;
     setPosition(returnPoint);
-    run(together(scaleTo(growTime, 1), moveTo(growTime, {0, 0})));
+    run(together(scaleTo(seconds, 1), moveTo(seconds, {0, 0})));
 }
 
 void GrowingLayer::shrink(Action last) {
     run(popupCloseSound());
-    run(sequence(together(scaleTo(growTime, 0), moveTo(growTime, returnPoint)), &GameLayer::Touch_Enable,
-                 std::move(last)));
+    run(sequence(shrinking(growTime), &GameLayer::Touch_Enable, std::move(last)));
 }

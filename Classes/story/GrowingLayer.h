@@ -10,7 +10,9 @@ public:
 protected:
     GrowingLayer() { setScale(0); }
 
-    void growFrom(Vec2 point);
+    void growFrom(Vec2 point, float seconds = growTime);
+    // The bare movement back into that point.
+    Action shrinking(float seconds) const { return together(scaleTo(seconds, 0), moveTo(seconds, returnPoint)); }
     // With the closing sound. The gate opens when it is gone, and then the last step runs.
     void shrink(Action last = wait(0.f));
 

@@ -17,18 +17,18 @@ EyeShadow_Popup::EyeShadow_Popup()
     : MakeUpPopup({
           .face = "P5_EP_face.png",
           .snapshot = "eyeShadowIMG.png",
-          .rubSound = "Eye Shadow Rubbing.mp3",
           .frameAt = {379, 692},
           .doneAt = {698, 954},
           .patternAt = {380.01f, 746.61f},
           .hintPath = {{{294.15f, 694.7f}, {408.96f, 785.55f}, {479.84f, 732.64f}, {602.64f, 773.57f}}},
           .tray = {.trayY = 271.56f, .arrowY = 355.42f, .itemY = 331.43f},
-          .pink = {255, 89, 163},
-          .red = {255, 101, 101},
-          .stickerZ = 6,
-          .stickerDrop = {380, 721, 204, 73},
-          .stickerLimits = {122, 498, 508, 381},
-          .buttonsHeldFor = 1,
+          .rules = {.rubSound = "Eye Shadow Rubbing.mp3",
+                    .firstCrayons = {{{255, 89, 163}, {255, 101, 101}}},
+                    .stickerZ = 6,
+                    .stickerDrop = {380, 721, 204, 73},
+                    .stickerLimits = {122, 498, 508, 381},
+                    .buttonsHeldFor = 1,
+                    .maskedAfter = 0.21f},
       }) {}
 
 void EyeShadow_Popup::createFeature() {

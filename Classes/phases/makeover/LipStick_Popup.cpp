@@ -8,18 +8,18 @@ LipStick_Popup::LipStick_Popup()
     : MakeUpPopup({
           .face = "P5_LP_face.png",
           .snapshot = "lipIMG.png",
-          .rubSound = "lipstick Rubbing.mp3",
           .frameAt = {384, 627},
           .doneAt = {698, 874},
           .patternAt = lipsAt,
           .hintPath = {{{256.21f, 631.8f}, {358.04f, 681.72f}, {418.94f, 589.87f}, {587.67f, 666.75f}}},
           .tray = {.trayY = 251.56f, .arrowY = 305.42f, .itemY = 321.43f},
-          .pink = {230, 12, 120},
-          .red = {255, 27, 28},
-          .stickerZ = 2,
-          .stickerDrop = {289, 579, 219, 115},
-          .stickerLimits = {211, 577, 372, 264},
-          .buttonsHeldFor = 1.5f,
+          .rules = {.rubSound = "lipstick Rubbing.mp3",
+                    .firstCrayons = {{{230, 12, 120}, {255, 27, 28}}},
+                    .stickerZ = 2,
+                    .stickerDrop = {289, 579, 219, 115},
+                    .stickerLimits = {211, 577, 372, 264},
+                    .buttonsHeldFor = 1.5f,
+                    .maskedAfter = 0.21f},
       }) {}
 
 void LipStick_Popup::createFeature() {

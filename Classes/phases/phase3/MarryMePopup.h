@@ -1,17 +1,15 @@
 #pragma once
 
-#include "story/MiniGamePopup.h"
-#include "story/decor/Stickers.h"
+#include "story/decor/DecorPopup.h"
 
 class CutOut;
-class ItemTray;
-class PaintCanvas;
 
 // The player writes on a card, colours it, and adds stickers and a pattern. The finished card is saved, shown on its
 // phase's `cardHolder`, and reported through `Change`. It serves the cake and the proposal.
-class MarryMePopup : public MiniGamePopup {
+class MarryMePopup : public DecorPopup {
 public:
-    void ViewZoomOutAtPoint(Vec2 point) override { ViewStartEntry(point); }
+    MarryMePopup();
+    void ViewZoomOutAtPoint(Vec2 point) override;
 
 private:
     // The first four each have a row of items on the tray.
@@ -20,34 +18,20 @@ private:
     void init() override;
     void createCard();
     void createPanel();
-    void ViewStartEntry(Vec2 point);
-    void setMasking();
+    void setMasking() override;
+    void Start_Vocal() override { paintEnabled = true; }
 
-    void onFingersBegan(std::span<const Touch> touches) override;
-    void onFingersMoved(std::span<const Touch> touches) override;
-    void onFingersEnded(std::span<const Touch> touches) override;
-
-    // True when the point is on something that answers.
-    bool press(Vec2 point);
-    void MainPanelAction(Tab tab);
-    void chooseItem(int index);
-    void turnPage(int step);
+    void MainPanelAction(int tab) override;
+    void chooseItem(int item) override;
     void clearCard();
-    void write(const Touch& touch);
-    void moveSticker(std::span<const Touch> touches);
+    Vec2 pinchAxis(const Touch& first, const Touch& second) const override { return second.at - first.at; }
 
-    void ViewEnd();
-    void TakePhotoForParent();
+    void TakePhotoForParent() override;
     Sprite* maskedSpriteWithSprite(Sprite* mask);
+    // It stays in its phase, but empty: its canvases are large, and the cake may have any number of cards.
+    void retire() override { removeAllChildren(); }
 
-    Sprite *frameSprite = nullptr, *cardSprite = nullptr, *cardColourSprite = nullptr, *patternSprite = nullptr;
-    Sprite *cardTextSprite = nullptr, *doneButton = nullptr;
-    PaintCanvas* strokes = nullptr;
-    CutOut* cover = nullptr;
-    ItemTray* tray = nullptr;
-    Stickers stickers{this, 6, {215, 554, 397, 257}};
-
-    bool writingMode = false;
-    int writingFinger = 0;
-    Vec2 cornerWhenShut;
+    Sprite *frameSprite = nullptr, *cardSprite = nullptr, *cardColourSprite = nullptr;
+    Sprite *patternSprite = nullptr, *cardTextSprite = nullptr;
+    CutOut* coverTexture = nullptr;
 };

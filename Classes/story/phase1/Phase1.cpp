@@ -110,6 +110,12 @@ void Phase1::AfterEntry() {
 
 void Phase1::HappyAnimation() { actor->show(hisHappiness("Man 1 to 10_Happy.mp3", "Man 1 to 10_Laugh.mp3")); }
 
+void Phase1::SadAnimation() { actor->show(hisSadness("Man 1 to 10_Sad.mp3", true)); }
+
+void Phase1::NervousAnimation() {
+    actor->show(Mood::voiced("Man 1 to 10_Nervous.mp3", {"Nervous", "Nervous_EB", "Nervous", "Nervous"}));
+}
+
 void Phase1::openAfter(float seconds, Overlay overlay) {
     ToolNo = overlay;
     after(seconds, &Phase1::CreateObject);

@@ -35,6 +35,8 @@ private:
     void createArrows();
     void AfterEntry();
     void HappyAnimation();
+    void SadAnimation();
+    void NervousAnimation();
     void openAfter(float seconds, Overlay overlay);
     void CreateObject();
     Action slideSound() override { return wait(0); }
@@ -48,7 +50,7 @@ private:
     void prepareInPopup(Tool tool, Overlay popup);
     void pickUp(Tool tool, Vec2 finger);
     void setToWork(float seconds);
-    void useToolAt(const Rect& probe);
+    void useToolAt(const Rect& toolProbe);
     void toolTouchEnd();
     void finishTask(Tool task);
     void PlayHint();
@@ -56,7 +58,7 @@ private:
     // The fragrance and the breakfast: Phase1Tools.cpp
     void openFragrance();
     void DeoPutHint();
-    void rubClouds(const Rect& probe);
+    void rubClouds(const Rect& toolProbe);
     void rub(Cloud& cloud);
     void laySpoon();
     void feed();

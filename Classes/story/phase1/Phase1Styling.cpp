@@ -96,7 +96,7 @@ void Phase1::chooseOutfit(int item, Vec2 from) {
     dressPanel->choose(item);
 
     Sprite* flying = createSprite(this, format("P1_UsedT{}.png", chosenDress), from);
-    flying->setAnchor({0.5f, 0.83f});  // by the collar, which lands on his
+    flying->setAnchor({0.5f, 0.76f});  // so that its collar lands on his
     flying->setScale(0.1f);
     const auto arrive = [this, chosenDress] { ChangeDress(chosenDress); };
     flying->run(sequence(together(moveTo(1, {251, 656}), scaleTo(1, 0.3f)), arrive, removeSelf()));

@@ -83,9 +83,8 @@ void Phase1::onTouchesEnded(const Touch&) {
 
     // Dropped on the way. Now and then he minds.
     const int luck = randomBelow(7);
-    if (luck == 0) actor->show(hisSadness("Man 1 to 10_Sad.mp3", true));
-    if (luck == 1)
-        actor->show(Mood::voiced("Man 1 to 10_Nervous.mp3", {"Nervous", "Nervous_EB", "Nervous", "Nervous"}));
+    if (luck == 0) SadAnimation();
+    if (luck == 1) NervousAnimation();
     if (Sprite* arrow = hintArrows[*draggedTool]) arrow->setOpacity(0);
     for (const Cloud& cloud : smellClouds) cloud.arrow->setOpacity(0);
     toolTouchEnd();
@@ -125,10 +124,10 @@ void Phase1::pickUp(Tool tool, Vec2 finger) {
     else panelTools[tool]->setOpacity(0);
 }
 
-void Phase1::useToolAt(const Rect& probe) {
+void Phase1::useToolAt(const Rect& toolProbe) {
     const Tool tool = *draggedTool;
-    if (tool == fragrance) return rubClouds(probe);
-    if (!probe.contains(targetOf(tool))) return;
+    if (tool == fragrance) return rubClouds(toolProbe);
+    if (!toolProbe.contains(targetOf(tool))) return;
 
     hintArrows[tool]->setOpacity(0);
     gaze.eye_Rotation_End();
@@ -199,9 +198,9 @@ void Phase1::DeoPutHint() {
     }
 }
 
-void Phase1::rubClouds(const Rect& probe) {
+void Phase1::rubClouds(const Rect& toolProbe) {
     for (Cloud& cloud : smellClouds)
-        if (!cloud.isClean && probe.contains(cloud.target)) rub(cloud);
+        if (!cloud.isClean && toolProbe.contains(cloud.target)) rub(cloud);
     if (!std::ranges::all_of(smellClouds, &Cloud::isClean)) return;
 
     isDeoDone = false;

@@ -5,20 +5,36 @@ constexpr int dimmed = 150;
 static Action stretch() { return sequence(scaleTo(0.3f, {1, 1.1f}), scaleTo(0.3f, 1)); }
 
 void PagedPanel::init() {
-    createSprite(this, "Common_Panel_1.png", {layout.x, screenCentre.y});
-    arrowToPage = {createSprite(this, "Common_Up.png", {layout.x, layout.upArrow}),
-                   createSprite(this, "Common_Down.png", {layout.x, layout.downArrow})};
+    const std::vector<Vec2> slots = layout.sideways ? createSidewaysTray(*layout.sideways) : createUprightTray();
     arrowToPage[0]->setOpacity(dimmed);
 
     for (const int opacity : {255, 0})
-        for (const float y : layout.rows) {
-            items.push_back(
-                createSprite(this, getFormatedString(layout.pictures, int(items.size()) + 1), {layout.x, y}));
+        for (const Vec2& slot : slots) {
+            items.push_back(createSprite(this, getFormatedString(layout.pictures, int(items.size()) + 1), slot));
             items.back()->setOpacity(opacity);
         }
 
     tick = createSprite(this, "CheckList_right.png", layout.tick);
     tick->setAnchor({0, 0.5f});
+}
+
+std::vector<Vec2> PagedPanel::createUprightTray() {
+    createSprite(this, "Common_Panel_1.png", {layout.x, screenCentre.y});
+    arrowToPage = {createSprite(this, "Common_Up.png", {layout.x, layout.upArrow}),
+                   createSprite(this, "Common_Down.png", {layout.x, layout.downArrow})};
+
+    std::vector<Vec2> slots;
+    for (const float y : layout.rows) slots.emplace_back(layout.x, y);
+    return slots;
+}
+
+std::vector<Vec2> PagedPanel::createSidewaysTray(const Sideways& sideways) {
+    createSprite(this, sideways.tray, sideways.centre);
+    arrowToPage = {createSprite(this, "Common_DoublePanel_left.png", sideways.leftArrow),
+                   createSprite(this, "Common_DoublePanel_right.png", sideways.rightArrow)};
+    arrowToPage[0]->setAnchor({1, 0.5f});
+    arrowToPage[1]->setAnchor({0, 0.5f});
+    return sideways.slots;
 }
 
 bool PagedPanel::hits(const Sprite* part, Vec2 point) const {
@@ -55,7 +71,7 @@ void PagedPanel::turnTo(size_t page) {
     arrowToPage[1 - page]->setOpacity(255);
     const Action come = sequence(scaleTo(0, 0), together(fadeTo(time, 255), scaleTo(time, 1)));
     const Action go = sequence(together(fadeTo(time, 0), scaleTo(time, 0)), scaleTo(0, 1));
-    for (size_t i = 0; i < items.size(); ++i) items[i]->run(i / layout.rows.size() == page ? come : go);
+    for (size_t i = 0; i < items.size(); ++i) items[i]->run(2 * i / items.size() == page ? come : go);
 }
 
 bool PagedPanel::pressTickAt(Vec2 point) {

@@ -28,17 +28,17 @@ void GirlPhase::bringEverythingIn(const std::vector<Sprite*>& onHer) {
         EntrySpriteTool(sprite, Side::left, delay);
         delay += 0.1f;
     }
-    slideIn(girl.sprites(), Side::right, 0.1f);
-    slideIn(onHer, Side::right, 0.1f);
+    for (Sprite* part : girl.sprites()) EntrySpriteTool(part, Side::right, 0.1f);
+    for (Sprite* mark : onHer) EntrySpriteTool(mark, Side::right, 0.1f);
     girl.lookAliveAfter(0.8f);  // any sooner, and her eyes would leave her head while it still moves
 }
 
-void GirlPhase::slideIn(const std::vector<Sprite*>& sprites, Side from, float delay) {
-    for (Sprite* sprite : sprites) EntrySpriteTool(sprite, from, delay);
+void GirlPhase::showTools(float delay) {
+    for (Sprite* sprite : toolTray()) EntrySpriteTool(sprite, Side::left, delay);
 }
 
-void GirlPhase::slideOut(const std::vector<Sprite*>& sprites, Side to, float delay) {
-    for (Sprite* sprite : sprites) ExitSpriteTool(sprite, to, delay);
+void GirlPhase::hideTools(Side to, float delay) {
+    for (Sprite* sprite : toolTray()) ExitSpriteTool(sprite, to, delay);
 }
 
 std::vector<Sprite*> GirlPhase::toolTray() const {
@@ -92,36 +92,38 @@ void GirlPhase::DummuMoveAction(Vec2 finger) {
     dragDummy->setPosition(finger + offsets[selectedTool]);
 }
 
+void GirlPhase::createChoices(PagedPanel::Layout layout, int z, Sprite* target) {
+    choices = add(create<PagedPanel>(std::move(layout)), z);
+    choices->setPosition(waitingAt(Side::left));
+    choiceTarget = target;
+}
+
 void GirlPhase::touchChoices(Vec2 point) {
-    touchChoiceItems(point);
-    for (int page : {0, 1}) {
-        if (!tapPageButton(choices.pageButtons[page], point)) continue;
-        HoldTouchOff(0.6f);
-        return choices.showPage(page);
+    if (const auto item = choices->itemAt(point)) {
+        checkSpriteInterection(choices->items[*item], point - choices->position());
+        choose(*item);
+    } else if (choices->pressTickAt(point)) {
+        Tap_Sound();
+        bursts->toolBurst(choiceTarget->position(), 0.1f, 0.6f);
+        confirmChoice();
+        hideChoices();
+    } else if (choices->turnPageAt(point)) {
+        pageSound();
+        HoldTouchOff(PagedPanel::turnTime);
     }
 }
 
-void GirlPhase::touchChoiceItems(Vec2 point) {
-    for (int item = 0; item < ChoicePanel::itemCount; ++item) {
-        if (!checkSpriteInterection(choices.items[item], point)) continue;
+void GirlPhase::choose(int item) {
+    bursts->toolBurst(choiceTarget->position(), 0, 0.5f);
+    if (std::exchange(chosen, item) == item) return;
 
-        bursts->toolBurst(chosenFor->position(), 0, 0.5f);
-        if (!choices.choose(item)) return;
-        praiseChoice();
-        playSFX(format("Table Cloth Sparkle {}.mp3", randomInt(1, 4)));
-        return applyChoice(item);
-    }
-    if (!checkSpriteInterection(choices.ok, point)) return;
-
-    bursts->toolBurst(chosenFor->position(), 0.1f, 0.6f);
-    choices.ok->run(stretchPulse());
-    confirmChoice();
-    slideOut(choices.sprites(), Side::left, 0);
+    choices->choose(item);
+    praiseChoice();
+    playSFX(format("Table Cloth Sparkle {}.mp3", randomInt(1, 4)));
+    applyChoice(item);
 }
 
-void GirlPhase::praiseChoice() {
-    if (randomBelow(2)) playSound(pick({"oh yah good choice.mp3", "well done.mp3"}));
-}
+void GirlPhase::praiseChoice() { maybePraise(4, {"oh yah good choice.mp3", "well done.mp3"}); }
 
 void GirlPhase::touchCheckPanel(Vec2 point) {
     if (checkSpriteInterection(checkPanel, point)) openChecklist(values.checkPanelHome);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "phases/makeover/ChoicePanel.h"
 #include "phases/makeover/Girl.h"
 #include "story/Indications.h"
+#include "story/PagedPanel.h"
 #include "story/StoryPhase.h"
 
 // The three scenes in the salon, where she sits in close-up and tools are carried to her face from a panel on the left.
@@ -18,10 +18,8 @@ protected:
 
     // The story has closed: she and whatever lies on her come in from the right, and then the tools from the left.
     void bringEverythingIn(const std::vector<Sprite*>& onHer);
-    void slideIn(const std::vector<Sprite*>& sprites, Side from, float delay);
-    void slideOut(const std::vector<Sprite*>& sprites, Side to, float delay);
-    // The panel with its tools.
-    std::vector<Sprite*> toolTray() const;
+    void showTools(float delay);
+    void hideTools(Side to, float delay);
     // It stands on its foot, so that a pulse lifts it from the panel.
     void addPanelTool(int tool, std::string_view picture, Vec2 centre, int z);
 
@@ -44,25 +42,33 @@ protected:
 
     // The panel of ten choices.
 
+    // It waits off to the left. What is chosen changes the target, and bursts there.
+    void createChoices(PagedPanel::Layout layout, int z, Sprite* target);
+    void showChoices(float delay) { EntrySpriteTool(choices, Side::left, delay); }
+    void hideChoices() { ExitSpriteTool(choices, Side::left, 0); }
+    bool areChoicesOut() const { return choices->x() > waitingAt(Side::left).x / 2; }
     void touchChoices(Vec2 point);
     virtual void applyChoice(int item) = 0;
     virtual void confirmChoice() = 0;
     virtual void praiseChoice();
-    virtual bool tapPageButton(Sprite* button, Vec2 point) { return checkSpriteInterection(button, point); }
+    virtual void pageSound() { Tap_Sound(); }
 
     void touchCheckPanel(Vec2 point);
     void ToolDone() override;
 
     Girl girl;
     Indications hints;
-    ChoicePanel choices;
-    Sprite* chosenFor = nullptr;  // what the choices change, and where they burst
 
     int selectedTool = 0;
     bool toolDragging = false;
 
 private:
-    void touchChoiceItems(Vec2 point);
+    // The panel with its tools.
+    std::vector<Sprite*> toolTray() const;
+    void choose(int item);
 
+    PagedPanel* choices = nullptr;
+    Sprite* choiceTarget = nullptr;
+    std::optional<int> chosen;
     Sprite* dragDummy = nullptr;
 };

@@ -38,7 +38,7 @@ void LipStick_Popup::setMasking() { maskCanvas->cut({popupFrame, face}, "P5_LP_l
 
 void LipStick_Popup::Start_Vocal() {
     MakeUpPopup::Start_Vocal();
-    playSound("select a nice shade.mp3");
+    playEffect("select a nice shade.mp3");
 }
 
 void LipStick_Popup::announce(Category category) {

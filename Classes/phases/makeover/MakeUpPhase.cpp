@@ -6,7 +6,7 @@ constexpr float lipScale = 0.3f, eyeScale = 0.25f;
 constexpr int faceUnderPaintZ = 1, eyePaintZ = 2, lipPaintZ = 3, maskZ = 4, blushZ = 5;
 
 void MakeUpPhase::createMakeUp(Node* stage) {
-    chosenFor = blushUse = createSprite(stage, "P5_Blush_Use_1.png", makeUp.blushAt, blushZ);
+    blushUse = createSprite(stage, "P5_Blush_Use_1.png", makeUp.blushAt, blushZ);
     blushUse->setOpacity(0);
 
     const auto addPaint = [&](Vec2 place, Vec2 scale, int z) {

@@ -70,7 +70,7 @@ private:
     void setMasking();
 
     void openSprayPopup();
-    template <class Popup> void openPaintPopup(Vec2 from);
+    void showPopup(MiniGamePopup* popup, Vec2 from);
 
     void startWork(Vec2 target, Action work, Action end);
     void sprayHair(int spot);

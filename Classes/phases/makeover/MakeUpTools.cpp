@@ -102,18 +102,18 @@ void MakeUpPhase::startWork(Vec2 target, Action work, Action end) {
     dragTools[selectedTool]->run(sequence(jumpTo(0.3f, target, 25), std::move(work), wait(0.4f), std::move(end)));
 }
 
-void MakeUpPhase::openSprayPopup() {
-    playSound("lets make the hair spray.mp3");
+// Unlike other phases' popups, these lock the back key only if the scene asks for that.
+void MakeUpPhase::showPopup(MiniGamePopup* popup, Vec2 from) {
     HoldTouchOff(1.5f);
-    openPopup(create<Spray_Popup>(), makeUp.sprayPopupFrom);
+    dim(true);
+    add(popup, values.z.popup)->setTag(PopupTag);
+    popup->ViewZoomOutAtPoint(from);
     popupOpened();
 }
 
-template <class Popup> void MakeUpPhase::openPaintPopup(Vec2 from) {
-    HoldTouchOff(1.5f);
-    dim(true);
-    add(create<Popup>(), values.z.popup)->ViewStartEntry(from);
-    popupOpened();
+void MakeUpPhase::openSprayPopup() {
+    playSound("lets make the hair spray.mp3");
+    showPopup(create<Spray_Popup>(), makeUp.sprayPopupFrom);
 }
 
 // The colour shows in the bottle and its mist, never on her hair.
@@ -158,7 +158,7 @@ void MakeUpPhase::applyLipstick(Vec2 arrow) {
     startWork(arrow - dragTools[lipstick]->size(),
               sequence(repeat(2, wiggle),
                        [this] {
-                           openPaintPopup<LipStick_Popup>({409, 437});
+                           showPopup(create<LipStick_Popup>(), {409, 437});
                        }),
               &MakeUpPhase::toolTouchEnd);
 }
@@ -173,7 +173,7 @@ void MakeUpPhase::applyEyeShadow(Vec2 arrow) {
     startWork(arrow - Vec2{0, dragTools[eyeShadow]->height()},
               sequence(brushing(),
                        [this] {
-                           openPaintPopup<EyeShadow_Popup>({413, 606});
+                           showPopup(create<EyeShadow_Popup>(), {413, 606});
                        }),
               &MakeUpPhase::toolTouchEnd);
 }

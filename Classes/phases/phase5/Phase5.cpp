@@ -154,7 +154,7 @@ void Phase5::ToolDone() {
 void Phase5::ViewComplete() {
     if (!allTasksDone()) return;
 
-    slideOut(toolTray(), Side::left, 1);
+    hideTools(Side::left, 1);
     after(2, &Phase5::ViewChange);
 }
 

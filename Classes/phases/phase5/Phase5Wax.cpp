@@ -16,9 +16,11 @@ void Phase5::createLipHair() {
 }
 
 void Phase5::createBandagePanel() {
-    const ChoicePanel::Piece ok{"CheckList_right.png", {168.35f, 847.45f}, {0, 0.5f}};
-    choices.build(this, ChoicePanel::upright("P5_Bandage_Panel_%d.png", 740, ok, 0), waitingAt(Side::left));
-    chosenFor = lipStrip;
+    createChoices({.pictures = "P5_Bandage_Panel_%d.png",
+                   .x = 100,
+                   .tick = {168.35f, 847.45f},
+                   .rows = {740, 630, 520, 410, 300}},
+                  0, lipStrip);
 }
 
 void Phase5::pickUpWax() {
@@ -43,13 +45,16 @@ void Phase5::spreadCream() {
     bursts->toolBurst(upperLip, 1.4f, 0.7f);
     after(1.5f, &Phase5::toolTouchEnd);
     after(2, &Phase5::showWayToLip);
+
+    // Not quite opaque, so that it cannot be picked up before its twin has become the strip too.
+    panelTools[wax]->setOpacity(254);
+    panelTools[wax]->run(sequence(wait(2), moveBy(0, {0, 30}), fadeIn(1)));
+    dragTools[wax]->run(ImageChange("P5_UseTool_4_2.png", 3));
 }
 
 // The jar is home and gone, and its place on the panel is the strip's.
 void Phase5::showWayToLip() {
-    dragTools[wax]->setPicture("P5_UseTool_4_2.png");
     panelTools[wax]->setPicture("P5_PanelTool_4_2.png");
-    panelTools[wax]->run(moveBy(0, {0, 30}));
     toolHome[wax].y += 30;
     hints.hand->run(forever(sequence(wait(0.2f), place(toolHome[wax]), moveTo(1, upperLip))));
 }
@@ -64,8 +69,8 @@ void Phase5::layStrip() {
     panelTools[wax]->run(sequence(wait(1), fadeIn(0)));
 
     after(1, [this] { playSound("choose the strip.mp3"); });
-    slideOut(toolTray(), Side::left, 0);
-    slideIn(choices.sprites(), Side::left, 0.7f);
+    hideTools(Side::left, 0);
+    showChoices(0.7f);
 }
 
 void Phase5::applyChoice(int item) {
@@ -78,14 +83,14 @@ void Phase5::confirmChoice() {
     if (!toolDone[wax]) after(2.7f, &Phase5::pointAtStrip);
     lipCream->setOpacity(0);
     lipHair->setOpacity(0);
-    slideIn(toolTray(), Side::left, 0.7f);
+    showTools(0.7f);
 }
 
 void Phase5::pointAtStrip() { stripHintHand->setPosition(upperLip); }
 
 // It can be pulled once it glows.
 void Phase5::touchStrip(Vec2 finger) {
-    if (!checkSpriteInterection(lipStrip, finger) || stripBack->opacity() == 0 || choices.isOut()) return;
+    if (!checkSpriteInterection(lipStrip, finger) || stripBack->opacity() == 0 || areChoicesOut()) return;
 
     stripPulling = true;
     cancel(&Phase5::pointAtStrip);

@@ -17,16 +17,6 @@ constexpr MakeUpValues makeUpValues{
     .sprayPopupFrom = {-110.95f, -834.1f},
 };
 
-constexpr ChoicePanel::Layout blushPanel{
-    .tray = {"P5_panel_1.png", {384, 176}},
-    .pageButtons = {{{"Common_DoublePanel_left.png", {110, 174}, {1, 0.5f}},
-                     {"Common_DoublePanel_right.png", {655, 174}, {0, 0.5f}}}},
-    .ok = {"CheckList_right.png", {651, 284}, {0, 0.5f}},
-    .itemPictures = "P5_Blush_panel_%d.png",
-    .slots = {{{180, 175}, {280, 175}, {379, 175}, {483, 175}, {585, 175}}},
-    .z = 15,
-};
-
 struct PanelTool {
     const char* picture;
     Vec2 foot;
@@ -65,7 +55,16 @@ void Phase5_part2::createContent() {
 
     createToolView();
     createMakeUp(this);
-    choices.build(this, blushPanel, waitingAt(Side::left));
+    createBlushPanel();
+}
+
+void Phase5_part2::createBlushPanel() {
+    const PagedPanel::Sideways tray{.tray = "P5_panel_1.png",
+                                    .centre = {384, 176},
+                                    .leftArrow = {110, 174},
+                                    .rightArrow = {655, 174},
+                                    .slots = {{180, 175}, {280, 175}, {379, 175}, {483, 175}, {585, 175}}};
+    createChoices({.pictures = "P5_Blush_panel_%d.png", .x = 0, .tick = {651, 284}, .sideways = tray}, 15, blushUse);
 }
 
 void Phase5_part2::createToolView() {
@@ -86,7 +85,7 @@ void Phase5_part2::onTouchesBegan(const Touch& touch) {
 
     touchChoices(touch.at);
     const bool isDone = checkSpriteInterection(doneTick, touch.at) || checkSpriteInterection(completeButton, touch.at);
-    if (isDone && !choices.isOut()) ViewComplete();
+    if (isDone && !areChoicesOut()) ViewComplete();
 }
 
 void Phase5_part2::onTouchesMoved(const Touch& touch) {
@@ -104,7 +103,7 @@ void Phase5_part2::onTouchesEnded(const Touch&) {
 }
 
 void Phase5_part2::pickUp(Tool tool, Vec2 finger) {
-    if (tool != blush || !choices.isOut()) return MakeUpPhase::pickUp(tool, finger);
+    if (tool != blush || !areChoicesOut()) return MakeUpPhase::pickUp(tool, finger);
 
     closeBlushPanel();
     announce(tool);
@@ -127,7 +126,7 @@ void Phase5_part2::sprayStarted() {
 }
 
 void Phase5_part2::closeBlushPanel() {
-    if (choices.isOut()) slideOut(choices.sprites(), Side::left, 0);
+    if (areChoicesOut()) hideChoices();
 }
 
 void Phase5_part2::painted(Tool tool) {
@@ -141,15 +140,14 @@ void Phase5_part2::applyChoice(int item) {
     completeButton->setOpacity(255);
 }
 
-bool Phase5_part2::tapPageButton(Sprite* button, Vec2 point) {
-    const bool isHit = checkSpriteInterection(button, point);
-    if (isHit) TapSound();
-    return isHit;
+void Phase5_part2::pageSound() {
+    Tap_Sound();
+    TapSound();
 }
 
 void Phase5_part2::ViewComplete() {
     doneTick->setPosition(offScreen);
     completeButton->setPosition(offScreen);
-    slideOut(toolTray(), Side::bottom, 1);
+    hideTools(Side::bottom, 1);
     startEnding();
 }

@@ -12,6 +12,7 @@ public:
 private:
     void createContent() override;
     void createToolView();
+    void createBlushPanel();
 
     void onTouchesBegan(const Touch& touch) override;
     void onTouchesMoved(const Touch& touch) override;
@@ -21,14 +22,14 @@ private:
     void announce(Tool tool) override;
     void sprayStarted() override;
     void blushStarted() override { HappyExp(); }
-    void openBlushPanel() override { slideIn(choices.sprites(), Side::left, 0); }
+    void openBlushPanel() override { showChoices(0); }
     void closeBlushPanel();
     void popupOpened() override { closeBlushPanel(); }
     void painted(Tool tool) override;
 
     void applyChoice(int item) override;
     void confirmChoice() override { completeButton->setOpacity(255); }
-    bool tapPageButton(Sprite* button, Vec2 point) override;
+    void pageSound() override;
 
     void ViewComplete();
 

@@ -62,9 +62,7 @@ void Phase8::createContent() {
     createDirt();
     createToolView();
     createMakeUp(background);
-
-    const ChoicePanel::Piece ok{"CheckList_right.png", {179, 845}, {0.2f, 0.2f}};
-    choices.build(this, ChoicePanel::upright("P5_Blush_panel_%d.png", 745.6f, ok, 15), waitingAt(Side::left));
+    createBlushPanel();
     after(1.5f, [this] { HoldTouchOff(2); });
 }
 
@@ -79,6 +77,14 @@ void Phase8::createToolView() {
     for (int tool = 0; tool < toolCount; ++tool) addPanelTool(tool, tools[tool].picture, tools[tool].centre, 9);
     panelTools[blush]->setScale(blushBrushScale);
     createDryer();
+}
+
+void Phase8::createBlushPanel() {
+    createChoices({.pictures = "P5_Blush_panel_%d.png",
+                   .x = 100,
+                   .tick = {163, 869},
+                   .rows = {745.6f, 635.6f, 525.6f, 415.6f, 305.6f}},
+                  15, blushUse);
 }
 
 void Phase8::ViewEntry() {
@@ -157,8 +163,8 @@ void Phase8::painted(Tool tool) {
 }
 
 void Phase8::openBlushPanel() {
-    slideOut(toolTray(), Side::left, 0);
-    slideIn(choices.sprites(), Side::left, 0.6f);
+    hideTools(Side::left, 0);
+    showChoices(0.6f);
 }
 
 // The zoom stays, and the brush is missing from its panel, until a shade has been confirmed.
@@ -169,13 +175,7 @@ void Phase8::confirmChoice() {
     if (complete(blush)) ToolDone();
     panelTools[blush]->setVisible(true);
     panelTools[blush]->setScale(blushBrushScale);
-    slideIn(toolTray(), Side::left, 0.5f);
-}
-
-bool Phase8::tapPageButton(Sprite* button, Vec2 point) {
-    const bool isHit = checkSpriteInterection(button, point, false);
-    if (isHit) TapSound();
-    return isHit;
+    showTools(0.5f);
 }
 
 bool Phase8::complete(Tool tool) {

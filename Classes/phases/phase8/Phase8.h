@@ -13,6 +13,7 @@ private:
     void createContent() override;
     void createDirt();
     void createToolView();
+    void createBlushPanel();
     Action slideSound() override;
 
     void onTouchesBegan(const Touch& touch) override;
@@ -32,7 +33,7 @@ private:
     Action blushReturn() override;
     void confirmChoice() override;
     void praiseChoice() override { RandomAprs(); }
-    bool tapPageButton(Sprite* button, Vec2 point) override;
+    void pageSound() override { TapSound(); }
 
     // Phase8Dryer.cpp
     void createWetHair();

@@ -33,6 +33,7 @@ public:
     bool isOpaque() const { return opaque; }
     // The part outside which it is clear, in fractions of its size, with y up.
     const Rect& inkedPart() const { return ink; }
+    void setInkedPart(const Rect& part) { ink = part; }
 
 private:
     std::string fileName;

@@ -53,6 +53,18 @@ TEST_F(CakeTest, AFourthBottleChangesNothingThatIsHandedOver) {
     }
 }
 
+TEST_F(CakeTest, TwoFingersTurnAndStretchAStickerWithinBounds) {
+    openOver<MarryMePopup>(10);
+    const std::string name = "\"p2_Dimond__sticker_01 (1).png\"";
+    play(format("tap P3_button3_0.png\nwait 0.6\ntap {0}\nwait 0.6\npinch {0} 40 200", name));
+
+    const auto children = find<MarryMePopup>()->children();
+    const Node* sticker = children[children.size() - 2];  // only the tick lies above it
+    EXPECT_NEAR(sticker->rotation(), 90, 0.1);
+    EXPECT_GT(sticker->scale().x, 1.3f);
+    EXPECT_LT(sticker->scale().x, 1.5f);
+}
+
 TEST_F(CakeTest, ACardThatCannotBeSavedStillFinishesItsTask) {
     const Owner* owner = openOver<MarryMePopup>(20);
     std::filesystem::create_directories(files().writablePath("MarryMeCardIMG.png/in the way"));

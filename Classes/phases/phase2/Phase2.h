@@ -1,0 +1,99 @@
+#pragma once
+
+#include "story/Indications.h"
+#include "story/StoryPhase.h"
+
+class ChoicePanel;
+
+// The first scene of level 2: he chooses a ring and repairs it. Phase2.cpp has the scene, its stages and its touches,
+// Phase2Choices.cpp the ring and the stone, and Phase2Tools.cpp the work of the five tools.
+class Phase2 : public StoryPhase {
+public:
+    Phase2();
+
+private:
+    enum class Stage { ringTool, ringChoice, repair };
+    // In the order of the panel and the checklist.
+    enum Tool { towel, hammer, torch, stone, spray };
+
+    // Dirt, a dent or a crack.
+    struct Injury {
+        Tool tool;
+        Vec2 place;
+        // These are on the zoomed screen: its hint, and where the hammer stands or the torch goes to and fro.
+        Vec2 arrow, from = {}, to = {};
+        Sprite* sprite = nullptr;
+        bool mended = false;
+    };
+
+    static constexpr Vec2 stonePlace{473.85f, 289.37f};
+    static constexpr Vec2 torchTip{120, 150};  // in its picture
+
+    static constexpr float arrowLean = 40;
+    static Action arrowBob() { return bob(0.3f, {20, 20}); }
+
+    // The scene and its stages.
+    void createContent() override;
+    void createMainRingView();
+    void createToolView();
+    void ViewEntry() override;
+    void ToolEntryExit(Stage stage);
+    void toolsEnter(float delay);
+    void toolsExit(float delay);
+    void ToolDone() override;
+    void ViewComplete();
+    void ViewChange();
+
+    void onTouchesBegan(const Touch& touch) override;
+    void onTouchesMoved(const Touch& touch) override;
+    void onTouchesEnded(const Touch& touch) override;
+    bool checkSpriteInTouch(const Node* sprite, Vec2 point);
+
+    // The ring and the stone.
+    void createRingTool();
+    void createChoicePanels();
+    void hintRingTool();
+    void pickRingTool(Vec2 point);
+    void dragRingTool(Vec2 point);
+    void returnRingTool();
+    void touchRingPanel(Vec2 point);
+    void touchStonePanel(Vec2 point);
+    void RandomAprs();
+
+    // The tools.
+    void createInjuries();
+    void pickTool(Tool tool, Vec2 point);
+    void setIndication(Tool tool);
+    void dragTool(const Touch& touch);
+    void DummuMoveAction(Vec2 point);
+    void toolTouchEnd();
+    bool isUnderTool(const Injury& injury) const;
+    Injury* injuryUnderTool();
+    bool isMended(Tool tool) const;
+    void startWork();
+    void tickTask();
+    void finishTask(float rewardAfter);
+
+    void rubDirt();
+    void rub(Injury& dirt);
+    void strike(Injury& dent);
+    void HammerParticle(Vec2 place);
+    void weld(Injury& crack);
+    void weldingParticle();
+    void setStone();
+    void polish();
+    void sprayParticle();
+
+    // On the bench, which is the background, and zooms.
+    Sprite *ringBox = nullptr, *ringSprite = nullptr, *ringStone = nullptr;
+    Sprite* dummySprite = nullptr;  // unseen: the working end of the tool in hand
+    std::vector<Injury> injuries;
+    std::vector<Sprite*> ringStars;
+
+    Sprite *ringPanelBg = nullptr, *ringTool = nullptr, *ringToolUse = nullptr;
+    ChoicePanel *ringChoicePanel = nullptr, *stonePanel = nullptr;
+    Indications hints;
+
+    bool isRingToolDrag = false, isToolDrag = false;
+    Tool toolIndex = towel;  // the one picked last
+};

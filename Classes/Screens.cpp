@@ -6,6 +6,10 @@
 #include "menus/LoadingScene.h"
 #include "menus/MainScreen.h"
 #include "menus/SplashScreen.h"
+#include "phases/phase2/Phase2.h"
+#include "phases/phase2/Phase2_DimondZoom.h"
+#include "phases/phase2/Phase2_PencileView.h"
+#include "phases/phase2/Phase2_RingDimond.h"
 #include "phases/phase3/MarryMePopup.h"
 #include "phases/phase3/Phase3.h"
 #include "phases/phase3/Spray_Popup.h"
@@ -28,6 +32,8 @@ static const Screen screens[] = {
     {"LoadingScene", 0, Screen::offMap, createScene<LoadingScene>},
     {"LevelScreenNew", 0, Screen::offMap, createScene<LevelScreenNew>},
     {"Phase1", 1, Screen::onMap, createScene<Phase1>},
+    {"Phase2", 2, Screen::onMap, createScene<Phase2>},
+    {"Phase2_RingDimond", 2, Screen::offMap, createScene<Phase2_RingDimond>},
     {"Phase3", 3, Screen::onMap, createScene<Phase3>},
     {"Phase5", 5, Screen::onMap, createScene<Phase5>},
     {"Phase5_part2", 5, Screen::offMap, createScene<Phase5_part2>},
@@ -45,6 +51,8 @@ static const std::vector<PopupEntry> popups = {
     {"MakeBreakfast_Popup", "Phase1", createPopup<MakeBreakfast_Popup>},
     {"ChooseBeard_Popup", "Phase1", createPopup<ChooseBeard_Popup>},
     {"ChooseMustache_Popup", "Phase1", createPopup<ChooseMustache_Popup>},
+    {"Phase2_DimondZoom", "Phase2_RingDimond", createPopup<Phase2_DimondZoom>},
+    {"Phase2_PencileView", "Phase2_RingDimond", createPopup<Phase2_PencileView>},
     {"Spray_Popup", "Phase3", createPopup<Spray_Popup>},
     {"MarryMePopup", "Phase3", createPopup<MarryMePopup>},
     {"LipStick_Popup", "Phase8", createPopup<LipStick_Popup>},

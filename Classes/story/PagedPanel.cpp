@@ -7,11 +7,13 @@ static Action stretch() { return sequence(scaleTo(0.3f, {1, 1.1f}), scaleTo(0.3f
 void PagedPanel::init() {
     const std::vector<Vec2> slots = layout.sideways ? createSidewaysTray(*layout.sideways) : createUprightTray();
     arrowToPage[0]->setOpacity(dimmed);
+    if (layout.pages == 1)
+        for (Sprite* arrow : arrowToPage) arrow->setOpacity(0);
 
-    for (const int opacity : {255, 0})
+    for (int page = 0; page < layout.pages; ++page)
         for (const Vec2& slot : slots) {
             items.push_back(createSprite(this, getFormatedString(layout.pictures, int(items.size()) + 1), slot));
-            items.back()->setOpacity(opacity);
+            items.back()->setOpacity(page == 0 ? 255 : 0);
         }
 
     tick = createSprite(this, "CheckList_right.png", layout.tick);

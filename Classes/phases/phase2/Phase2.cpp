@@ -1,5 +1,6 @@
 #include "phases/phase2/Phase2.h"
 
+#include "story/PagedPanel.h"
 #include "phases/phase2/Jewellery.h"
 
 constexpr Vec2 starPlaces[] = {{596.65f, 559.92f}, {546.73f, 588.87f}, {485.83f, 617.83f}, {408.96f, 598.86f},

@@ -3,7 +3,7 @@
 #include "story/Indications.h"
 #include "story/StoryPhase.h"
 
-class ChoicePanel;
+class PagedPanel;
 
 // The first scene of level 2: he chooses a ring and repairs it. Phase2.cpp has the scene, its stages and its touches,
 // Phase2Choices.cpp the ring and the stone, and Phase2Tools.cpp the work of the five tools.
@@ -55,10 +55,12 @@ private:
     void hintRingTool();
     void pickRingTool(Vec2 point);
     void dragRingTool(Vec2 point);
+    void dropRingTool();
     void returnRingTool();
     void touchRingPanel(Vec2 point);
     void touchStonePanel(Vec2 point);
-    void RandomAprs();
+    void choose(PagedPanel* panel, int item);
+    void confirm(PagedPanel* panel, const Sprite* chosen, float leaveAfter);
 
     // The tools.
     void createInjuries();
@@ -91,7 +93,7 @@ private:
     std::vector<Sprite*> ringStars;
 
     Sprite *ringPanelBg = nullptr, *ringTool = nullptr, *ringToolUse = nullptr;
-    ChoicePanel *ringChoicePanel = nullptr, *stonePanel = nullptr;
+    PagedPanel *ringChoicePanel = nullptr, *stonePanel = nullptr;
     Indications hints;
 
     bool isRingToolDrag = false, isToolDrag = false;

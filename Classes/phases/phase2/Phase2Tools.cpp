@@ -1,5 +1,7 @@
 #include "phases/phase2/Phase2.h"
 
+#include "story/PagedPanel.h"
+
 #include <algorithm>
 
 namespace {

@@ -20,7 +20,7 @@ public:
         float upArrow = 863.46f, downArrow = 164.55f;
         float swapTime = 0.5f;                  // for one page to shrink and the other to grow
         std::optional<Sideways> sideways = {};  // in place of x, the rows and the arrows
-        int pages = 2;  // a single page has no arrows
+        int pages = 2;                          // a single page has no arrows
     };
     // How long to leave it alone after a page has been turned.
     static constexpr float turnTime = 0.6f;

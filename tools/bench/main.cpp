@@ -1,4 +1,4 @@
-// A row for the start-up, and for each screen, popup and rig. Times are milliseconds of the wall clock.
+// A row for the start-up, for painting, and for each screen, popup and rig. Times are milliseconds of the wall clock.
 //   cold, warm   building it the first time in the run and again, up to the end of its first drawn frame
 //   logic, draw  a frame's logic and batching, and its drawing, in the slower of two seconds of play
 //   speed        how many times faster than real time the driver plays it
@@ -6,6 +6,8 @@
 #include "shell/Navigation.h"
 #include "shell/SkeletonAnimation.h"
 #include "story/MiniGamePopup.h"
+#include "story/decor/PaintCanvas.h"
+#include "story/decor/Snapshot.h"
 #include "tools/drive/Headless.h"
 #include "tools/drive/Sight.h"
 
@@ -143,6 +145,25 @@ void measureRig(State& state, const std::string& rig) {
                              frames;
 }
 
+// A quick finger scribbles over most of the screen, 100 points a move; then the painting is saved and loaded again.
+void measurePainting(State& state) {
+    showScene(create<Scene>());
+    auto* canvas = create<PaintCanvas>(Rect{80, 450, 610, 470}, PaintCanvas::Edge::clampStamps);
+    director().runningScene()->add(canvas);
+
+    constexpr int moves = 200;
+    const auto scribble = [&] {
+        for (int i = 0; i < moves; ++i) {
+            director().step(frameTime);
+            canvas->strokeTo({80 + 100 * std::abs(i % 12 - 6), 450 + 470 * i / moves});
+            gpu().finish();
+        }
+    };
+    state.counters["stroke"] = millisecondsOf(scribble) / moves;
+    state.counters["snapshot"] =
+        millisecondsOf([&] { create<Sprite>(writeSnapshot("painting.png", {canvas}))->texture()->bind(); });
+}
+
 // In a process of its own, in real time. It prints its memory as the menu's first frame is done.
 int runToMenu() {
     const drive::ScratchFolder data;
@@ -202,6 +223,7 @@ int main(int count, char** arguments) {
     drawFrame();
 
     addRow("start-up", measureStartUp);
+    addRow("painting", measurePainting);
     for (const Screen& screen : allScreens())
         addRow(format("screen/{}", screen.name), [&](State& state) { measureScreen(state, screen); });
     for (const PopupEntry& popup : allPopups())

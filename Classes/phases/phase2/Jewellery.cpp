@@ -8,11 +8,6 @@ Sprite* createRingStar(Node* parent, Vec2 position) {
     return star;
 }
 
-const char* randomPraise() {
-    const int draw = randomBelow(7);
-    return draw == 2 ? "well done.mp3" : draw == 6 ? "nice choice.mp3" : nullptr;
-}
-
 DiamondWindow::DiamondWindow(Vec2 origin, int openTag) : entryPoint(origin - screenCentre), openTag(openTag) {
     hidePromotions();
     setScale(0);

@@ -7,8 +7,9 @@
 // It twinkles for ever, at a pace of its own.
 Sprite* createRingStar(Node* parent, Vec2 position);
 
-// Two choices in seven earn a word of praise; for the others this is null.
-const char* randomPraise();
+// Two choices in seven earn a word of praise.
+constexpr int praiseChances = 7;
+inline constexpr std::initializer_list<const char*> praises{"well done.mp3", "nice choice.mp3"};
 
 // The designer and the painter. Each waits shrunk to nothing, grows over the screen below it, and keeps what the child
 // did for the next time.

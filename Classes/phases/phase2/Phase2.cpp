@@ -1,7 +1,7 @@
 #include "phases/phase2/Phase2.h"
 
-#include "story/PagedPanel.h"
 #include "phases/phase2/Jewellery.h"
+#include "story/PagedPanel.h"
 
 constexpr Vec2 starPlaces[] = {{596.65f, 559.92f}, {546.73f, 588.87f}, {485.83f, 617.83f}, {408.96f, 598.86f},
                                {364.03f, 555.93f}, {619.61f, 515},     {618.61f, 470.07f}, {627.6f, 443.11f},
@@ -39,15 +39,16 @@ void Phase2::createMainRingView() {
 }
 
 void Phase2::createToolView() {
-    createToolPanel({.picture = "Common_Panel_1.png",
-                     .toolPictures = "p2_Panel_%d.png",
-                     .twinPictures = "p2_Use_%d_0.png",
-                     .home = {100, 512},
-                     .toolHomes = {{{102.46f, 793.54f}, {104.46f, 642.79f}, {103.46f, 504.01f}, {104.46f, 360.25f},
-                                    {101.46f, 230.5f}}},
-                     .waiting = waitingAt(Side::left),
-                     .z = 0,
-                     .twinZ = 10});
+    createToolPanel(
+        {.picture = "Common_Panel_1.png",
+         .toolPictures = "p2_Panel_%d.png",
+         .twinPictures = "p2_Use_%d_0.png",
+         .home = {100, 512},
+         .toolHomes =
+             {{{102.46f, 793.54f}, {104.46f, 642.79f}, {103.46f, 504.01f}, {104.46f, 360.25f}, {101.46f, 230.5f}}},
+         .waiting = waitingAt(Side::left),
+         .z = 0,
+         .twinZ = 10});
 
     // A tool stands on the finger, so it flies home to the foot of its icon.
     for (int i = 0; i < toolCount; ++i) {
@@ -63,18 +64,18 @@ void Phase2::ViewEntry() {
 
 void Phase2::ToolEntryExit(Stage stage) {
     switch (stage) {
-    case Stage::ringTool:
-        after(1.6f, &Phase2::hintRingTool);
-        for (Sprite* part : {ringBox, ringSprite}) EntrySpriteTool(part, Side::right, 1);
-        for (const Injury& injury : injuries) EntrySpriteTool(injury.sprite, Side::right, 1);
-        for (Sprite* part : {ringPanelBg, ringTool}) EntrySpriteTool(part, Side::left, 1.2f);
-        break;
-    case Stage::ringChoice: EntrySpriteTool(ringChoicePanel, Side::left, 1); break;
-    case Stage::repair:
-        checkPanel->run(sequence(wait(1.5f), moveTo(0.4f, values.checkPanelHome)));
-        EntrySpriteTool(toolPanel, Side::left, 1);
-        for (int i = 0; i < toolCount; ++i) EntrySpriteTool(panelTools[i], Side::left, 1.6f + 0.1f * i);
-        break;
+        case Stage::ringTool:
+            after(1.6f, &Phase2::hintRingTool);
+            for (Sprite* part : {ringBox, ringSprite}) EntrySpriteTool(part, Side::right, 1);
+            for (const Injury& injury : injuries) EntrySpriteTool(injury.sprite, Side::right, 1);
+            for (Sprite* part : {ringPanelBg, ringTool}) EntrySpriteTool(part, Side::left, 1.2f);
+            break;
+        case Stage::ringChoice: EntrySpriteTool(ringChoicePanel, Side::left, 1); break;
+        case Stage::repair:
+            checkPanel->run(sequence(wait(1.5f), moveTo(0.4f, values.checkPanelHome)));
+            EntrySpriteTool(toolPanel, Side::left, 1);
+            for (int i = 0; i < toolCount; ++i) EntrySpriteTool(panelTools[i], Side::left, 1.6f + 0.1f * i);
+            break;
     }
 }
 

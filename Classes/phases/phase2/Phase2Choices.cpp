@@ -12,18 +12,20 @@ void Phase2::createRingTool() {
 }
 
 void Phase2::createChoicePanels() {
-    ringChoicePanel = add(create<PagedPanel>(PagedPanel::Layout{.pictures = "p2_ring_Panel_%d.png",
-                                                                .x = 100,
-                                                                .tick = {128.35f, 847.45f},
-                                                                .rows = {756.42f, 656.42f, 556.42f, 456.42f, 356.42f, 256.42f},
-                                                                .pages = 1}));
+    ringChoicePanel =
+        add(create<PagedPanel>(PagedPanel::Layout{.pictures = "p2_ring_Panel_%d.png",
+                                                  .x = 100,
+                                                  .tick = {128.35f, 847.45f},
+                                                  .rows = {756.42f, 656.42f, 556.42f, 456.42f, 356.42f, 256.42f},
+                                                  .pages = 1}));
     stonePanel = add(create<PagedPanel>(PagedPanel::Layout{"p2_Tool_4_Panel_%d.png", 100, {168.35f, 847.45f}}));
     for (Node* panel : {ringChoicePanel, stonePanel}) panel->setPosition(waitingAt(Side::left));
 }
 
 void Phase2::hintRingTool() {
     hints.clear();
-    hints.hand->run(forever(sequence(place({98, 612}), fadeOut(0), fadeIn(0.1f), moveTo(1, {485, 594}), fadeOut(0.1f))));
+    hints.hand->run(
+        forever(sequence(place({98, 612}), fadeOut(0), fadeIn(0.1f), moveTo(1, {485, 594}), fadeOut(0.1f))));
 }
 
 void Phase2::pickRingTool(Vec2 point) {
@@ -48,7 +50,8 @@ void Phase2::dropRingTool() {
     hints.clear();
     Tap_Sound();
     isRingToolDrag = false;
-    ringToolUse->run(sequence(jumpTo(1, ringDrop - Vec2{0, ringToolUse->height() / 2}, 150), wait(1), place(offScreen)));
+    ringToolUse->run(
+        sequence(jumpTo(1, ringDrop - Vec2{0, ringToolUse->height() / 2}, 150), wait(1), place(offScreen)));
     for (Sprite* part : {ringPanelBg, ringTool}) ExitSpriteTool(part, Side::left, 1.2f);
     after(1, [this] { ToolEntryExit(Stage::ringChoice); });
 }
@@ -89,7 +92,7 @@ void Phase2::touchStonePanel(Vec2 point) {
 
 void Phase2::choose(PagedPanel* panel, int item) {
     isTouch = true;
-    if (const char* praise = randomPraise()) playSound(praise);
+    maybePraise(praiseChances, praises);
     if (!panel->items[item]->runsAction(PulseActionTag)) panel->choose(item);
 }
 

@@ -25,7 +25,8 @@ constexpr ToolManner manners[] = {
 constexpr Vec2 zoomPoint{476.85f, 467.07f}, sprayTarget{472.85f, 604.85f};
 
 Action wiggle() {
-    return forever(sequence(moveBy(0.3f, {-5, 15}), moveBy(0.3f, {5, 5}), moveBy(0.3f, {5, -5}), moveBy(0.3f, {-5, -15})));
+    return forever(
+        sequence(moveBy(0.3f, {-5, 15}), moveBy(0.3f, {5, 5}), moveBy(0.3f, {5, -5}), moveBy(0.3f, {-5, -15})));
 }
 
 }  // namespace
@@ -44,8 +45,9 @@ void Phase2::createInjuries() {
         {torch, {542.74f, 599.86f}, {573, 666}, {496.81f, 500.02f}, {520.77f, 529.97f}},
         {torch, {331.09f, 491.03f}, {261, 507}, {177.34f, 348.27f}, {210.28f, 361.25f}},
     };
-    for (int number = 1; Injury& injury : injuries)
-        injury.sprite = createSprite(background, format("p2_injury_{}.png", number++), injury.place + waitingAt(Side::right));
+    for (int number = 1; Injury & injury : injuries)
+        injury.sprite =
+            createSprite(background, format("p2_injury_{}.png", number++), injury.place + waitingAt(Side::right));
 }
 
 // A tool that has done its work can still be picked up.
@@ -188,8 +190,8 @@ void Phase2::weld(Injury& crack) {
     startWork();
     crack.mended = true;
     const Action pass = sequence(moveTo(0.5f, crack.to), moveTo(0.5f, crack.from));
-    dragTools[torch]->run(
-        sequence(jumpTo(0.3f, crack.from, 50), &Phase2::weldingParticle, pass, pass, wait(0.1f), &Phase2::toolTouchEnd));
+    dragTools[torch]->run(sequence(jumpTo(0.3f, crack.from, 50), &Phase2::weldingParticle, pass, pass, wait(0.1f),
+                                   &Phase2::toolTouchEnd));
     crack.sprite->run(sequence(wait(1.9f), hide()));
     if (isMended(torch)) finishTask(2.3f);
 }
@@ -219,7 +221,8 @@ void Phase2::polish() {
     startWork();
     sprayParticle();
     dragTools[spray]->run(sequence(moveTo(0.3f, {435.91f, 406.17f}), moveTo(0.5f, {247.22f, 391.2f}),
-                                   moveTo(1, {457.88f, 263.41f}), moveTo(0.5f, {170.35f, 260.41f}), &Phase2::toolTouchEnd));
+                                   moveTo(1, {457.88f, 263.41f}), moveTo(0.5f, {170.35f, 260.41f}),
+                                   &Phase2::toolTouchEnd));
     dragTools[spray]->run(repeat(6, sequence(wait(0.3f), sound("spray.mp3"))));
 
     // The first sweep lights the top of the ring, and the second its sides.

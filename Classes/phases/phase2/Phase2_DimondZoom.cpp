@@ -20,9 +20,9 @@ void Phase2_DimondZoom::init() {
 }
 
 void Phase2_DimondZoom::createRing() {
-    scenery = {createBackground(this, "p2_bg-ipad.png"),
-               createSprite(this, "p2_Dimond__ring-box-ipad.png", screenCentre)};
-    if (p2_RingNo != 0) scenery.push_back(createSprite(this, "p2_Dimond__ring.png", {384, 278.38f}));
+    bgSprite = createBackground(this, "p2_bg-ipad.png");
+    ringBox = createSprite(this, "p2_Dimond__ring-box-ipad.png", screenCentre);
+    if (p2_RingNo != 0) createSprite(ringBox, "p2_Dimond__ring.png", {384, 278.38f});
     if (p2_RingNo == 3 || p2_RingNo == 4)
         createSprite(this, format("p2_Dimond__ring_front_{}.png", p2_RingNo), {384, 279.38f}, 5);
 }
@@ -41,8 +41,11 @@ void Phase2_DimondZoom::createDiamond() {
 
 void Phase2_DimondZoom::createPanel() {
     tray = add(create<ItemTray>(ItemTray::Layout{panelBaseY + 171.56f, panelBaseY + 255.42f, panelBaseY + 231.43f}), 5);
-    tray->addTabs({"p2_Ring_button.png", "p2_Ring_button-select.png", {158.37f, 305.13f, 457.88f, 606.63f},
-                   panelBaseY + 108.7f, "p2_Dimond__button0%d.png"});
+    tray->addTabs({"p2_Ring_button.png",
+                   "p2_Ring_button-select.png",
+                   {158.37f, 305.13f, 457.88f, 606.63f},
+                   panelBaseY + 108.7f,
+                   "p2_Dimond__button0%d.png"});
     tray->addRow({"p2_Dimond_panel_%d.png", 10, 0.9f});
     tray->addRow({paintPotPictures, 10, 0.9f});
     tray->addRow({Stickers::pictures, Stickers::kinds});
@@ -56,7 +59,12 @@ void Phase2_DimondZoom::ViewStartEntry() {
     after(0.5f, &Phase2_DimondZoom::setMasking);
 }
 
-void Phase2_DimondZoom::setMasking() { maskTexture->cut(scenery, bodyPicture(), diamondPlace); }
+// From here on the copy stands in for the ring and its box, which spares drawing a screenful twice.
+void Phase2_DimondZoom::setMasking() {
+    ringBox->setVisible(true);
+    maskTexture->cut({bgSprite, ringBox}, bodyPicture(), diamondPlace);
+    ringBox->setVisible(false);
+}
 
 void Phase2_DimondZoom::onTouchesBegan(const Touch& touch) {
     if (isTouch || childByTag(PainterOpenTag)) return;
@@ -83,13 +91,13 @@ void Phase2_DimondZoom::MainPanelAction(int panel) {
 }
 
 void Phase2_DimondZoom::choose(int item) {
-    if (const char* praise = randomPraise()) playSound(praise);
+    maybePraise(praiseChances, praises);
 
     switch (Panel(tray->shownRow())) {
-    case shapes: chooseShape(item + 1); break;
-    case colours: diamondBackPart->setColor(paintPotColours[item]); break;
-    case patterns: patternOverlay->setPicture(format("p2_Dimond__pattern-{}.png", item + 1)); break;
-    case stickerSheet: stickers.place(item); return;
+        case shapes: chooseShape(item + 1); break;
+        case colours: diamondBackPart->setColor(paintPotColours[item]); break;
+        case patterns: patternOverlay->setPicture(format("p2_Dimond__pattern-{}.png", item + 1)); break;
+        case stickerSheet: stickers.place(item); return;
     }
     designParticle->toolBurst(diamondPlace, 0.1f, 0.7f);
 }

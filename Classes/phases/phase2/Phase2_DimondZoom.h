@@ -38,7 +38,7 @@ private:
     std::string TakePhoto();
     std::string takeFinalPhoto() override;
 
-    std::vector<Node*> scenery;  // what shows round the diamond
+    Sprite *bgSprite = nullptr, *ringBox = nullptr;
     Sprite *diamondBackPart = nullptr, *diamondUpPart = nullptr, *patternOverlay = nullptr, *brushPicture = nullptr;
     Stickers stickers{this, 2, {266, 482, 269, 230}};
     CutOut* maskTexture = nullptr;

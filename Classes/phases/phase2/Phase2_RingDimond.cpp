@@ -77,8 +77,11 @@ void Phase2_RingDimond::createRing() {
 
 void Phase2_RingDimond::createPanel() {
     tray = add(create<ItemTray>(ItemTray::Layout{panelBaseY + 171.56f, panelBaseY + 255.42f, panelBaseY + 231.43f}));
-    tray->addTabs({"p2_Ring_button.png", "p2_Ring_button-select.png", {158.37f, 305.13f, 457.88f, 606.63f},
-                   panelBaseY + 108.7f, "p2_Ring_button-0%d.png"});
+    tray->addTabs({"p2_Ring_button.png",
+                   "p2_Ring_button-select.png",
+                   {158.37f, 305.13f, 457.88f, 606.63f},
+                   panelBaseY + 108.7f,
+                   "p2_Ring_button-0%d.png"});
     tray->addRow({paintPotPictures, paintPotColours.size(), 1, {{195.31f, 323.1f, 442.9f, 565.7f}}});
     tray->addRow({"p2_Ring_dimond_Mid_%d.png", stoneCount});
     tray->addRow({"p2_Ring_dimond_Small_%d.png", stoneCount});
@@ -86,12 +89,14 @@ void Phase2_RingDimond::createPanel() {
 
     Particles* lure = AddParticle(tray->tab(diamond), "ToolCompleteParticle.plist", middleOf(tray->tab(diamond)), 10);
     lure->emission.duration = -1;
+    lure->emission.rate = 40;  // at a burst's rate the stars would bury the icon
     lure->setScale(0.2f);
 }
 
 void Phase2_RingDimond::ViewStartEntry() {
-    playEffect(pick({"lets make the ring sparkling.mp3", "lets add some shine to the ring.mp3",
-                     "a girl loves diamonds the most.mp3", "choose the perfect fit.mp3", "choose the right pattern.mp3"}));
+    playEffect(
+        pick({"lets make the ring sparkling.mp3", "lets add some shine to the ring.mp3",
+              "a girl loves diamonds the most.mp3", "choose the perfect fit.mp3", "choose the right pattern.mp3"}));
     tray->setPosition(waitingAt(Side::left));
     tray->run(moveTo(0.5f, {0, 0}));
 }
@@ -128,7 +133,7 @@ void Phase2_RingDimond::turnPage(int step) {
 }
 
 void Phase2_RingDimond::choose(int item) {
-    if (const char* praise = randomPraise()) playSound(praise);
+    maybePraise(praiseChances, praises);
 
     if (tray->shownRow() == colourRow) chooseColour(item);
     else chooseStone(tray->shownRow() == midStoneRow ? midMount : smallMount, item);

@@ -20,7 +20,6 @@ void MakeUpPhase::createMakeUp(Node* stage) {
     rightEyeShadowImage = addPaint(makeUp.paint.rightEye, {scale, scale}, eyePaintZ);
 
     maskCanvas = stage->add(create<CutOut>(), maskZ);
-    maskCanvas->setVisible(false);  // until there is paint: even clear, it costs a screenful of pixels a frame
 
     createCarriedTools();
     hints = Indications({this, 14}, {this, 0});
@@ -63,7 +62,6 @@ void MakeUpPhase::showEyePaint(const std::string& snapshot) {
 }
 
 void MakeUpPhase::setMasking() {
-    maskCanvas->setVisible(true);
     maskCanvas->clear();
     maskCanvas->capture(*girl[Girl::face]);
     if (leftEyeShadowImage->texture()) {

@@ -10,6 +10,9 @@
 #include "phases/phase2/Phase2_DimondZoom.h"
 #include "phases/phase2/Phase2_PencileView.h"
 #include "phases/phase2/Phase2_RingDimond.h"
+#include "menus/older/LanguageSelection.h"
+#include "menus/older/LevelScreen.h"
+#include "shell/TemplateScene.h"
 #include "phases/phase3/MarryMePopup.h"
 #include "phases/phase3/Phase3.h"
 #include "phases/phase3/Spray_Popup.h"
@@ -31,6 +34,8 @@ static const Screen screens[] = {
     {"MainScreen", 0, Screen::offMap, createScene<MainScreen>},
     {"LoadingScene", 0, Screen::offMap, createScene<LoadingScene>},
     {"LevelScreenNew", 0, Screen::offMap, createScene<LevelScreenNew>},
+    {"LevelScreen", 0, Screen::offMap, createScene<LevelScreen>},
+    {"TemplateScene", 0, Screen::offMap, createScene<TemplateScene>},
     {"Phase1", 1, Screen::onMap, createScene<Phase1>},
     {"Phase2", 2, Screen::onMap, createScene<Phase2>},
     {"Phase2_RingDimond", 2, Screen::offMap, createScene<Phase2_RingDimond>},
@@ -43,6 +48,7 @@ static const Screen screens[] = {
 template <class T> static Layer* createPopup() { return create<T>(); }
 
 static const std::vector<PopupEntry> popups = {
+    {"LanguageSelection", "LevelScreen", createPopup<LanguageSelection>},
     {"Deo_Popup", "Phase1", createPopup<Deo_Popup>},
     {"ChooseHairStyle_Popup", "Phase1", createPopup<ChooseHairStyle_Popup>},
     {"MakeHairStyle_Popup", "Phase1", createPopup<MakeHairStyle_Popup>},

@@ -41,10 +41,9 @@ void LevelScreenNew::Create_PlayArea() {
 }
 
 void LevelScreenNew::addHomeButton() {
-    const Action wobble = sequence(rotateBy(0.25f, -3), rotateBy(0.5f, 6), rotateBy(0.25f, -3));
     homeButton = createSprite(this, "home.png", {60, designSize.y - 60 + 2 * I5_Height}, 5);
     homeButton->setScale(0);
-    homeButton->run(sequence(together(scaleTo(0.5f, 1.05f), rotateBy(0.5f, 360)), repeat(endless, wobble)));
+    homeButton->run(spinInAndWobble(1.05f));
 }
 
 void LevelScreenNew::MaintainLevel() {
@@ -108,7 +107,7 @@ void LevelScreenNew::pressHome() {
     TapSound();
     demoClass::KivPromotion_HideMoreButton();
     demoClass::setMultiTouchOn(false);
-    homeButton->run(sequence(scaleTo(0.3f, 1.05f), scaleTo(0.1f, 1)));
+    homeButton->run(pressPulse());
     after(0.5f, &LevelScreenNew::homeNevigate);
 }
 

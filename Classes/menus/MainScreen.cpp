@@ -6,37 +6,6 @@ constexpr Vec2 playPlace{661, 469};
 constexpr float titleScale = 0.65f;
 constexpr int switchBusyTag = 10, switchFreeTag = 1;
 
-struct MainScreen::SoundSwitch {
-    int& on;
-    void (Audio::*setVolume)(float);
-    const char *onPicture, *offPicture;
-    Vec2 place;
-    float entersAt;
-
-    void apply(Sprite* toggle) const {
-        (audio().*setVolume)(on ? 1 : 0);
-        toggle->setPicture(on ? onPicture : offPicture);
-    }
-};
-
-const MainScreen::SoundSwitch MainScreen::effectsSwitch{
-    .on = effects,
-    .setVolume = &Audio::setEffectsVolume,
-    .onPicture = "Setting_3_1.png",
-    .offPicture = "Setting_3_2.png",
-    .place = {90, 748},
-    .entersAt = 1.7f,
-};
-
-const MainScreen::SoundSwitch MainScreen::musicSwitch{
-    .on = music,
-    .setVolume = &Audio::setMusicVolume,
-    .onPicture = "Setting_2_1.png",
-    .offPicture = "Setting_2_2.png",
-    .place = {90, 648},
-    .entersAt = 2,
-};
-
 void MainScreen::init() {
     countLevel = 0;
     isKeybackTR = false;
@@ -44,8 +13,8 @@ void MainScreen::init() {
     if (isIphone5) layoutScale = {1.1f, 0.9f};
 
     background = createBackground(this, "MS_bg.png");
-    effectsToggle = addSwitch(effectsSwitch);
-    musicToggle = addSwitch(musicSwitch);
+    effectsToggle = addSwitch(effectsSwitch, {90, 748}, 1.7f);
+    musicToggle = addSwitch(musicSwitch, {90, 648}, 2);
     addTitle();
     addCouple();
     addWings();
@@ -60,14 +29,14 @@ void MainScreen::init() {
     listen(Sense::touch);
 }
 
-Sprite* MainScreen::addSwitch(const SoundSwitch& which) {
-    Sprite* toggle = createSprite(this, which.onPicture, which.place, 10);
-    which.apply(toggle);
+Sprite* MainScreen::addSwitch(const SoundSwitch& which, Vec2 place, float entersAt) {
+ Sprite* toggle = createSprite(this, which.picture(), place, 10);
+ which.apply();
 
     const Vec2 rest{1, isIphone5 ? 0.8f : 1}, swollen = rest + 0.1f;
     toggle->setScale(0);
     toggle->run(
-        sequence(wait(which.entersAt), backOut(scaleTo(0.5f, rest)),
+        sequence(wait(entersAt), backOut(scaleTo(0.5f, rest)),
                  repeat(endless, sequence(wait(randomFloat(2, 4)), scaleTo(0.5f, swollen), scaleTo(0.5f, rest)))));
     return toggle;
 }
@@ -160,8 +129,8 @@ void MainScreen::flip(Sprite* toggle, const SoundSwitch& which) {
     Tap_Sound();
     toggle->setTag(switchBusyTag);
     toggle->run(sequence(pulse(0.2f, 1.1f), TagChange(switchFreeTag)));
-    which.on = !which.on;
-    which.apply(toggle);
+    which.flip();
+ toggle->setPicture(which.picture());
 }
 
 float MainScreen::getAnimationDuration(std::string_view name) const { return couple->GetAnimationDuration(name); }

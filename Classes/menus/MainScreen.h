@@ -1,6 +1,7 @@
 #pragma once
 
 #include "menus/MenuLayer.h"
+#include "menus/SoundSwitch.h"
 
 #include <array>
 
@@ -13,10 +14,8 @@ public:
     void TitleTapEffect();
 
 private:
-    struct SoundSwitch;
-
     void init() override;
-    Sprite* addSwitch(const SoundSwitch& which);
+    Sprite* addSwitch(const SoundSwitch& which, Vec2 place, float entersAt);
     void addTitle();
     void addCouple();
     void addPlayButton();
@@ -44,8 +43,6 @@ private:
     void CloudMoment();
     void growSideButtons();
     void pulseSideButtons();
-
-    static const SoundSwitch effectsSwitch, musicSwitch;
 
     // The resting scale of the couple and the play button; the title rests at a part of it.
     Vec2 layoutScale{1, 1};

@@ -16,3 +16,10 @@ void MenuLayer::pressMoreGames(Vec2 point, std::string_view tapSound) {
     Touch_Disable();
     run(sequence(wait(0.4f), &MenuLayer::Touch_Enable, openMoreGamesLink));
 }
+
+Action spinInAndWobble(float scale) {
+    const Action wobble = sequence(rotateBy(0.25f, -3), rotateBy(0.5f, 6), rotateBy(0.25f, -3));
+    return sequence(together(scaleTo(0.5f, scale), rotateBy(0.5f, 360)), forever(wobble));
+}
+
+Action pressPulse() { return sequence(scaleTo(0.3f, 1.05f), scaleTo(0.1f, 1)); }

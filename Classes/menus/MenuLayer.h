@@ -12,3 +12,7 @@ protected:
 private:
     Sprite* moreGamesButton = nullptr;
 };
+
+// How the maps' corner buttons come in, and how they answer a tap.
+Action spinInAndWobble(float scale);
+Action pressPulse();

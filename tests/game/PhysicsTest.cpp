@@ -1,0 +1,78 @@
+#include "GameTest.h"
+
+#include "shell/physics/Bodies.h"
+
+using gbox2d::GB2ShapeCache;
+
+namespace {
+
+std::string entry(const char* key, std::string_view value) { return format("<key>{}</key><string>{}</string>", key, value); }
+
+std::string polygon(std::initializer_list<Vec2> corners) {
+    std::string points;
+    for (Vec2 corner : corners) points += format("<string>{{{},{}}}</string>", corner.x, corner.y);
+    return entry("fixture_type", "POLYGON") + format("<key>polygons</key><array><array>{}</array></array>", points);
+}
+
+std::string circle(float radius) {
+    return entry("fixture_type", "CIRCLE") + format("<key>circle</key><dict>{}{}</dict>", entry("radius", format("{}", radius)), entry("position", "{0,0}"));
+}
+
+struct Physics : GameTest {
+    // A file with one shape of one fixture, and a body of that shape.
+    b2Body* bodyOf(const std::string& outline, Vec2 position, bool dynamic, const char* ratio = "32") {
+        std::string fixture = outline + entry("id", "7") + entry("filter_maskBits", "65535");
+        for (const char* key : {"filter_categoryBits", "friction", "density"}) fixture += entry(key, "1");
+        for (const char* key : {"filter_groupIndex", "restitution", "isSensor"}) fixture += entry(key, "0");
+
+        const std::string path = files().writablePath("shapes.plist");
+        files().replace(path, format("<plist><dict><key>metadata</key><dict>{}{}</dict><key>bodies</key><dict><key>shape</key><dict>{}"
+                                     "<key>fixtures</key><array><dict>{}</dict></array></dict></dict></dict></plist>",
+                                     entry("format", "1"), entry("ptm_ratio", ratio), entry("anchorpoint", "{0.5,0.25}"), fixture));
+        AddGB2ShapeFile(path);
+        return AddBodyUsingShapes(world, nullptr, "shape", position, dynamic);
+    }
+
+    b2World world{{0, -10}};
+};
+
+}  // namespace
+
+TEST_F(Physics, ABodyFromAShapeFileComesToRestOnAnother) {
+    bodyOf(polygon({{-320, 0}, {320, 0}, {320, 32}, {-320, 32}}), {0, 0}, false);
+    b2Body* ball = bodyOf(circle(16), {0, 320}, true);
+    AddWall(world, {100, 10}, {1000, 0});
+    b2Body* box = AddBox(world, blankScene(), "Common_Close.png", {1000, 200});
+    EXPECT_EQ(GB2ShapeCache::getInstance().anchorPointForShape("shape"), Vec2(0.5f, 0.25f));
+    GB2ShapeCache::getInstance().reset();
+
+    for (int i = 0; i < 600; ++i) world.Step(1.f / 60, 8, 3);
+    EXPECT_FALSE(ball->IsAwake());
+    EXPECT_NEAR(ball->GetPosition().y, 1.5, 0.02);
+    EXPECT_NEAR(box->GetPosition().y * pointsPerMetre, 10 + 55, 1);
+    EXPECT_EQ(*reinterpret_cast<int*>(ball->GetFixtureList()->GetUserData().pointer), 7);
+}
+
+TEST_F(Physics, WhatIsWrongInAShapeFileIsLoggedAndMakesNoFixture) {
+    const std::pair<std::string, const char*> flaws[] = {
+        {circle(16), "0"},
+        {circle(16), ""},
+        {circle(-1), "32"},
+        {"", "32"},
+        {entry("fixture_type", "STAR"), "32"},
+        {polygon({}), "32"},
+        {polygon({{0, 0}, {9, 9}}), "32"},
+        {polygon({{0, 0}, {50, 50}, {100, 100}}), "32"},
+        {polygon({{0, 0}, {0.01f, 0}, {0, 0.01f}}), "32"},
+        {polygon({{0, 0}, {9, 0}, {20, 5}, {25, 15}, {20, 25}, {9, 30}, {0, 30}, {-9, 20}, {-9, 9}}), "32"}};
+
+    int complaints = 0;
+    const LogSink usual = setLogSink([&](Severity severity, const std::string&) { complaints += severity == Severity::problem; });
+    for (const auto& [outline, ratio] : flaws) {
+        EXPECT_EQ(bodyOf(outline, {}, true, ratio)->GetFixtureList(), nullptr) << outline;
+        EXPECT_EQ(std::exchange(complaints, 0), 1) << outline;
+    }
+    EXPECT_EQ(AddBox(world, blankScene(), "", {})->GetFixtureList(), nullptr);
+    EXPECT_EQ(GB2ShapeCache::getInstance().anchorPointForShape("unknown"), Vec2());
+    setLogSink(usual);
+}

@@ -43,7 +43,7 @@ void LevelScreenNew::Create_PlayArea() {
 void LevelScreenNew::addHomeButton() {
     homeButton = createSprite(this, "home.png", {60, designSize.y - 60 + 2 * I5_Height}, 5);
     homeButton->setScale(0);
-    homeButton->run(spinInAndWobble(1.05f));
+    homeButton->run(spinInAndWobble(Vec2(1.05f)));
 }
 
 void LevelScreenNew::MaintainLevel() {

@@ -30,8 +30,8 @@ void MainScreen::init() {
 }
 
 Sprite* MainScreen::addSwitch(const SoundSwitch& which, Vec2 place, float entersAt) {
- Sprite* toggle = createSprite(this, which.picture(), place, 10);
- which.apply();
+    Sprite* toggle = createSprite(this, which.picture(), place, 10);
+    which.apply();
 
     const Vec2 rest{1, isIphone5 ? 0.8f : 1}, swollen = rest + 0.1f;
     toggle->setScale(0);
@@ -130,7 +130,7 @@ void MainScreen::flip(Sprite* toggle, const SoundSwitch& which) {
     toggle->setTag(switchBusyTag);
     toggle->run(sequence(pulse(0.2f, 1.1f), TagChange(switchFreeTag)));
     which.flip();
- toggle->setPicture(which.picture());
+    toggle->setPicture(which.picture());
 }
 
 float MainScreen::getAnimationDuration(std::string_view name) const { return couple->GetAnimationDuration(name); }

@@ -17,9 +17,9 @@ void MenuLayer::pressMoreGames(Vec2 point, std::string_view tapSound) {
     run(sequence(wait(0.4f), &MenuLayer::Touch_Enable, openMoreGamesLink));
 }
 
-Action spinInAndWobble(float scale) {
+Action spinInAndWobble(Vec2 scale) {
     const Action wobble = sequence(rotateBy(0.25f, -3), rotateBy(0.5f, 6), rotateBy(0.25f, -3));
     return sequence(together(scaleTo(0.5f, scale), rotateBy(0.5f, 360)), forever(wobble));
 }
 
-Action pressPulse() { return sequence(scaleTo(0.3f, 1.05f), scaleTo(0.1f, 1)); }
+Action pressPulse(Vec2 scale) { return sequence(scaleTo(0.3f, scale * 1.05f), scaleTo(0.1f, scale)); }

@@ -14,5 +14,5 @@ private:
 };
 
 // How the maps' corner buttons come in, and how they answer a tap.
-Action spinInAndWobble(float scale);
-Action pressPulse();
+Action spinInAndWobble(Vec2 scale);
+Action pressPulse(Vec2 scale = {1, 1});

@@ -18,7 +18,9 @@ constexpr const char* colorRotationShaderBody = R"(
 
 glm::mat3 hueMatrix(float radians) { return glm::rotate(glm::mat4(1), radians, glm::vec3(1)); }
 
-SpriteWithHue* SpriteWithHue::create(std::string_view file, std::optional<Rect> part) { return createWithTexture(textures().get(file), part); }
+SpriteWithHue* SpriteWithHue::create(std::string_view file, std::optional<Rect> part) {
+    return createWithTexture(textures().get(file), part);
+}
 
 SpriteWithHue* SpriteWithHue::createWithTexture(TexturePtr texture, std::optional<Rect> part, bool rotated) {
     if (!check(texture != nullptr, "Invalid texture for sprite")) return nullptr;
@@ -38,7 +40,9 @@ SpriteWithHue* SpriteWithHue::createWithSpriteFrameName(std::string_view name) {
     return createWithSpriteFrame(frame);
 }
 
-void SpriteWithHue::init() { material = std::make_unique<Material>(gpu().program("hue_program", colorRotationShaderBody)); }
+void SpriteWithHue::init() {
+    material = std::make_unique<Material>(gpu().program("hue_program", colorRotationShaderBody));
+}
 
 // The pixels are premultiplied, so the opacity scales their colours too.
 void SpriteWithHue::draw(Batch& batch, const Transform& toView) {

@@ -10,7 +10,8 @@ class TemplateScene : public Layer {
         auto* caption = add(create<Label>("Hello World", TextStyle{.font = "fonts/Marker Felt.ttf", .size = 24}), 1);
         caption->setPosition({screenCentre.x, height() - caption->height()});
 
-        auto* close = add(create<Menu>(), 1)->add(create<MenuItem>("CloseNormal.png", "CloseSelected.png", menuCloseCallback));
+        auto* close =
+            add(create<Menu>(), 1)->add(create<MenuItem>("CloseNormal.png", "CloseSelected.png", menuCloseCallback));
         close->setPosition({width() - close->width() / 2, close->height() / 2});
     }
 

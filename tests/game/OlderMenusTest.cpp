@@ -7,7 +7,8 @@
 
 TEST(LanguageChoice, IsStillChosenAfterARestart) {
     const drive::ScratchFolder data;
-    std::istringstream choosing("open LevelScreen\nwait 6\ntap LS_multy.png\ntap Language_2.png\nuntil scene MainScreen");
+    std::istringstream choosing(
+        "open LevelScreen\nwait 6\ntap LS_multy.png\ntap Language_2.png\nuntil scene MainScreen");
     drive::Driver({.dataFolder = data.path}).play(choosing, "choosing");
 
     LanguageID = English;

@@ -6,7 +6,9 @@ using gbox2d::GB2ShapeCache;
 
 namespace {
 
-std::string entry(const char* key, std::string_view value) { return format("<key>{}</key><string>{}</string>", key, value); }
+std::string entry(const char* key, std::string_view value) {
+    return format("<key>{}</key><string>{}</string>", key, value);
+}
 
 std::string polygon(std::initializer_list<Vec2> corners) {
     std::string points;
@@ -15,7 +17,8 @@ std::string polygon(std::initializer_list<Vec2> corners) {
 }
 
 std::string circle(float radius) {
-    return entry("fixture_type", "CIRCLE") + format("<key>circle</key><dict>{}{}</dict>", entry("radius", format("{}", radius)), entry("position", "{0,0}"));
+    return entry("fixture_type", "CIRCLE") + format("<key>circle</key><dict>{}{}</dict>",
+                                                    entry("radius", format("{}", radius)), entry("position", "{0,0}"));
 }
 
 struct Physics : GameTest {
@@ -26,9 +29,11 @@ struct Physics : GameTest {
         for (const char* key : {"filter_groupIndex", "restitution", "isSensor"}) fixture += entry(key, "0");
 
         const std::string path = files().writablePath("shapes.plist");
-        files().replace(path, format("<plist><dict><key>metadata</key><dict>{}{}</dict><key>bodies</key><dict><key>shape</key><dict>{}"
-                                     "<key>fixtures</key><array><dict>{}</dict></array></dict></dict></dict></plist>",
-                                     entry("format", "1"), entry("ptm_ratio", ratio), entry("anchorpoint", "{0.5,0.25}"), fixture));
+        files().replace(
+            path,
+            format("<plist><dict><key>metadata</key><dict>{}{}</dict><key>bodies</key><dict><key>shape</key><dict>{}"
+                   "<key>fixtures</key><array><dict>{}</dict></array></dict></dict></dict></plist>",
+                   entry("format", "1"), entry("ptm_ratio", ratio), entry("anchorpoint", "{0.5,0.25}"), fixture));
         AddGB2ShapeFile(path);
         return AddBodyUsingShapes(world, nullptr, "shape", position, dynamic);
     }
@@ -67,7 +72,8 @@ TEST_F(Physics, WhatIsWrongInAShapeFileIsLoggedAndMakesNoFixture) {
         {polygon({{0, 0}, {9, 0}, {20, 5}, {25, 15}, {20, 25}, {9, 30}, {0, 30}, {-9, 20}, {-9, 9}}), "32"}};
 
     int complaints = 0;
-    const LogSink usual = setLogSink([&](Severity severity, const std::string&) { complaints += severity == Severity::problem; });
+    const LogSink usual =
+        setLogSink([&](Severity severity, const std::string&) { complaints += severity == Severity::problem; });
     for (const auto& [outline, ratio] : flaws) {
         EXPECT_EQ(bodyOf(outline, {}, true, ratio)->GetFixtureList(), nullptr) << outline;
         EXPECT_EQ(std::exchange(complaints, 0), 1) << outline;

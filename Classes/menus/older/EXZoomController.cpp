@@ -25,7 +25,9 @@ Vec2 unit(Vec2 vector) { return vector == Vec2{} ? vector : glm::normalize(vecto
 
 }  // namespace
 
-EXZoomController::EXZoomController(Node* node) : boundingRect(node->bounds()), windowRect(bounds()), node(node) { listen(Sense::fingers); }
+EXZoomController::EXZoomController(Node* node) : boundingRect(node->bounds()), windowRect(bounds()), node(node) {
+    listen(Sense::fingers);
+}
 
 float EXZoomController::getOptimalZoomOutLimit() const {
     const auto ratio = [](float window, float bounds) { return bounds == 0 ? 1 : window / bounds; };
@@ -36,19 +38,25 @@ Vec2 EXZoomController::boundPos(Vec2 position) const {
     const float scale = node->scale().x;
     const Vec2 shift = node->size() * node->anchor() * (1 - scale);
     const Vec2 high = boundingRect.origin() * scale + windowRect.origin() - shift;
-    const Vec2 low = windowRect.origin() + windowRect.size() - (boundingRect.origin() + boundingRect.size()) * scale - shift;
+    const Vec2 low =
+        windowRect.origin() + windowRect.size() - (boundingRect.origin() + boundingRect.size()) * scale - shift;
 
-    for (int axis : {0, 1}) position[axis] = position[axis] > high[axis] ? high[axis] : std::max(position[axis], low[axis]);
+    for (int axis : {0, 1})
+        position[axis] = position[axis] > high[axis] ? high[axis] : std::max(position[axis], low[axis]);
     return position;
 }
 
-void EXZoomController::centerOnPoint(Vec2 point, float damping) { updatePosition(node->position() + wayToCentre(point) * damping); }
+void EXZoomController::centerOnPoint(Vec2 point, float damping) {
+    updatePosition(node->position() + wayToCentre(point) * damping);
+}
 
 void EXZoomController::centerOnPoint(Vec2 point, float duration, float rate) {
     node->run(easeOut(moveTo(duration, boundPos(node->position() + wayToCentre(point))), rate));
 }
 
-void EXZoomController::zoomOnPoint(Vec2 point, float duration, float scale) { node->run(EXZoomControllerScale(duration, scale, this, point)); }
+void EXZoomController::zoomOnPoint(Vec2 point, float duration, float scale) {
+    node->run(EXZoomControllerScale(duration, scale, this, point));
+}
 
 void EXZoomController::handleDoubleTapAt(Vec2 point) {
     if (node->scale().x < (minZoom + maxZoom) / 2) zoomInOnPoint(point, tapZoomTime);

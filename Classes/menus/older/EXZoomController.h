@@ -48,7 +48,9 @@ private:
     void beginScroll(const Touch& touch);
     void moveScroll(const Touch& touch);
     void endScroll(const Touch& touch);
-    void recordScrollPoint(const Touch& touch) { history[historyCount++ % history.size()] = {dragTime, touch.onScreen}; }
+    void recordScrollPoint(const Touch& touch) {
+        history[historyCount++ % history.size()] = {dragTime, touch.onScreen};
+    }
 
     void beginZoom(Vec2 a, Vec2 b);
     void moveZoom(Vec2 a, Vec2 b);

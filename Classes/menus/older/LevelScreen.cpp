@@ -6,6 +6,7 @@
 #include "shell/LoadingScreen.h"
 
 constexpr float mapHeight = 2143, closeUp = 1.5f, tapSlack = 5;
+constexpr Vec2 buttonScale{1, 0.8f};  // the home button is drawn tall, for the other map, which is squeezed
 constexpr int firstOverlayTag = 113112;
 
 void LevelScreen::init() {
@@ -57,7 +58,7 @@ void LevelScreen::initZoom() {
 void LevelScreen::Start_Vocal() {
     demoClass::KivPromotion_ShowMoreButton();
     demoClass::KivPromotion_ShowHomeScreenPopup(false);
-    for (Sprite* button : {homeButton, languageButton}) button->run(spinInAndWobble(1));
+    for (Sprite* button : {homeButton, languageButton}) button->run(spinInAndWobble(buttonScale));
 }
 
 // The map makes no room for a banner.
@@ -100,7 +101,7 @@ void LevelScreen::giveHearts(const Sprite* house) {
 
 void LevelScreen::pressHome() {
     TapSound();
-    homeButton->run(pressPulse());
+    homeButton->run(pressPulse(buttonScale));
     leaveAfter(0.5f, [] { goTo("MainScreen"); });
 }
 
@@ -108,7 +109,7 @@ void LevelScreen::pressLanguage() {
     TapSound();
     HoldTouchOff(2);
     demoClass::setMultiTouchOn(false);
-    languageButton->run(pressPulse());
+    languageButton->run(pressPulse(buttonScale));
     add(create<LanguageSelection>(), 10000)->setTag(ModalOverlayTag);
     every(0, &LevelScreen::checkMuntiLang);
 }
@@ -132,7 +133,8 @@ void LevelScreen::enterLevel(int level, Vec2 onMap) {
     const Screen* phase = screenOfMapEntry((level - 1) % 10 + 1);
     if (!phase) return;
 
-    signs[level - 1]->run(sequence(scaleTo(0.4f, {1.05f, 1.1f}), scaleTo(0.3f, 1), scaleTo(0.2f, {1.025f, 1.05f}), scaleTo(0.1f, 1)));
+    signs[level - 1]->run(
+        sequence(scaleTo(0.4f, {1.05f, 1.1f}), scaleTo(0.3f, 1), scaleTo(0.2f, {1.025f, 1.05f}), scaleTo(0.1f, 1)));
     diveInto(onMap);
     leaveAfter(2.5f, [level, phase] {
         WhichLevel = level;

@@ -3,17 +3,19 @@
 
 namespace {
 
-constexpr Vec2 signPlaces[] = {{403, 91},   {495, 170},  {398, 252},  {315, 289},  {173, 383},  {322, 446},  {367, 596},
-                               {209, 663},  {202, 795},  {431, 902},  {426, 1041}, {301, 1113}, {393, 1193}, {282, 1289},
-                               {152, 1368}, {430, 1534}, {263, 1629}, {128, 1730}, {328, 1865}, {506, 1963}};
+constexpr Vec2 signPlaces[] = {{403, 91},   {495, 170},  {398, 252},  {315, 289},  {173, 383},
+                               {322, 446},  {367, 596},  {209, 663},  {202, 795},  {431, 902},
+                               {426, 1041}, {301, 1113}, {393, 1193}, {282, 1289}, {152, 1368},
+                               {430, 1534}, {263, 1629}, {128, 1730}, {328, 1865}, {506, 1963}};
 
 struct House {
     Vec2 place;
     bool givesHearts = true;
 };
 
-constexpr House village[] = {{{571, -5}},         {{218, 159}},  {{587, 283}},         {{569, 631}},         {{392, 685}},  {{243, 909}, false},
-                             {{121, 812}, false}, {{539, 1114}}, {{702, 1143}, false}, {{700, 1798}, false}, {{319, 1965}}, {{435, 1678}}};
+constexpr House village[] = {{{571, -5}},          {{218, 159}},         {{587, 283}},        {{569, 631}},
+                             {{392, 685}},         {{243, 909}, false},  {{121, 812}, false}, {{539, 1114}},
+                             {{702, 1143}, false}, {{700, 1798}, false}, {{319, 1965}},       {{435, 1678}}};
 
 // Each has its own board in the dress-up hub.
 constexpr std::array dressUpHouses{3, 11};
@@ -26,7 +28,8 @@ struct Voyage {
     float wait, seconds;
 };
 
-constexpr Voyage voyages[] = {{{966, 1699}, {-176, 1061}, 0, 10}, {{966, 1699}, {-176, 1061}, 10, 20}, {{-196, 1028}, {959, 1668}, 0, 30}};
+constexpr Voyage voyages[] = {
+    {{966, 1699}, {-176, 1061}, 0, 10}, {{966, 1699}, {-176, 1061}, 10, 20}, {{-196, 1028}, {959, 1668}, 0, 30}};
 
 Sprite* stand(Node* map, std::string_view picture, Vec2 place, Vec2 foot, int z) {
     Sprite* sprite = createSprite(map, picture, place, z);
@@ -36,7 +39,8 @@ Sprite* stand(Node* map, std::string_view picture, Vec2 place, Vec2 foot, int z)
 
 Action sway() {
     std::vector<Action> steps;
-    for (Vec2 scale : {Vec2{1, 0.98f}, {1, 1}, {0.98f, 1}, {1, 1}}) steps.push_back(scaleTo(randomFloat(0.6f, 1.2f), scale));
+    for (Vec2 scale : {Vec2{1, 0.98f}, {1, 1}, {0.98f, 1}, {1, 1}})
+        steps.push_back(scaleTo(randomFloat(0.6f, 1.2f), scale));
     return forever(sequence(std::move(steps)));
 }
 
@@ -45,7 +49,8 @@ Action sway() {
 void LevelScreen::createVillage() {
     createBackground(mapLayer, "LS_bg1.png");
     stand(mapLayer, "LS_bg2.png", {screenCentre.x, designSize.y}, {0.5f, 0}, 0);
-    for (size_t i = 0; i < boats.size(); ++i) boats[i] = createSprite(mapLayer, format("LS_boat_{}.png", i + 1), voyages[i].from, 1);
+    for (size_t i = 0; i < boats.size(); ++i)
+        boats[i] = createSprite(mapLayer, format("LS_boat_{}.png", i + 1), voyages[i].from, 1);
     createSprite(mapLayer, "LS_bridge.png", {278, 1294}, 2);
 
     // From the far end, so that nearer things cover farther ones.
@@ -55,7 +60,8 @@ void LevelScreen::createVillage() {
     }
     houses.back()->setScale(0.93f);
     houses.back()->setZ(2);
-    for (size_t i = 0; i < signs.size(); ++i) signs[i] = stand(mapLayer, format("LS_LevelNo_{}.png", i + 1), signPlaces[i], {0.5f, 0.1f}, 5);
+    for (size_t i = 0; i < signs.size(); ++i)
+        signs[i] = stand(mapLayer, format("LS_LevelNo_{}.png", i + 1), signPlaces[i], {0.5f, 0.1f}, 5);
 
     every(3, &LevelScreen::setClouds);
     after(3, [this] {
@@ -66,7 +72,8 @@ void LevelScreen::createVillage() {
 
 void LevelScreen::runBoats() {
     for (size_t i = 0; i < boats.size(); ++i)
-        boats[i]->run(sequence(place(voyages[i].from), wait(voyages[i].wait), moveTo(voyages[i].seconds, voyages[i].to)));
+        boats[i]->run(
+            sequence(place(voyages[i].from), wait(voyages[i].wait), moveTo(voyages[i].seconds, voyages[i].to)));
 }
 
 // The second is mostly too high to be seen.
@@ -81,14 +88,16 @@ void LevelScreen::setClouds() {
 
 Sprite* LevelScreen::heartHouseAt(Vec2 onMap) const {
     for (size_t i = 0; i < houses.size() && !isPending("hearts"); ++i)
-        if (village[i].givesHearts && Rect{houses[i]->x() - 40, houses[i]->y() - 10, 180, 230}.contains(onMap)) return houses[i];
+        if (village[i].givesHearts && Rect{houses[i]->x() - 40, houses[i]->y() - 10, 180, 230}.contains(onMap))
+            return houses[i];
     return nullptr;
 }
 
 bool LevelScreen::pressDressUpHouse(Vec2 onMap) const {
     for (int view = 1; const int index : dressUpHouses) {
         const Sprite* house = houses[index];
-        const Rect front{house->x() - house->width() / 2 + 10, house->y() - 10, house->width() - 20, house->height() / 1.6f};
+        const Rect front{house->x() - house->width() / 2 + 10, house->y() - 10, house->width() - 20,
+                         house->height() / 1.6f};
         if (front.contains(onMap)) {
             whichPaintView = view;
             return true;

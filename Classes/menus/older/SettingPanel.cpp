@@ -27,7 +27,8 @@ Action pressEffect() { return pulse(0.1f, 0.9f, isIphone || isIphone5 ? 1.05f : 
 
 }  // namespace
 
-void SettingPanel::setSettingPanel(bool hasPrevious, bool hasNext, Layout newLayout, std::vector<Handle<Node>> toLeaveOut) {
+void SettingPanel::setSettingPanel(bool hasPrevious, bool hasNext, Layout newLayout,
+                                   std::vector<Handle<Node>> toLeaveOut) {
     layout = newLayout;
     unshared = std::move(toLeaveOut);
 
@@ -38,7 +39,9 @@ void SettingPanel::setSettingPanel(bool hasPrevious, bool hasNext, Layout newLay
     buttons[effectsButton]->setNormalPicture(effectsSwitch.picture());
 
     const Vec2 pitch = addButton(gear, "Setting_1_1.png", places.corner)->size() + 10.f;
-    const auto beside = [&](Vec2 way, float edge) { return way == nowhere ? Vec2{edge, places.corner.y} : places.corner + way * pitch; };
+    const auto beside = [&](Vec2 way, float edge) {
+        return way == nowhere ? Vec2{edge, places.corner.y} : places.corner + way * pitch;
+    };
     if (hasPrevious) addButton(previousButton, "Setting_previous.png", beside(places.previous, 50));
     if (hasNext) addButton(nextButton, "Setting_next.png", beside(places.next, designSize.x - 50));
 }

@@ -35,6 +35,10 @@ b2Body* AddBox(b2World& world, Node* parent, std::string_view picture, Vec2 posi
     b2Body* body = addBody(world, b2_dynamicBody, position, sprite);
     body->SetBullet(true);
     addBoxFixture(body, sprite->size() / 2.f);
+
+    // The fixture has no density, and a body without mass would hang in the air.
+    const b2MassData oneKilogram{1, {0, 0}, 0};
+    body->SetMassData(&oneKilogram);
     return body;
 }
 

@@ -10,8 +10,8 @@ namespace gbox2d {
 
 namespace {
 
-constexpr std::array fixtureKeys{"filter_categoryBits", "filter_maskBits", "filter_groupIndex", "friction",
-                                 "density", "restitution", "isSensor", "fixture_type"};
+constexpr std::array fixtureKeys{"filter_categoryBits", "filter_maskBits", "filter_groupIndex", "friction", "density",
+                                 "restitution",         "isSensor",        "fixture_type"};
 
 constexpr float largestShape = 1e4;  // metres
 
@@ -42,7 +42,9 @@ bool hasArea(const std::vector<b2Vec2>& points) {
 std::unique_ptr<b2Shape> polygonOf(const Plist& corners, float pixelsPerMetre) {
     std::vector<b2Vec2> points;
     for (const Plist& corner : corners.items()) points.push_back(inMetres(corner, pixelsPerMetre));
-    if (!check(points.size() <= b2_maxPolygonVertices && hasArea(points), "A polygon needs 3 to 8 points round an area")) return nullptr;
+    if (!check(points.size() <= b2_maxPolygonVertices && hasArea(points),
+               "A polygon needs 3 to 8 points round an area"))
+        return nullptr;
 
     auto polygon = std::make_unique<b2PolygonShape>();
     polygon->Set(points.data(), int(points.size()));
@@ -53,7 +55,8 @@ std::unique_ptr<b2Shape> circleOf(const Plist& outline, float pixelsPerMetre) {
     auto circle = std::make_unique<b2CircleShape>();
     circle->m_radius = std::min(outline["radius"].number() / pixelsPerMetre, largestShape);
     circle->m_p = inMetres(outline["position"], pixelsPerMetre);
-    if (!check(circle->m_radius > 0 && outline["position"], "A circle needs a position and a radius above 0")) return nullptr;
+    if (!check(circle->m_radius > 0 && outline["position"], "A circle needs a position and a radius above 0"))
+        return nullptr;
     return circle;
 }
 
@@ -66,7 +69,9 @@ GB2ShapeCache& GB2ShapeCache::getInstance() {
 
 void GB2ShapeCache::addShapesWithFile(std::string_view file) {
     const Plist plist = Plist::load(file);
-    if (!check(bool(plist), "Shape-file not found") || !check(!plist.keys().empty(), "plist file empty or not existing")) return;
+    if (!check(bool(plist), "Shape-file not found") ||
+        !check(!plist.keys().empty(), "plist file empty or not existing"))
+        return;
 
     check(wholeNumber(plist["metadata"]["format"]) == 1, "Format not supported");
     const float pixelsPerMetre = plist["metadata"]["ptm_ratio"].number();
@@ -88,7 +93,9 @@ void GB2ShapeCache::readFixture(const Plist& fixture, float pixelsPerMetre, Body
     };
     const std::string& type = fixture["fixture_type"].text();
     if (type == "CIRCLE") return add(circleOf(fixture["circle"], pixelsPerMetre));
-    if (!check(type == "POLYGON", "Unknown fixtureType") || !check(bool(fixture["polygons"]), "A fixture lacks its polygons")) return;
+    if (!check(type == "POLYGON", "Unknown fixtureType") ||
+        !check(bool(fixture["polygons"]), "A fixture lacks its polygons"))
+        return;
 
     for (const Plist& corners : fixture["polygons"].items()) add(polygonOf(corners, pixelsPerMetre));
 }
@@ -102,7 +109,8 @@ b2FixtureDef GB2ShapeCache::settingsOf(const Plist& fixture) {
     settings.density = fixture["density"].number();
     settings.restitution = fixture["restitution"].number();
     settings.isSensor = wholeNumber(fixture["isSensor"]) != 0;
-    if (fixture["id"]) settings.userData.pointer = reinterpret_cast<uintptr_t>(&*ids.insert(wholeNumber(fixture["id"])).first);
+    if (fixture["id"])
+        settings.userData.pointer = reinterpret_cast<uintptr_t>(&*ids.insert(wholeNumber(fixture["id"])).first);
     return settings;
 }
 

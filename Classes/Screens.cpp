@@ -20,6 +20,10 @@
 #include "phases/makeover/LipStick_Popup.h"
 #include "phases/phase5/Phase5.h"
 #include "phases/phase5/Phase5_part2.h"
+#include "phases/phase6/Bulb_Popup.h"
+#include "phases/phase6/Fuse_Popup.h"
+#include "phases/phase6/Phase6.h"
+#include "phases/phase6/Wire_Popup.h"
 #include "phases/phase8/Phase8.h"
 #include "story/phase1/MakeBreakfast_Popup.h"
 #include "story/phase1/MakeShoes_Popup.h"
@@ -42,6 +46,7 @@ static const Screen screens[] = {
     {"Phase3", 3, Screen::onMap, createScene<Phase3>},
     {"Phase5", 5, Screen::onMap, createScene<Phase5>},
     {"Phase5_part2", 5, Screen::offMap, createScene<Phase5_part2>},
+    {"Phase6", 6, Screen::onMap, createScene<Phase6>},
     {"Phase8", 8, Screen::onMap, createScene<Phase8>},
 };
 
@@ -61,6 +66,9 @@ static const std::vector<PopupEntry> popups = {
     {"Phase2_PencileView", "Phase2_RingDimond", createPopup<Phase2_PencileView>},
     {"Spray_Popup", "Phase3", createPopup<Spray_Popup>},
     {"MarryMePopup", "Phase3", createPopup<MarryMePopup>},
+    {"Fuse_Popup", "Phase6", createPopup<Fuse_Popup>},
+    {"Bulb_Popup", "Phase6", createPopup<Bulb_Popup>},
+    {"Wire_Popup", "Phase6", createPopup<Wire_Popup>},
     {"LipStick_Popup", "Phase8", createPopup<LipStick_Popup>},
     {"EyeShadow_Popup", "Phase8", createPopup<EyeShadow_Popup>},
 };

@@ -45,6 +45,11 @@ Label* createLabel(Node* parent, std::string_view text, const TextStyle& style, 
     return label;
 }
 
+ProgressBar* createProgressBar(Node* parent, Vec2 position, int z) {
+    Sprite* frame = createSprite(parent, "LOS_Progress1.png", position, z);
+    return placed(create<ProgressBar>("LOS_Progress2.png"), frame, middleOf(frame), 0, {1, 1});
+}
+
 SkeletonAnimation* createSkeletonAnimation(Node* parent, std::string_view rig, float scale, Vec2 position, int z) {
     return placed(create<SkeletonAnimation>(rig), parent, position, z, {scale, scale});
 }

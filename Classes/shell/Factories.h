@@ -26,6 +26,9 @@ MenuItem* createButton(Node* parent, std::string_view normal, std::string_view s
 
 Label* createLabel(Node* parent, std::string_view text, const TextStyle& style, Vec2 position, int tag = Node::noTag);
 
+// An empty bar, in the frame that it fills.
+ProgressBar* createProgressBar(Node* parent, Vec2 position, int z = 0);
+
 // From "RIG.json" and "RIG.atlas", standing still.
 SkeletonAnimation* createSkeletonAnimation(Node* parent, std::string_view rig, float scale, Vec2 position, int z = 0);
 

@@ -11,6 +11,8 @@ public:
     void TwoWayHintAnimation(float delay, Vec2 from, Vec2 to, float moveSeconds, uint32_t repeats = endless);
     void BlinkHint(Vec2 position);
     void BlinkHint(Vec2 position, float delay);
+    // So that it points up to the right.
+    void mirrorHand() { hand->setFlippedX(true); }
     // The hand and the arrow.
     void HideHint();
 

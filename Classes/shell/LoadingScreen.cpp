@@ -10,10 +10,9 @@ void LoadingScreen::init() {
     if (isIphone5) background->setScaleY(1.26f);
     createSprite(this, "LOS_ring.png", {screenCentre.x, 642});
 
-    Sprite* frame = createSprite(this, "LOS_Progress1.png", {screenCentre.x, 157});
-    bar = frame->add(create<ProgressBar>("LOS_Progress2.png"));
-    bar->setPosition(middleOf(frame));
-    addCaption(frame->position() + Vec2{0, 100});
+    constexpr Vec2 barPlace{screenCentre.x, 157};
+    bar = createProgressBar(this, barPlace);
+    addCaption(barPlace + Vec2{0, 100});
 
     after(2, &LoadingScreen::LoadingDone);
 }

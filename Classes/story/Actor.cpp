@@ -20,13 +20,37 @@ Mood hisSadness(const char* voice, bool loops) {
     return Mood::voiced(voice, {"Sad", "Sad_Down", "Sad_EB", "Sad_Right", "Sad_Left", "Sad_EB"}, loops);
 }
 
+Mood herIdling(float linger) {
+    Mood mood =
+        Mood::voiced("", {"Idle_Down", "Idle_Left", "Idle", "Idle_Eb", "Idle_Right", "Idle_Eb", "Idle_Eb", "Idle"});
+    mood.linger = linger;
+    return mood;
+}
+
+Mood herHappiness() {
+    Mood mood =
+        Mood::voiced("Girl_Happy.mp3", {"Happy", "Happy_Down", "Happy_Eb", "Happy_Left", "Happy_Eb", "Happy_Right"});
+    mood.cues.insert(mood.cues.end(), 3, {"Laughing", "Girl_Laughing.mp3"});
+    return mood;
+}
+
 void Actor::playAnimation() {
+    hasShownOnce = false;
     const float length = play(pick(idling.cues), false);
     for (int i = 0; i < restsBetweenIdleSteps; ++i) figure->addAnimation(track, "Idle", false);
     idleAfter(length + restsBetweenIdleSteps * figure->GetAnimationDuration("Idle") + idling.linger);
 }
 
 void Actor::show(const Mood& mood) { idleAfter(play(pick(mood.cues), mood.loops) + mood.linger); }
+
+void Actor::showOnceUntilIdle(const Mood& mood) {
+    if (!std::exchange(hasShownOnce, true)) show(mood);
+}
+
+void Actor::keepPlaying(const char* animation) {
+    stopIdling();
+    play({animation}, true);
+}
 
 void Actor::SpecificAnimation(std::string_view name) {
     if (isPending(&Actor::SpecificChange)) return;
@@ -37,7 +61,7 @@ void Actor::SpecificAnimation(std::string_view name) {
 }
 
 float Actor::play(const Mood::Cue& cue, bool loop) {
-    stopEffect(voiceId);
+    hush();
     voiceId = playEffect(cue.voice);
     figure->setAnimation(track, cue.animation, loop);
     return figure->GetAnimationDuration(cue.animation);

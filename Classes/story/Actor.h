@@ -22,6 +22,10 @@ Mood hisIdling();
 Mood hisHappiness(const char* happyVoice, const char* laughVoice);
 Mood hisSadness(const char* voice, bool loops);
 
+// Hers. With a linger below 0, each idle step cuts the last one's rest short.
+Mood herIdling(float linger);
+Mood herHappiness();
+
 // Keeps a character alive: it idles, shows a mood when told to, and goes back to idling. The latest order wins.
 class Actor : public Node {
 public:
@@ -32,6 +36,12 @@ public:
     // One idle step, which leads to the next. It starts by itself.
     void playAnimation();
     void show(const Mood& mood);
+    // Asked for again before it is idling once more, it does nothing.
+    void showOnceUntilIdle(const Mood& mood);
+    // Over and over, until the next order.
+    void keepPlaying(const char* animation);
+    // Cuts off its voice.
+    void hush() { stopEffect(voiceId); }
 
     // A glance or a deed, played once, unless there has just been one. `SpecificChange` lifts that lock.
     void SpecificAnimation(std::string_view name);
@@ -39,6 +49,7 @@ public:
 
     // Goes back to idling then, and not before.
     void idleAfter(float seconds) { restartTimer(seconds, &Actor::playAnimation); }
+    void stopIdling() { cancel(&Actor::playAnimation); }
 
 private:
     void init() override { playAnimation(); }
@@ -48,5 +59,6 @@ private:
     SkeletonAnimation* figure;
     Mood idling;
     float specificLock;
+    bool hasShownOnce = false;
     SoundId voiceId = 0;
 };

@@ -1,8 +1,14 @@
 #include "story/Gaze.h"
 
+#include "story/StoryPhase.h"
+
 void Gaze::addHisEyes(SkeletonAnimation* man, float reach) {
     add({man, "ball_l", "ball_l", "ball_l.png", reach});
     add({man, "ball_R", "ball_R", "ball_R.png", reach});
+}
+
+void Gaze::addHerEyes(SkeletonAnimation* girl, float reach) {
+    add({girl, "Eye_Ball_Blue", "Eye_Ball_Blue", isSecondArtSet() ? "p20.png" : "p10.png", reach});
 }
 
 void Gaze::eye_Rotation_Begin(Vec2 finger, float start) {

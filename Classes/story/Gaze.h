@@ -16,6 +16,8 @@ public:
     void add(const Eye& eye) { eyes.push_back(eye); }
     // The young man's two, in any of his rigs.
     void addHisEyes(SkeletonAnimation* man, float reach);
+    // The girl's, which are one picture in the colour of the art set.
+    void addHerEyes(SkeletonAnimation* girl, float reach);
 
     // Notes where the eyes are in the present pose, and turns them, if need be further than they will follow.
     void eye_Rotation_Begin(Vec2 finger, float start = 1);

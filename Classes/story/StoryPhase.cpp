@@ -91,6 +91,13 @@ void StoryPhase::returnTool(int tool) {
     panelTools[tool]->run(sequence(wait(0.5f), fadeIn(0)));
 }
 
+Sprite* StoryPhase::createArrow(Vec2 position) {
+    Sprite* arrow = createSprite(background, "Common_Arrow.png", position, 10);
+    arrow->setRotation(50);
+    arrow->setOpacity(0);
+    return arrow;
+}
+
 void StoryPhase::showHomeButton(bool shown) {
     if (Node* home = childByTag(HomePanelTag)) home->setVisible(shown);
 }
@@ -99,12 +106,12 @@ void StoryPhase::ZoomIn(Vec2 point, float scale) {
     if (background->texture()) background->setAnchor(point / background->size());
     background->setPosition(point);
     background->stopAllActions();
-    background->run(scaleTo(0.2f, scale));
+    background->run(scaleTo(values.zoomTime, scale));
 }
 
 void StoryPhase::ZoomOut() {
     background->stopAllActions();
-    background->run(scaleTo(0.2f, 1));
+    background->run(scaleTo(values.zoomTime, 1));
 }
 
 bool StoryPhase::completeTask(int task) {
@@ -131,7 +138,8 @@ void StoryPhase::startEnding() {
     if (ending.stopsEffects) stopAllEffects();
     if (ending.shutsInput) shutInputForGood();
     if (*ending.voice) playSound(ending.voice);
-    add(create<ParticleSetup>(), CompletionParticleZ)->phaseBurst(ending.burst);
+    ParticleSetup* finale = ending.replacesTaskBurst ? bursts : add(create<ParticleSetup>(), CompletionParticleZ);
+    finale->phaseBurst(ending.burst);
 
     if (ending.closingStory > 0) after(ending.closingStory, &StoryPhase::EndStory);
     after(ending.overlay, &StoryPhase::LoadingScreenCall);

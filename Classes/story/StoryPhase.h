@@ -18,6 +18,8 @@ struct PhaseValues {
     Vec2 checkPanelHome{566, 963};
     bool checkPanelSlidesIn = true;
 
+    float zoomTime = 0.2f;
+
     const char* backdrop = "Complete_PopupBg.png";
     struct {
         int checkPanel = 3, bursts = 50, backdrop = 1000, popup = 1000, checklist = 1001;
@@ -27,6 +29,7 @@ struct PhaseValues {
         const char* voice = "";
         bool stopsEffects = false, shutsInput = true;
         float burst = 0, closingStory = 0, overlay = 5, map = 6;  // a closing story at 0 is none
+        bool replacesTaskBurst = false;                           // if the last task's is still to come
     } ending = {};
 };
 
@@ -81,6 +84,9 @@ protected:
     std::optional<int> panelToolAt(Vec2 point) const;
     // The twin flies home and is parked, and the tool reappears on the panel.
     void returnTool(int tool);
+
+    // On the background, leaning, and transparent until its tool is picked up.
+    Sprite* createArrow(Vec2 position);
 
     // It is hidden while a tool is carried.
     void showHomeButton(bool shown);

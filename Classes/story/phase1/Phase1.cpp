@@ -1,6 +1,7 @@
 #include "story/phase1/Phase1.h"
 
 #include "shell/HintAnimation.h"
+#include "story/Looks.h"
 #include "story/PagedPanel.h"
 #include "story/phase1/MakeBreakfast_Popup.h"
 #include "story/phase1/MakeShoes_Popup.h"
@@ -42,46 +43,22 @@ void Phase1::createMan() {
     gaze.addHisEyes(man, 0.005f);
 }
 
-std::string Phase1::hairSlot(std::string_view name) {
-    return format("{} {}", isSecondArtSet() ? "11 to 20" : "1 to 10", name);
-}
-
 void Phase1::wearSkin() {
-    for (const char* brow :
-         {"1 to 10 R eyebrow", "1 to 10 L eyebrow", "1 to 10 R eyebrow_sad", "1 to 10 l eyebrow_sad"})
-        man->SetSlotColor(brow, isSecondArtSet() ? Color{200, 200, 200} : Color{100, 200, 0});
+    tintHisBrows(man, {100, 200, 0});
     man->HideSlotSubStr("hair_df");
     man->ShowSlot(hairSlot("hair_df"));
-    if (!isSecondArtSet()) return;
-
-    for (const char* hair : {"hair_df", "massy_hair", "hair_01", "hair_02", "hair_03", "hair_04"})
-        man->setTexture(format("11 to 20 {}.png", hair), format("1 to 10 {}", hair));
-    for (int stage = 1; stage <= 3; ++stage) man->setTexture(format("{}.png", stage), format("procces/{}", stage));
+    if (isSecondArtSet()) wearSecondHair(man);
 }
 
 // He starts as he got out of bed: in his night clothes, barefoot and tousled.
-void Phase1::HideSlot() {
-    for (const std::string& outfitSlot : numbered("%d", 1, 8)) man->HideSlot(outfitSlot);
-    for (const char* family : {"procces/", "shoe/", "beard_0", "mustache_0", "hair_0", "massy_hair"})
-        man->HideSlotSubStr(family);
-    man->HideSlot("layer");
-    man->HideSlot("pent-2");
-    man->ShowSlot(hairSlot("massy_hair"));
-}
-
-static Sprite* createArrow(Node* room, Vec2 position) {
-    Sprite* arrow = createSprite(room, "Common_Arrow.png", position, 10);
-    arrow->setRotation(50);
-    arrow->setOpacity(0);
-    return arrow;
-}
+void Phase1::HideSlot() { tousle(man); }
 
 void Phase1::createClouds() {
     const auto cloud = [this](Vec2 centre, Vec2 target, Vec2 burst) {
         Sprite* sprite = createSprite(background, "P1_bedsmell1.png", centre, 3);
         sprite->setOpacity(0);
         sprite->run(forever(frames(0.2f, numbered("P1_bedsmell%d.png", 1, 6))));
-        return Cloud{sprite, createArrow(background, target), target, burst};
+        return Cloud{sprite, createArrow(target), target, burst};
     };
     smellClouds = {cloud({154, 776}, {147, 664}, {150, 659}), cloud({360, 772}, {356, 675}, {358, 660})};
 }
@@ -92,7 +69,7 @@ void Phase1::createArrows() {
                                                {shoes, {258, 125}},
                                                {breakfast, {260, 804 - 2 * I5_Height}}};
     for (const auto& [tool, point] : pointedAt) {
-        hintArrows[tool] = createArrow(background, point + Vec2{30, 50});
+        hintArrows[tool] = createArrow(point + Vec2{30, 50});
         hintArrows[tool]->run(bob(0.7f, {-10, -10}));
     }
 }

@@ -85,7 +85,6 @@ private:
     void finishShoes();
 
     // His hair slots come in two sets, and this is the level's.
-    static std::string hairSlot(std::string_view name);
     static Vec2 targetOf(Tool tool);
 
     SkeletonAnimation* man = nullptr;

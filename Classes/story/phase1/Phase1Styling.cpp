@@ -1,3 +1,4 @@
+#include "story/Looks.h"
 #include "story/PagedPanel.h"
 #include "story/phase1/Phase1.h"
 

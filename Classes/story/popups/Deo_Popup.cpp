@@ -9,9 +9,7 @@ void Deo_Popup::init() {
     createSprite(this, "Common_popup.png", screenCentre + Vec2{0, 25});
     addCloseButton(screenCentre + Vec2{310, 410});
 
-    Sprite* gauge = createSprite(this, "LOS_Progress1.png", {393, 832});
-    bar = gauge->add(create<ProgressBar>("LOS_Progress2.png"));
-    bar->setPosition(middleOf(gauge));
+    bar = createProgressBar(this, {393, 832});
 
     stick = createSprite(this, "Deo_part1.png", {383, 371});
     stick->setAnchor({0.5f, 0});

@@ -8,7 +8,9 @@ void Gaze::addHisEyes(SkeletonAnimation* man, float reach) {
 }
 
 void Gaze::addHerEyes(SkeletonAnimation* girl, float reach) {
-    add({girl, "Eye_Ball_Blue", "Eye_Ball_Blue", isSecondArtSet() ? "p20.png" : "p10.png", reach});
+    const Eye both{girl, "Eye_Ball_Blue", "Eye_Ball_Blue", isSecondArtSet() ? "p20.png" : "p10.png", reach};
+    girl->setTexture(both.picture, both.slot);  // or they would change colour at the first touch
+    add(both);
 }
 
 void Gaze::eye_Rotation_Begin(Vec2 finger, float start) {

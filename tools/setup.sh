@@ -1,8 +1,9 @@
 # What ./play and ./test share. They source it from the project's root.
 
+# install_packages [PACKAGE...]: those of packages.txt, and any that a tool needs besides
 install_packages() {
     local wanted missing=() sudo=()
-    wanted=$(grep -v '^#' packages.txt)
+    wanted="$(grep -v '^#' packages.txt) $*"
     if ! command -v apt-get >/dev/null; then
         [ -d build ] || printf 'This is not Debian. Please install what matches these packages:\n%s\n' "$wanted" >&2
         return

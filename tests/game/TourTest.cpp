@@ -1,0 +1,78 @@
+// The play-throughs again, strung together, so that what one screen leaves in the game's state meets the next.
+// Each entry of the map has a "through.play", and each story level a "reordered.play" with its tasks in another order.
+#include "GameTest.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+constexpr int entryCount = 17, storyLevels = 10, entriesPerPage = 6;
+
+struct Tour : GameTest {
+    // What the script of that name does after its tap on the entry. Its `expect`s are for a fresh game, and are left out.
+    static std::optional<std::string> playOf(int entry, std::string_view name) {
+        for (const auto& folder : std::filesystem::directory_iterator(PLAYS)) {
+            std::ifstream file(folder.path() / name);
+            std::optional<std::string> script;
+            for (std::string line; std::getline(file, line);) {
+                if (script && !line.starts_with("expect")) *script += line + "\n";
+                if (!script && line == format("tap Level_{}.png", entry)) script.emplace();
+            }
+            if (script) return script;
+        }
+        return {};
+    }
+
+    void finish(int entry, std::string_view name) {
+        const auto script = playOf(entry, entry <= storyLevels ? name : "through.play");
+        if (!script) throw drive::Failure(format("entry {} has no {}", entry, name));
+
+        std::istringstream lines(*script + "expect scene LevelScreenNew");
+        driver.play(lines, format("entry {}", entry));
+    }
+
+    void enterFromMap(int entry) {
+        const int page = (entry - 1) / entriesPerPage;
+        play("wait 0.6");
+        for (int turns = 0; turns < 2 && countLevel != page; ++turns) play(countLevel < page ? "tap Prev.png\nwait 0.7" : "tap Next.png\nwait 0.7");
+        play(format("mark\ntap Level_{}.png", entry));
+    }
+
+    void tour(bool backwards, std::string_view name) {
+        play("until scene MainScreen\nuntil input\ntap MS_Button5_0.png\nuntil scene LevelScreenNew");
+        for (int i = 0; i < entryCount; ++i) {
+            const int entry = backwards ? entryCount - i : i + 1;
+            enterFromMap(entry);
+            finish(entry, name);
+        }
+    }
+};
+
+struct StoryLevel : Tour, testing::WithParamInterface<int> {};
+struct MapEntry : Tour, testing::WithParamInterface<int> {};
+
+}  // namespace
+
+TEST_F(Tour, OfTheWholeMap) { tour(false, "through.play"); }
+TEST_F(Tour, Backwards) { tour(true, "through.play"); }
+TEST_F(Tour, WithEachLevelsTasksInAnotherOrder) { tour(false, "reordered.play"); }
+
+TEST_P(StoryLevel, PlaysToItsEndInTheSecondArtSet) {
+    play(format("open {} {}", screenOfMapEntry(GetParam())->name, GetParam() + storyLevels));
+    finish(GetParam(), "through.play");
+}
+INSTANTIATE_TEST_SUITE_P(Tour, StoryLevel, testing::Range(1, storyLevels + 1));
+
+TEST_P(MapEntry, CanStillBeFinishedAfterTheMonkey) {
+    ASSERT_TRUE(screenOfMapEntry(GetParam()));
+    for (int visit = 0; visit < 4; ++visit) {
+        play(format("open {}\nmonkey 45", screenOfMapEntry(GetParam())->name));
+        while (director().inTransition()) play("wait 0.01");
+    }
+    isDeoDone = isFoodDone = false;  // level 1 means to remember these, which its script cannot know
+    play("open LevelScreenNew\nuntil scene LevelScreenNew");
+    enterFromMap(GetParam());
+    finish(GetParam(), "through.play");
+}
+INSTANTIATE_TEST_SUITE_P(Tour, MapEntry, testing::Range(1, entryCount + 1));

@@ -27,7 +27,9 @@ static void walk(const std::shared_ptr<const SkeletonData>& rig) {
     }
     for (const Animation& animation : rig->animations)
         for (const Timeline& timeline : animation.timelines) {
-            if (timeline.target >= (timeline.channel < Timeline::Channel::picture ? rig->bones.size() : rig->slots.size())) std::abort();
+            if (timeline.target >=
+                (timeline.channel < Timeline::Channel::picture ? rig->bones.size() : rig->slots.size()))
+                std::abort();
             for (float part : {0.f, 0.4f, 1.f}) timeline.valueAt(part * animation.duration);
         }
 }

@@ -30,7 +30,7 @@ struct Rect {
     constexpr Vec2 origin() const { return {x, y}; }
     constexpr Vec2 size() const { return {width, height}; }
     constexpr Vec2 centre() const { return {x + width / 2, y + height / 2}; }
-    constexpr bool isEmpty() const { return !(width > 0 && height > 0); }
+    constexpr bool isEmpty() const { return width <= 0 || height <= 0; }
 
     // Edges count as inside. An empty rectangle contains nothing and meets nothing.
     constexpr bool contains(Vec2 point) const {

@@ -16,7 +16,7 @@ inline constexpr Fill Fill::fromLeft{{0, 0}, {1, 0}}, Fill::fromBottom{{0, 0}, {
 // A picture of which only a part shows. It starts at 0 percent.
 class ProgressBar : public Sprite {
 public:
-    explicit ProgressBar(std::string_view file, Fill fill = Fill::fromLeft) : Sprite(file), fill(fill) {}
+    explicit ProgressBar(std::string_view file, const Fill& fill = Fill::fromLeft) : Sprite(file), fill(fill) {}
 
     float percent() const { return percent_; }
     void setPercent(float percent) { percent_ = glm::clamp(percent, 0.f, 100.f); }

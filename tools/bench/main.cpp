@@ -164,6 +164,21 @@ void measurePainting(State& state) {
         millisecondsOf([&] { create<Sprite>(writeSnapshot("painting.png", {canvas}))->texture()->bind(); });
 }
 
+// Memory must not grow from one tour of the map to the next.
+void measureTours(State& state) {
+    for (int tour = 1; tour <= 5; ++tour) {
+        for (const Screen& screen : allScreens()) {
+            if (screen.way != Screen::onMap) continue;
+            enter(screen);
+            playFor(16);
+            drawFrame();
+            keepWorst(state, "MiB at most", residentMiB());
+            enter(*findScreen("LevelScreenNew"));
+        }
+        if (tour == 2 || tour == 5) state.counters[format("MiB after {}", tour)] = residentMiB();
+    }
+}
+
 // In a process of its own, in real time. It prints its memory as the menu's first frame is done.
 int runToMenu() {
     const drive::ScratchFolder data;
@@ -193,6 +208,7 @@ void addRow(const std::string& name, const std::function<void(State&)>& measure)
     const auto once = [measure](State& state) {
         while (state.KeepRunning()) measure(state);
     };
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the library owns it
     benchmark::RegisterBenchmark(name.c_str(), once)->Iterations(1)->Unit(benchmark::kSecond);
 }
 
@@ -231,6 +247,8 @@ int main(int count, char** arguments) {
     for (const auto& file : std::filesystem::directory_iterator(desktop::findAssetFolder()))
         if (const std::string rig = file.path().stem(); file.path().extension() == ".atlas")
             addRow("rig/" + rig, [rig](State& state) { measureRig(state, rig); });
+
+    addRow("tours", measureTours);
 
     Table table;
     benchmark::RunSpecifiedBenchmarks(&table);

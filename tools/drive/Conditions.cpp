@@ -53,8 +53,6 @@ bool isNear(Color one, Color other) {
     return std::max({std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b)}) <= 8;
 }
 
-bool has(const std::vector<std::string>& list, const std::string& item) { return std::ranges::count(list, item) > 0; }
-
 nlohmann::json describe(const Node& node) {
     const Rect box = node.screenBox();
     nlohmann::json json{{"class", classOf(node)},
@@ -66,79 +64,94 @@ nlohmann::json describe(const Node& node) {
     return json;
 }
 
-}  // namespace
+// Each of these takes the rest of its condition from the words.
 
-Driver::Condition Driver::takeCondition(Words& words) const {
-    if (!words.accept("not")) return takePlainCondition(words);
+Condition pixelCondition(Words& words) {
+    const Vec2 point = takePlace(words);
+    const auto wanted = Color::parse(words.take("a colour"));
+    if (!wanted) throw Failure("a colour is written #RRGGBB");
 
-    return [plain = takePlainCondition(words)] {
-        Verdict verdict = plain();
-        verdict.holds = !verdict.holds;
-        return verdict;
+    return [=] {
+        const Color found = pixelAt(point);
+        return Verdict{isNear(found, *wanted), format("the pixel is #{:02X}{:02X}{:02X}", found.r, found.g, found.b)};
     };
 }
 
-Driver::Condition Driver::takePlainCondition(Words& words) const {
+Condition shownCondition(Words& words) {
+    const std::string picture = words.take("a picture");
+    const auto at = words.accept("at") ? std::optional(takePlace(words)) : std::nullopt;
+    return [=] {
+        const auto centres = centresOf(picture);
+        const auto fits = [&](const auto& centre) {
+            return !at || glm::distance(*at, Vec2{centre[0], centre[1]}) <= 3;
+        };
+        return Verdict{std::ranges::any_of(centres, fits),
+                       centres.empty() ? "nothing shows it" : format("it shows at {}", centres)};
+    };
+}
+
+Condition playedCondition(Words& words, const std::vector<std::string>& played) {
+    const std::string sound = words.take("a sound");
+    const auto times = words.acceptNumber();
+    return [=, &played] {
+        const auto count = std::ranges::count(played, sound);
+        return Verdict{times ? count == long(*times) : count > 0, format("it was played {} times", count)};
+    };
+}
+
+Condition globalCondition(Words& words) {
+    const std::string name = words.take("a name");
+    const int wanted = words.accept("true") ? 1 : words.accept("false") ? 0 : int(words.takeNumber("a value"));
+    return [=] { return Verdict{valueOfGlobal(name) == wanted, format("it is {}", valueOfGlobal(name))}; };
+}
+
+Condition nodeCondition(Words& words) {
+    return [name = words.take("a class")] {
+        const auto count = std::ranges::count_if(allNodes(), [&](const Node* node) { return classOf(*node) == name; });
+        return Verdict{count > 0, format("there are {}", count)};
+    };
+}
+
+Condition sceneCondition(Words& words) {
+    return [name = words.take("a class")] {
+        return Verdict{!director().inTransition() && sceneName() == name, "the scene is " + sceneName()};
+    };
+}
+
+Condition fileCondition(Words& words) {
+    return [path = files().writablePath(words.take("a file"))] {
+        return Verdict{files().has(path), "looked for " + path};
+    };
+}
+
+Condition listCondition(Words& words, std::function<std::vector<std::string>()> list) {
+    return [item = words.take("a name"), list = std::move(list)] {
+        return Verdict{std::ranges::count(list(), item) > 0, format("there are {}", list())};
+    };
+}
+
+}  // namespace
+
+Condition Driver::takeCondition(Words& words) const {
+    if (words.accept("not"))
+        return [plain = takeCondition(words)] {
+            const Verdict verdict = plain();
+            return Verdict{!verdict.holds, verdict.found};
+        };
+
     const std::string kind = words.take("a condition");
     if (kind == "input")
         return [] { return Verdict{input().gateOpen, input().gateOpen ? "the gate is open" : "the gate is shut"}; };
-
-    if (kind == "pixel") {
-        const Vec2 point = takePlace(words);
-        const auto wanted = Color::parse(words.take("a colour"));
-        if (!wanted) throw Failure("a colour is written #RRGGBB");
-        return [=] {
-            const Color found = pixelAt(point);
-            return Verdict{isNear(found, *wanted),
-                           format("the pixel is #{:02X}{:02X}{:02X}", found.r, found.g, found.b)};
-        };
-    }
-
-    const std::string name = words.take("a name");
-    if (kind == "scene")
-        return [=] {
-            return Verdict{!director().inTransition() && sceneName() == name, "the scene is " + sceneName()};
-        };
-    if (kind == "text")
-        return [=] { return Verdict{has(shownTexts(), name), format("the texts are {}", shownTexts())}; };
-    if (kind == "looping")
-        return [=] { return Verdict{has(loopingSounds(), name), format("the loops are {}", loopingSounds())}; };
-    if (kind == "host")
-        return [=, this] { return Verdict{has(hostCalls, name), format("the calls were {}", hostCalls)}; };
-    if (kind == "file")
-        return [=] { return Verdict{files().has(files().writablePath(name)), "in " + files().writablePath()}; };
-
-    if (kind == "node")
-        return [=] {
-            const auto count =
-                std::ranges::count_if(allNodes(), [&](const Node* node) { return classOf(*node) == name; });
-            return Verdict{count > 0, format("there are {}", count)};
-        };
-
-    if (kind == "shown") {
-        const auto at = words.accept("at") ? std::optional(takePlace(words)) : std::nullopt;
-        return [=] {
-            const auto centres = centresOf(name);
-            const auto fits = [&](const auto& centre) {
-                return !at || glm::distance(*at, Vec2{centre[0], centre[1]}) <= 3;
-            };
-            return Verdict{std::ranges::any_of(centres, fits),
-                           centres.empty() ? "nothing shows it" : format("it shows at {}", centres)};
-        };
-    }
-
-    if (kind == "played") {
-        const auto times = words.acceptNumber();
-        return [=, this] {
-            const auto count = std::ranges::count(played, name);
-            return Verdict{times ? count == long(*times) : count > 0, format("it was played {} times", count)};
-        };
-    }
-
-    if (kind == "global") {
-        const int wanted = words.accept("true") ? 1 : words.accept("false") ? 0 : int(words.takeNumber("a value"));
-        return [=] { return Verdict{valueOfGlobal(name) == wanted, format("it is {}", valueOfGlobal(name))}; };
-    }
+    if (kind == "scene") return sceneCondition(words);
+    if (kind == "node") return nodeCondition(words);
+    if (kind == "shown") return shownCondition(words);
+    if (kind == "text") return listCondition(words, shownTexts);
+    if (kind == "played") return playedCondition(words, played);
+    if (kind == "looping") return listCondition(words, loopingSounds);
+    if (kind == "global") return globalCondition(words);
+    if (kind == "file") return fileCondition(words);
+    if (kind == "host") return listCondition(words, [this] { return hostCalls; });
+    if (kind == "pixel") return pixelCondition(words);
     throw Failure(format("there is no condition \"{}\"", kind));
 }
 

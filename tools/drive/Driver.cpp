@@ -91,7 +91,7 @@ void Driver::expect(Words& words) {
     if (const auto [holds, found] = takeCondition(words)(); !holds) throw Failure("it is not so; " + found);
 }
 
-Vec2 Driver::takePlace(Words& words) {
+Vec2 takePlace(Words& words) {
     const std::string word = words.take("a place");
     const size_t comma = word.find(',');
     const auto x = numberIn(word.substr(0, comma)), y = numberIn(word.substr(comma + 1));

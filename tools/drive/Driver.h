@@ -9,6 +9,15 @@ namespace drive {
 
 using engine::Vec2;
 
+struct Verdict {
+    bool holds;
+    std::string found;
+};
+using Condition = std::function<Verdict()>;
+
+// "X,Y", or a picture that shows.
+Vec2 takePlace(Words& words);
+
 struct DriverOptions {
     uint32_t seed = 1;
     std::string dataFolder = {};
@@ -28,12 +37,6 @@ public:
     bool hasMonkeyed() const { return monkeyRuns > 0; }
 
 private:
-    struct Verdict {
-        bool holds;
-        std::string found;
-    };
-    using Condition = std::function<Verdict()>;
-
     void frame();
     void runFor(float seconds, const std::function<void(float progress)>& beforeFrame = {});
 
@@ -63,9 +66,7 @@ private:
     void lift(int finger);
     Vec2 placeOf(int finger) const;
 
-    static Vec2 takePlace(Words& words);
     Condition takeCondition(Words& words) const;
-    Condition takePlainCondition(Words& words) const;
 
     Headless headless;
     uint32_t seed, monkeyRuns = 0;

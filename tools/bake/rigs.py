@@ -11,7 +11,7 @@ from geometry import matrix_of, moved_box, moved_point, numbers, product
 from oven import BakeError, Job, cached, names_in, side_by_side, stored
 from svg import inherited, inked_box, isolated, measures, rendered, walk
 
-PAGE_SIDE = 1024  # small pages are decoded side by side, and only those in use are ever uploaded
+PAGE_SIDE = 512  # small pages are decoded side by side, and only those in use are ever uploaded
 GUTTER = 2
 NAMING = ("data-bone", "data-slot", "data-parent")
 

@@ -25,6 +25,10 @@
 #include "phases/phase6/Phase6.h"
 #include "phases/phase6/Wire_Popup.h"
 #include "phases/phase8/Phase8.h"
+#include "phases/phase9/BottlePopup.h"
+#include "phases/phase9/Phase9.h"
+#include "phases/phase9/PlateSelection.h"
+#include "phases/phase9/ViolinPopup.h"
 #include "story/phase1/MakeBreakfast_Popup.h"
 #include "story/phase1/MakeShoes_Popup.h"
 #include "story/phase1/Phase1.h"
@@ -48,6 +52,7 @@ static const Screen screens[] = {
     {"Phase5_part2", 5, Screen::offMap, createScene<Phase5_part2>},
     {"Phase6", 6, Screen::onMap, createScene<Phase6>},
     {"Phase8", 8, Screen::onMap, createScene<Phase8>},
+    {"Phase9", 9, Screen::onMap, createScene<Phase9>},
 };
 
 template <class T> static Layer* createPopup() { return create<T>(); }
@@ -71,6 +76,9 @@ static const std::vector<PopupEntry> popups = {
     {"Wire_Popup", "Phase6", createPopup<Wire_Popup>},
     {"LipStick_Popup", "Phase8", createPopup<LipStick_Popup>},
     {"EyeShadow_Popup", "Phase8", createPopup<EyeShadow_Popup>},
+    {"ViolinPopup", "Phase9", createPopup<ViolinPopup>},
+    {"PlateSelection", "Phase9", createPopup<PlateSelection>},
+    {"BottlePopup", "Phase9", createPopup<BottlePopup>},
 };
 // clang-format on
 

@@ -37,11 +37,18 @@ Mood herHappiness() {
 void Actor::playAnimation() {
     hasShownOnce = false;
     const float length = play(pick(idling.cues), false);
+    if (idling.lasts > 0) {
+        figure->addAnimation(track, "Idle", true);
+        return idleAfter(idling.lasts);
+    }
     for (int i = 0; i < restsBetweenIdleSteps; ++i) figure->addAnimation(track, "Idle", false);
     idleAfter(length + restsBetweenIdleSteps * figure->GetAnimationDuration("Idle") + idling.linger);
 }
 
-void Actor::show(const Mood& mood) { idleAfter(play(pick(mood.cues), mood.loops) + mood.linger); }
+void Actor::show(const Mood& mood) {
+    const float length = play(pick(mood.cues), mood.loops);
+    idleAfter(mood.lasts > 0 ? mood.lasts : length + mood.linger);
+}
 
 void Actor::showOnceUntilIdle(const Mood& mood) {
     if (!std::exchange(hasShownOnce, true)) show(mood);

@@ -12,6 +12,7 @@ struct Mood {
     std::vector<Cue> cues;
     bool loops = false;
     float linger = 0;  // seconds added to the wait before the next idle step
+    float lasts = 0;   // if set, the next idle step comes after this long, whatever the animation's length
 
     // The same voice for each.
     static Mood voiced(const char* voice, std::initializer_list<const char*> animations, bool loops = false);

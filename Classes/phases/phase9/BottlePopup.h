@@ -1,0 +1,23 @@
+#pragma once
+
+#include "phases/phase9/DinnerPopup.h"
+
+// Opening the bottle: three taps turn the corkscrew in, and the cork flies out. Sets isBottleDone.
+class BottlePopup : public DinnerPopup {
+public:
+    BottlePopup() : DinnerPopup("time to enjoy your celebration drink.mp3", 150) {}
+
+private:
+    void init() override;
+    void onTouchesBegan(const Touch& touch) override;
+    void report(Phase9& dinner) override;
+
+    void showHint();
+    void hideHint();
+    void twist();
+    void popCork();
+
+    Sprite *hintHand = nullptr, *cork = nullptr, *opener = nullptr;
+    ProgressBar* progressBar = nullptr;
+    int twists = 0;
+};

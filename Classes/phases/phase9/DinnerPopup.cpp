@@ -1,0 +1,30 @@
+#include "phases/phase9/DinnerPopup.h"
+
+#include "phases/phase9/Phase9.h"
+
+DinnerPopup::DinnerPopup(const char* prompt, int dimming) : prompt(prompt), dimming(dimming) {}
+
+void DinnerPopup::init() {
+    backdrop = createSprite(this, "Complete_PopupBg.png", screenCentre, -1);
+    backdrop->setOpacity(0);
+    bursts = add(create<ParticleSetup>(), 5);
+}
+
+// The dimmer grows with the rest, so it stays clear until it almost fills the screen.
+void DinnerPopup::ViewZoomOutAtPoint(Vec2 point) {
+    stopAllEffects();
+    playEffect("pop up Window open.mp3");
+    growFrom(point);
+    backdrop->run(sequence(wait(0.5f), fadeTo(0.1f, dimming)));
+    playSound(prompt);
+}
+
+Sprite* DinnerPopup::createHand() {
+    Sprite* hand = createSprite(this, "Common_Indication_Hand.png", offScreen, 100);
+    hand->setAnchor({0, 1});
+    return hand;
+}
+
+void DinnerPopup::reportTo(StoryPhase& owner) {
+    if (auto* dinner = dynamic_cast<Phase9*>(&owner)) report(*dinner);
+}

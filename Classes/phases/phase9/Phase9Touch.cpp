@@ -1,0 +1,102 @@
+#include "phases/phase9/Phase9.h"
+#include "phases/phase9/ViolinPopup.h"
+
+void Phase9::onTouchesBegan(const Touch& touch) {
+    hisGaze.eye_Rotation_Begin(touch.onScreen);
+    herGaze.eye_Rotation_Begin(touch.onScreen, 0);  // she only looks when the finger moves
+    if (isCovered() || isTouch) return;
+
+    if (checkSpriteInTouch(checkPanel, touch.at)) return openChecklist(values.checkPanelHome);
+    if (checkSpriteInTouch(violin, touch.at)) return pickUpViolin(touch.at);
+    for (const Tool tool : {brush, cloth, plates, corkscrew, match})
+        if (checkSpriteInTouch(panelTools[tool], touch.at)) return pickUp(tool, touch.at);
+    pressClothPanel(touch.at);
+}
+
+void Phase9::onTouchesMoved(const Touch& touch) {
+    if (isCovered()) return;
+
+    for (Gaze* gaze : {&hisGaze, &herGaze}) gaze->eye_Rotation_Move(touch.onScreen);
+    if (violinHeld) carryViolin(touch.at);
+    if (heldTool) carry(*heldTool, touch.at);
+}
+
+void Phase9::onTouchesEnded(const Touch&) {
+    for (Gaze* gaze : {&hisGaze, &herGaze}) gaze->eye_Rotation_End();
+    showHomeButton(true);
+    if (isCovered() || !isTouch || isTouchHold) return;
+
+    // Something was picked up, and came to nothing.
+    hints.clear();
+    if (randomBelow(3) == 1) sulk();
+    HoldTouchOff(0.7f);
+    if (violinHeld) putViolinBack();
+    if (heldTool) toolTouchEnd();
+}
+
+// What is still fading back in cannot be picked up.
+bool Phase9::checkSpriteInTouch(const Sprite* sprite, Vec2 point) {
+    if (sprite->opacity() != 255 || !sprite->contains(point)) return false;
+
+    Tap_Sound();
+    return isTouch = true;
+}
+
+void Phase9::pickUpViolin(Vec2 finger) {
+    violinHeld = true;
+    violin->setPosition(finger);
+    violin->run(rotateTo(0.1f, 60));
+    ZoomIn(violinistsHands, closeUp);
+    hints.clear();
+    pointAt(violinistsHands);
+}
+
+static Action returnTo(const Sprite* socket) { return together(moveTo(0.5f, socket->position()), rotateTo(0.5f, 0)); }
+
+void Phase9::carryViolin(Vec2 finger) {
+    showHomeButton(false);
+    violin->setPosition(finger + Vec2{-50, 10});
+    if (!Rect::centredOn(violin->position(), {100, 100}).contains(violinistsHands)) return;
+
+    violinHeld = false;
+    hints.clear();
+    violin->run(sequence(moveTo(0.3f, violinistsHands), fadeOut(0.1f), returnTo(violinSocket), fadeIn(0.1f)));
+    openPopupAfter<ViolinPopup>(0.5f, violinistsHands);
+}
+
+void Phase9::putViolinBack() {
+    violinHeld = false;
+    ZoomOut();
+    violin->run(returnTo(violinSocket));
+}
+
+void Phase9::pickUp(Tool tool, Vec2 finger) {
+    heldTool = tool;
+    panelTools[tool]->setOpacity(0);
+    dragTools[tool]->setPosition(finger);
+    hints.clear();
+    startTask(tool);
+}
+
+void Phase9::pointAt(Vec2 point, int arrow) { hints.pointAt(arrow, point, 45, bob(0.3f, {20, 20})); }
+
+void Phase9::letGo(Action flight, float backAfter) {
+    const Tool tool = *std::exchange(heldTool, {});
+    hints.clear();
+    dragTools[tool]->run(sequence(std::move(flight), place(offScreen), rotateTo(0, 0)));
+    panelTools[tool]->run(sequence(wait(backAfter), fadeIn(0.1f)));
+}
+
+void Phase9::toolTouchEnd() {
+    const Tool tool = *std::exchange(heldTool, {});
+    showHomeButton(true);
+    ZoomOut();
+    HoldTouchOff(0.7f);
+    hints.clear();
+    matchBox->setOpacity(0);
+
+    const Vec2 grip = toolHome[tool] + (dragTools[tool]->anchor() - 0.5f) * panelTools[tool]->size();
+    dragTools[tool]->run(sequence(moveTo(0.5f, grip), place(offScreen)));
+    panelTools[tool]->run(sequence(wait(0.5f), fadeIn(0)));
+    ViewComplete();
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "phases/phase9/DinnerPopup.h"
+
+// Tuning the violin: each of its four pegs is turned twice. Sets isViolinDone.
+class ViolinPopup : public DinnerPopup {
+public:
+    ViolinPopup() : DinnerPopup("lets fix the stings of  the violin.mp3") {}
+
+private:
+    static constexpr int slack = 1, tuned = 3;
+
+    struct Peg {
+        int number, state = slack;
+        Sprite *grip, *coil, *string, *hand;
+    };
+
+    void init() override;
+    void onTouchesBegan(const Touch& touch) override;
+    void report(Phase9& dinner) override;
+
+    void showHint();
+    void turn(Peg& peg);
+
+    std::vector<Peg> pegs;
+};

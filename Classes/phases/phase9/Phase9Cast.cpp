@@ -27,7 +27,7 @@ Mood happiness(const char* voice, Mood::Cue laugh) {
 // The couple's scales make their heads alike in size. They stand behind the table, which hides all below their waists.
 void Phase9::createCast() {
     violinistSkeleton = createSkeletonAnimation(background, "Daddy_Stand", 0.44f, {443, 458});
-    girlSkeleton = createSkeletonAnimation(background, "girl", 0.48f, {590, 272}, 2);
+    girlSkeleton = createSkeletonAnimation(background, "girl", 0.48f, {582, 276}, 2);
     girlSkeleton->setScaleX(-girlSkeleton->scale().x);
     boySkeleton = createSkeletonAnimation(background, "Man_Dress_Up", 0.74f, {280, 232}, 2);
     hideSlot();

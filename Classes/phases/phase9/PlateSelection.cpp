@@ -48,6 +48,7 @@ void PlateSelection::init() {
     PlateNo = 0;
     createSprite(this, "P9_panel.png", screenCentre)->setScale(0.9f);
     addCloseButton({670, 869});
+    for (Sprite*& hand : hintHands) hand = createHand();
 
     progressBar = createProgressBar(this, {395, 813}, 1);
     progressBar->parent()->setOpacity(0);
@@ -77,6 +78,15 @@ void PlateSelection::createPlate(int number, Vec2 tile, Vec2 preview) {
                                  place.turnOnTray, place.placedZ});
     }
     designs.push_back(std::move(design));
+}
+
+void PlateSelection::showHint(bool shown) {
+    for (Sprite* hand : hintHands) {
+        hand->stopAllActions();
+        hand->setScale(1);
+        hand->setPosition(shown ? Vec2{} : offScreen);
+        if (shown) hand->run(forever(pulse(0.2f, 0.9f)));
+    }
 }
 
 void PlateSelection::onTouchesBegan(const Touch& touch) {

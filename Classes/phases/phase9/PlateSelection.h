@@ -8,6 +8,9 @@ class PlateSelection : public DinnerPopup {
 public:
     PlateSelection() : DinnerPopup("lets arrange the table properly.mp3") {}
 
+    // Four pulsing hands, or none. No step of the game asks for them yet.
+    void showHint(bool shown);
+
 private:
     struct Piece {
         Sprite* sprite;
@@ -42,6 +45,7 @@ private:
     Piece* held = nullptr;
     int placedCount = 0;
 
+    std::array<Sprite*, 4> hintHands{};
     Sprite* bottomPanel = nullptr;
     ProgressBar* progressBar = nullptr;
 };

@@ -6,6 +6,9 @@
 #include "menus/LoadingScene.h"
 #include "menus/MainScreen.h"
 #include "menus/SplashScreen.h"
+#include "minigames/FailedPopup.h"
+#include "minigames/KissGames.h"
+#include "minigames/NewAdd5.h"
 #include "phases/phase2/Phase2.h"
 #include "phases/phase2/Phase2_DimondZoom.h"
 #include "phases/phase2/Phase2_PencileView.h"
@@ -53,6 +56,9 @@ static const Screen screens[] = {
     {"Phase6", 6, Screen::onMap, createScene<Phase6>},
     {"Phase8", 8, Screen::onMap, createScene<Phase8>},
     {"Phase9", 9, Screen::onMap, createScene<Phase9>},
+    {"NewAdd3", 14, Screen::onMap, createScene<NewAdd3>},
+    {"NewAdd5", 15, Screen::onMap, createScene<NewAdd5>},
+    {"NewAdd6", 16, Screen::onMap, createScene<NewAdd6>},
 };
 
 template <class T> static Layer* createPopup() { return create<T>(); }
@@ -79,6 +85,7 @@ static const std::vector<PopupEntry> popups = {
     {"ViolinPopup", "Phase9", createPopup<ViolinPopup>},
     {"PlateSelection", "Phase9", createPopup<PlateSelection>},
     {"BottlePopup", "Phase9", createPopup<BottlePopup>},
+    {"FailedPopup", "NewAdd3", createPopup<FailedPopup>},
 };
 // clang-format on
 

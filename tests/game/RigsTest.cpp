@@ -79,6 +79,18 @@ const Needs needs[] = {
      .bones = {},
      .slots = {},
      .animations = {{"Idle", "Idle_EB", "Proposal_Step_1", "proposal_Step_1", "Proposal2", "Proposal_Step_2"}}},
+    {.rig = "Front_Boy", .bones = {}, .slots = {}, .animations = {{"Back", "Suspicious", "Happy_EB", "Angry", "Cry"}}},
+    {.rig = "Phase_2_Girl", .bones = {}, .slots = {},
+     .animations = {{"Idle", "Idle_EB", "Idle2", "Idle2_EB", "Makeup", "Look_Boy", "Cry"}}},
+    {.rig = "Boy_Red", .bones = {}, .slots = {}, .animations = {{"Idle", "Idle_EB", "Rendom_1"}}},
+    {.rig = "SideGirl", .bones = {}, .slots = {},
+     .animations = {{"Idle", "Idle_EB", "Phone", "Selfie", "Book"}, {"Suspicious", "Idle_Right", "Idle_Right_EB", "Angry", "Cry"}}},
+    {.rig = "Girl_2", .bones = {}, .slots = {},
+     .animations = {{"Idle", "Idle_EB", "Idle2", "Idle2_EB", "Eating", "Use_Fon", "Cry"},
+                    {"Happy_Flower", "Happy_Flower_EB", "Happy_Gift", "Happy_Gift_EB", "Happy_Gift2", "Happy_Gift2_EB"}}},
+    {.rig = "Boy_1", .bones = {}, .slots = {},
+     .animations = {{"Idle", "Idle_Eb", "Rendom", "P_5_Thinking", "Cry"},
+                    {"Give_a_Flower", "Give_A_gift", "Gift_Idle", "Gift_Idle_EB", "Flower_Idle", "Flower_Idle_EB"}}},
     {.rig = "Butterfly", .bones = {}, .slots = {}, .animations = {{"Fly"}}},
 };
 

@@ -1,0 +1,24 @@
+#include "minigames/TimedGameLayer.h"
+
+void TimedGameLayer::startListening() {
+    EnableTouch();
+    after(1, &TimedGameLayer::EnabledKeyBack);
+    Touch_Enable();
+}
+
+void TimedGameLayer::stopListening() {
+    DisableTouch();
+    DisableKeyBack();
+}
+
+void TimedGameLayer::leaveBy(Sprite* button, std::string_view screen) {
+    stopListening();
+    TapSound();
+    TapEffect(button);
+    if (!screen.empty()) run(sequence(wait(0.3f), [screen] { goTo(screen, Fade::round, fadeTime); }));
+}
+
+void TimedGameLayer::goHome() {
+    stopAllEffects();
+    leaveBy(homeButton, "LoadingScene");
+}

@@ -45,6 +45,9 @@ Action bounceTo(float seconds, float scale) { return bounceInOut(scaleTo(seconds
 NewAdd5::NewAdd5() : TimedGame(terrace) {}
 
 void NewAdd5::createScenery() {
+    backing = createSprite(this, values.background, background->position(), -1);
+    backing->setVisible(false);
+
     constexpr Vec2 foot{0.5f, 0};
     createSprite(background, "Phase5_Light1.png", {86, 278})->setAnchor(foot);
     createSprite(background, "Phase5_Light2.png", {710, 280})->setAnchor(foot);
@@ -124,6 +127,7 @@ void NewAdd5::HeartTapEffect() {
 }
 
 void NewAdd5::BackgroundPulse() {
+    backing->setVisible(true);
     background->run(forever(
         sequence(together(bounceTo(0.2f, 1.2f), rotateBy(0.1f, 4)), together(bounceTo(0.2f, 1), rotateBy(0.1f, -4)))));
 }
@@ -137,4 +141,5 @@ void NewAdd5::StopHeartEffect() {
     background->stopAllActions();
     background->setScale(1);
     background->setRotation(0);
+    backing->setVisible(false);
 }

@@ -23,6 +23,7 @@ private:
     void BackgroundPulse();
     void StopHeartEffect();
 
+    Sprite* backing = nullptr;  // fills the corners that the beating background bares
     Sprite *heartSprite = nullptr, *popupBubble = nullptr;
     Particles* hearts = nullptr;
     struct {

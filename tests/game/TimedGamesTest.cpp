@@ -49,7 +49,7 @@ TEST_F(TimedGames, TheWatcherWarnsThenLooksThenTurnsAway) {
 
 TEST_F(TimedGames, TheTerraceBeatsOnlyAfterTheHeartHasGrownAndSettlesAtOnce) {
     play("open NewAdd5\nuntil scene NewAdd5");
-    Node* terrace = actor("Boy_1")->parent()->children().front();
+    Node* terrace = actor("Boy_1")->parent()->children().at(1);
     play("down Girl_2.json\nwait 2.8");
     EXPECT_EQ(terrace->rotation(), 0);
     play("wait 0.25");

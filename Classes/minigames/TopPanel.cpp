@@ -5,7 +5,7 @@ constexpr float restingLove = 20, fillPace = 0.3f, drainPace = 0.5f;
 
 static Vec2 nearTop(float x, float y) { return {x, y + 2.f * float(I5_Height)}; }
 
-static ProgressBar* createBar(Sprite* frame, std::string_view file, Fill fill, float lift) {
+static ProgressBar* createBar(Sprite* frame, std::string_view file, const Fill& fill, float lift) {
     auto* bar = frame->add(create<ProgressBar>(file, fill));
     bar->setPosition(middleOf(frame) + Vec2{0, lift});
     return bar;

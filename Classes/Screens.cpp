@@ -2,6 +2,10 @@
 #include "shell/Navigation.h"
 
 // clang-format off
+#include "dressup/BoyDressUp.h"
+#include "dressup/GirlDressUp.h"
+#include "dressup/PaintDressupView.h"
+#include "dressup/cameraView.h"
 #include "menus/LevelScreenNew.h"
 #include "menus/LoadingScene.h"
 #include "menus/MainScreen.h"
@@ -59,6 +63,10 @@ static const Screen screens[] = {
     {"NewAdd3", 14, Screen::onMap, createScene<NewAdd3>},
     {"NewAdd5", 15, Screen::onMap, createScene<NewAdd5>},
     {"NewAdd6", 16, Screen::onMap, createScene<NewAdd6>},
+    {"PaintDressupView", 11, Screen::onMap, createScene<PaintDressupView>},
+    {"BoyDressUp", 11, Screen::offMap, createScene<BoyDressUp>},
+    {"GirlDressUp", 11, Screen::offMap, createScene<GirlDressUp>},
+    {"cameraView", 17, Screen::onMap, createScene<cameraView>},
 };
 
 template <class T> static Layer* createPopup() { return create<T>(); }

@@ -62,9 +62,9 @@ void GameLayer::playEntryExitSFX(std::string_view file) {
     if (isRested("slide")) playEffect(file);
 }
 
-bool GameLayer::isRested(const char* key) {
+bool GameLayer::isRested(const char* key, float seconds) {
     const bool rested = !isPending(key);
-    after(0.5f, key, [] {});
+    after(seconds, key, [] {});
     return rested;
 }
 

@@ -39,6 +39,8 @@ protected:
     void playRubSFX(std::string_view file);
     // At most twice a second, so that things which slide together sound once.
     void playEntryExitSFX(std::string_view file);
+    // True at most once in so many seconds for each key.
+    bool isRested(const char* key, float seconds = 0.5f);
 
     SoundId voiceId = 0, sfxId = 0, rubId = 0;
 
@@ -51,8 +53,6 @@ protected:
 
 private:
     bool isSealed() const;
-    // True at most once in half a second for each key.
-    bool isRested(const char* key);
 
     bool sealed = false;
 };

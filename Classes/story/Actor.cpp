@@ -46,12 +46,20 @@ void Actor::playAnimation() {
 }
 
 void Actor::show(const Mood& mood) {
+    if (mood.ringsOn) stopEffect(ringingId);
     const float length = play(pick(mood.cues), mood.loops);
+    if (mood.ringsOn) ringingId = std::exchange(voiceId, 0);
     idleAfter(mood.lasts > 0 ? mood.lasts : length + mood.linger);
 }
 
 void Actor::showOnceUntilIdle(const Mood& mood) {
     if (!std::exchange(hasShownOnce, true)) show(mood);
+}
+
+// The next cue waits on the idling's timer, so any order that takes that over ends the dwelling.
+void Actor::dwellOn(const Mood& mood) {
+    restartTimer(play(pick(mood.cues), false), &Actor::playAnimation, [this, mood] { dwellOn(mood); });
+    dwelling = true;
 }
 
 void Actor::keepPlaying(const char* animation) {
@@ -68,6 +76,7 @@ void Actor::SpecificAnimation(std::string_view name) {
 }
 
 float Actor::play(const Mood::Cue& cue, bool loop) {
+    dwelling = false;
     hush();
     voiceId = playEffect(cue.voice);
     figure->setAnimation(track, cue.animation, loop);

@@ -11,8 +11,9 @@ struct Mood {
     };
     std::vector<Cue> cues;
     bool loops = false;
-    float linger = 0;  // seconds added to the wait before the next idle step
-    float lasts = 0;   // if set, the next idle step comes after this long, whatever the animation's length
+    float linger = 0;      // seconds added to the wait before the next idle step
+    float lasts = 0;       // if set, the next idle step comes after this long, whatever the animation's length
+    bool ringsOn = false;  // its voice outlasts it, and only its own next showing cuts that off
 
     // The same voice for each.
     static Mood voiced(const char* voice, std::initializer_list<const char*> animations, bool loops = false);
@@ -39,6 +40,9 @@ public:
     void show(const Mood& mood);
     // Asked for again before it is idling once more, it does nothing.
     void showOnceUntilIdle(const Mood& mood);
+    // One cue after another, until the next order.
+    void dwellOn(const Mood& mood);
+    bool isDwelling() const { return dwelling; }
     // Over and over, until the next order.
     void keepPlaying(const char* animation);
     // Cuts off its voice.
@@ -60,6 +64,6 @@ private:
     SkeletonAnimation* figure;
     Mood idling;
     float specificLock;
-    bool hasShownOnce = false;
-    SoundId voiceId = 0;
+    bool hasShownOnce = false, dwelling = false;
+    SoundId voiceId = 0, ringingId = 0;
 };

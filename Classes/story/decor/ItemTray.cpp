@@ -8,11 +8,12 @@
 constexpr int lit = 255, dimmed = 150;
 
 void ItemTray::init() {
-    createSprite(this, layout.picture, {screenCentre.x, layout.trayY});
+    createSprite(this, layout.picture, {screenCentre.x, layout.trayY})->setScale(layout.scale);
     prevArrow = createSprite(this, "Common_DoublePanel_left.png", {120.43f, layout.arrowY});
     prevArrow->setAnchor({1, 0.5f});
     nextArrow = createSprite(this, "Common_DoublePanel_right.png", {643.57f, layout.arrowY});
     nextArrow->setAnchor({0, 0.5f});
+    for (Sprite* each : {prevArrow, nextArrow}) each->setScale(layout.scale);
 }
 
 void ItemTray::addTabs(Tabs newTabs) {

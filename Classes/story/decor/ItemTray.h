@@ -10,6 +10,7 @@ public:
     struct Layout {
         float trayY, arrowY, itemY;
         const char* picture = "Common_DoublePanel.png";
+        float scale = 1;  // of the tray and its arrows
     };
     struct Row {
         const char* pictures;

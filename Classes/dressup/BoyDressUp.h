@@ -1,0 +1,8 @@
+#pragma once
+
+#include "dressup/DressUpScreen.h"
+
+class BoyDressUp : public DressUpScreen {
+public:
+    BoyDressUp();
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "dressup/DressUpScreen.h"
+
+class GirlDressUp : public DressUpScreen {
+public:
+    GirlDressUp();
+};

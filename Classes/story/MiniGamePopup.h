@@ -12,6 +12,7 @@ public:
     virtual void ViewZoomOutAtPoint(Vec2 point) { growFrom(point); }
     // Closes it, once, with or without a result. It takes no touch from here on.
     void ViewZoomInAtPoint();
+    bool isClosing() const { return closing; }
 
 protected:
     MiniGamePopup();
@@ -28,8 +29,6 @@ protected:
 
     // Runs as it starts to shrink, after the phase's dimmer has gone. Most popups call the phase's `Change`.
     virtual void reportTo(StoryPhase& owner);
-
-    bool isClosing() const { return closing; }
 
     Sprite* closeButton = nullptr;
 

@@ -57,7 +57,7 @@ void StoryPhase::openChecklist(Vec2 from, bool dims) {
 void StoryPhase::announcePopup() {
     lockBackKey();
     run(popupOpenSound());
-    shutInputFor(2.5f);
+    shutInputFor(values.popupLock);
 }
 
 void StoryPhase::createToolPanel(const ToolPanel& panel) {

@@ -19,6 +19,7 @@ struct PhaseValues {
     bool checkPanelSlidesIn = true;
 
     float zoomTime = 0.2f;
+    float popupLock = 2.5f;  // how long `announcePopup` shuts input
 
     const char* backdrop = "Complete_PopupBg.png";
     struct {
@@ -65,7 +66,7 @@ protected:
     // Locks the back key, dims the scene unless told not to, and grows the popup out of the point.
     void openPopup(MiniGamePopup* popup, Vec2 from, bool dims = true);
     void openChecklist(Vec2 from, bool dims = true);
-    // What phases 1, 4, 6 and 10 do besides, before either: the opening sound, and 2.5 s without input.
+    // What phases 1, 4, 6 and 10 do besides, before either: the opening sound, and a while without input.
     void announcePopup();
 
     // Tools.

@@ -3,13 +3,10 @@
 #include "shell/HintAnimation.h"
 #include "story/Looks.h"
 #include "story/PagedPanel.h"
-#include "story/phase1/MakeBreakfast_Popup.h"
 #include "story/phase1/MakeShoes_Popup.h"
-#include "story/popups/ChoosePopups.h"
-#include "story/popups/Deo_Popup.h"
 #include "story/popups/MakeHairStyle_Popup.h"
 
-Phase1::Phase1() : StoryPhase({.number = 1, .startLock = 3, .ending = {.burst = 2}}) {}
+Phase1::Phase1() : ToolPhase({.number = 1, .startLock = 3, .ending = {.burst = 2}}, {66, 83}) {}
 
 void Phase1::createContent() {
     background = createBackground(this, "P1_bg.png");
@@ -68,10 +65,7 @@ void Phase1::createArrows() {
                                                {outfit, targetOf(outfit)},
                                                {shoes, {258, 125}},
                                                {breakfast, {260, 804 - 2 * I5_Height}}};
-    for (const auto& [tool, point] : pointedAt) {
-        hintArrows[tool] = createArrow(point + Vec2{30, 50});
-        hintArrows[tool]->run(bob(0.7f, {-10, -10}));
-    }
+    for (const auto& [tool, point] : pointedAt) hintArrows[tool] = addHintArrow(point + Vec2{30, 50}, 0.7f);
 }
 
 void Phase1::ViewEntry() {
@@ -93,35 +87,16 @@ void Phase1::NervousAnimation() {
     actor->show(Mood::voiced("Man 1 to 10_Nervous.mp3", {"Nervous", "Nervous_EB", "Nervous", "Nervous"}));
 }
 
-void Phase1::openAfter(float seconds, Overlay overlay) {
-    ToolNo = overlay;
-    after(seconds, &Phase1::CreateObject);
-}
-
-void Phase1::CreateObject() {
-    constexpr Vec2 hisHair{264, 918}, hisFeet{258, 125};
-    announcePopup();
-    switch (ToolNo) {
-        case Overlay::deo: return openPopup(create<Deo_Popup>(), toolHome[fragrance]);
-        case Overlay::chooseHair: return openPopup(create<ChooseHairStyle_Popup>(), hisHair);
-        case Overlay::makeHair: return openPopup(create<MakeHairStyle_Popup>(), hisHair);
-        case Overlay::chooseShoes: return openPopup(create<ChooseShoes_Popup>(), hisFeet);
-        case Overlay::makeShoes: return openPopup(create<MakeShoes_Popup>(), hisFeet);
-        case Overlay::makeBreakfast: return openPopup(create<MakeBreakfast_Popup>(), toolHome[breakfast]);
-        case Overlay::checklist: return openChecklist({66, 83});
-    }
-}
-
 // What follows a popup waits until it has shrunk away. The fragrance's and the breakfast's flags stay set until
 // those tools have been used on him, even from one visit to the next.
 void Phase1::Change() {
     constexpr float gone = MiniGamePopup::growTime;
     if (isDeoDone) openFragrance();
-    if (std::exchange(isHairselected, false)) openAfter(gone, Overlay::makeHair);
+    if (std::exchange(isHairselected, false)) openAfter(gone, {makePopup<MakeHairStyle_Popup>, hisHair});
     if (std::exchange(isHairStyleDone, false)) after(gone, &Phase1::HairProcessStep1);
     if (std::exchange(isShoesselected, false)) {
         after(0.1f, [this] { ChangeShoes(WhichShoes); });
-        openAfter(gone, Overlay::makeShoes);
+        openAfter(gone, {makePopup<MakeShoes_Popup>, hisFeet});
     }
     if (std::exchange(isShoesDone, false)) after(gone, &Phase1::finishShoes);
     if (isFoodDone) laySpoon();

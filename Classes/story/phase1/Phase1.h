@@ -1,14 +1,12 @@
 #pragma once
 
-#include "story/Actor.h"
-#include "story/Gaze.h"
-#include "story/StoryPhase.h"
+#include "story/ToolPhase.h"
 
 class HintAnimation;
 class PagedPanel;
 
 // Level 1: he gets ready in the morning. Each of the five tools is one task.
-class Phase1 : public StoryPhase {
+class Phase1 : public ToolPhase {
 public:
     enum Tool { fragrance, comb, outfit, shoes, breakfast };
 
@@ -18,7 +16,7 @@ public:
     void Change() override;
 
 private:
-    enum class Overlay { deo, chooseHair, makeHair, chooseShoes, makeShoes, makeBreakfast, checklist };
+    static constexpr Vec2 hisHair{264, 918}, hisFeet{258, 125};
 
     struct Cloud {
         Sprite *sprite = nullptr, *arrow = nullptr;
@@ -37,21 +35,17 @@ private:
     void HappyAnimation();
     void SadAnimation();
     void NervousAnimation();
-    void openAfter(float seconds, Overlay overlay);
-    void CreateObject();
     Action slideSound() override { return wait(0); }
 
     // Picking tools up, carrying and dropping them: Phase1Tools.cpp
     void onTouchesBegan(const Touch& touch) override;
-    void onTouchesMoved(const Touch& touch) override;
-    void onTouchesEnded(const Touch& touch) override;
-    bool isOccupied() const;
-    void touchTool(Tool tool, Vec2 finger);
-    void prepareInPopup(Tool tool, Overlay popup);
-    void pickUp(Tool tool, Vec2 finger);
-    void setToWork(float seconds);
-    void useToolAt(const Rect& toolProbe);
-    void toolTouchEnd();
+    bool isOccupied() const override;
+    void touchTool(int tool, Vec2 finger) override;
+    void pickUp(int tool, Vec2 finger);
+    void carry(int tool, const Touch& touch) override;
+    void useToolAt(Tool tool, const Rect& toolProbe);
+    void letGo() override;
+    void putAway(int tool) override;
     void finishTask(Tool task);
     void PlayHint();
 
@@ -84,12 +78,9 @@ private:
     void ChangeShoes(int pair);
     void finishShoes();
 
-    // His hair slots come in two sets, and this is the level's.
     static Vec2 targetOf(Tool tool);
 
     SkeletonAnimation* man = nullptr;
-    Actor* actor = nullptr;
-    Gaze gaze;
 
     std::array<Cloud, 2> smellClouds;
     std::array<Sprite*, toolCount> hintArrows{};  // the fragrance has none: each cloud has its own
@@ -97,7 +88,5 @@ private:
     PagedPanel* dressPanel = nullptr;
     HintAnimation* hint = nullptr;
 
-    Overlay ToolNo = Overlay::checklist;
-    std::optional<Tool> draggedTool;
     bool isDressing = false;
 };

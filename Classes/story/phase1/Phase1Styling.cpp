@@ -1,6 +1,7 @@
 #include "story/Looks.h"
 #include "story/PagedPanel.h"
 #include "story/phase1/Phase1.h"
+#include "story/popups/ChoosePopups.h"
 
 constexpr float strokeTime = 0.6f;
 
@@ -14,7 +15,7 @@ void Phase1::combHair() {
     run(SoundAction("comb.mp3", 1, true));
     dragTools[comb]->setPosition(targetOf(comb));
     dragTools[comb]->run(combStroke());
-    openAfter(1, Overlay::chooseHair);
+    openAfter(1, {makePopup<ChooseHairStyle_Popup>, hisHair});
     setToWork(1);
 }
 
@@ -141,7 +142,7 @@ void Phase1::offerShoes() {
     actor->SpecificAnimation("Idle_Down");
     dragTools[shoes]->run(
         sequence(moveTo(0.2f, atHisShins), together(scaleTo(0.7f, 1.25f), jumpTo(0.7f, atHisShins, 20))));
-    openAfter(1.5f, Overlay::chooseShoes);
+    openAfter(1.5f, {makePopup<ChooseShoes_Popup>, hisFeet});
     setToWork(1.5f);
 }
 

@@ -1,5 +1,7 @@
 #include "shell/HintAnimation.h"
+#include "story/phase1/MakeBreakfast_Popup.h"
 #include "story/phase1/Phase1.h"
+#include "story/popups/Deo_Popup.h"
 
 #include <algorithm>
 
@@ -26,11 +28,6 @@ constexpr std::array<ToolUse, StoryPhase::toolCount> toolUses{{
 constexpr Vec2 spoonRest{722, 255};
 constexpr int RubSoundTag = 1, opacityPerRub = 10;
 
-void interruptWith(const char* voice) {
-    stopAllEffects();
-    playEffect(voice);
-}
-
 }  // namespace
 
 Vec2 Phase1::targetOf(Tool tool) {
@@ -44,53 +41,17 @@ Vec2 Phase1::targetOf(Tool tool) {
     return offScreen;
 }
 
-// The gate alone does not keep these moments quiet: an older lock may end in the middle of one.
-bool Phase1::isOccupied() const {
-    return isCovered() || isTouch || isPending(&Phase1::toolTouchEnd) || isPending(&Phase1::CreateObject) ||
-           isPending(&Phase1::HairProcessStep1);
-}
+bool Phase1::isOccupied() const { return ToolPhase::isOccupied() || isPending(&Phase1::HairProcessStep1); }
 
 void Phase1::onTouchesBegan(const Touch& touch) {
     if (!isDressing) gaze.eye_Rotation_Begin(touch.onScreen, 2);
-    if (isOccupied()) return;
+    if (isOccupied() || pressCheckPanel(touch.at)) return;
 
-    if (checkPanel->contains(touch.at)) {
-        Tap_Sound();
-        ToolNo = Overlay::checklist;
-        CreateObject();
-    } else if (isDressing) {
-        touchWardrobe(touch.at);
-    } else if (const auto tool = panelToolAt(touch.at); tool && !draggedTool && !dragTools[*tool]->isBusy()) {
-        touchTool(Tool(*tool), touch.at);
-    }
+    if (isDressing) touchWardrobe(touch.at);
+    else touchToolPanel(touch.at);
 }
 
-void Phase1::onTouchesMoved(const Touch& touch) {
-    if (isOccupied()) return;
-
-    gaze.eye_Rotation_Move(touch.onScreen);
-    if (!draggedTool) return;
-
-    const ToolUse& use = toolUses[*draggedTool];
-    showHomeButton(false);
-    dragTools[*draggedTool]->setPosition(touch.at + (isSmallScreen() ? use.fromFinger : Vec2{0, 40}));
-    useToolAt(Rect::centredOn(background->fromScreen(touch.onScreen) + use.probeOffset, Vec2{use.probeSide}));
-}
-
-void Phase1::onTouchesEnded(const Touch&) {
-    gaze.eye_Rotation_End();
-    if (!draggedTool || isOccupied()) return;
-
-    // Dropped on the way. Now and then he minds.
-    const int luck = randomBelow(7);
-    if (luck == 0) SadAnimation();
-    if (luck == 1) NervousAnimation();
-    if (Sprite* arrow = hintArrows[*draggedTool]) arrow->setOpacity(0);
-    for (const Cloud& cloud : smellClouds) cloud.arrow->setOpacity(0);
-    toolTouchEnd();
-}
-
-void Phase1::touchTool(Tool tool, Vec2 finger) {
+void Phase1::touchTool(int tool, Vec2 finger) {
     cancel(&Phase1::PlayHint);
     hint->HideHint();
     actor->SpecificAnimation("Idle_Right");
@@ -100,20 +61,13 @@ void Phase1::touchTool(Tool tool, Vec2 finger) {
     if (*voice) interruptWith(voice);
     Tap_Sound();
 
-    if (needsBreakfast) prepareInPopup(tool, Overlay::makeBreakfast);
-    else if (tool == fragrance && !isDeoDone) prepareInPopup(tool, Overlay::deo);
+    if (needsBreakfast) prepareInPopup(tool, {makePopup<MakeBreakfast_Popup>, toolHome[tool]});
+    else if (tool == fragrance && !isDeoDone) prepareInPopup(tool, {makePopup<Deo_Popup>, toolHome[tool]});
     else pickUp(tool, finger);
 }
 
-void Phase1::prepareInPopup(Tool tool, Overlay popup) {
-    panelTools[tool]->run(pulse(0.1f, 1.1f));
-    Touch_Disable();
-    openAfter(0.3f, popup);
-}
-
-void Phase1::pickUp(Tool tool, Vec2 finger) {
-    draggedTool = tool;
-    dragTools[tool]->setPosition(finger);
+void Phase1::pickUp(int tool, Vec2 finger) {
+    take(tool, finger);
     ZoomIn(toolUses[tool].zoomPoint, toolUses[tool].zoom);
 
     if (tool == fragrance) DeoPutHint();
@@ -124,12 +78,16 @@ void Phase1::pickUp(Tool tool, Vec2 finger) {
     else panelTools[tool]->setOpacity(0);
 }
 
-void Phase1::useToolAt(const Rect& toolProbe) {
-    const Tool tool = *draggedTool;
+void Phase1::carry(int tool, const Touch& touch) {
+    const ToolUse& use = toolUses[tool];
+    dragTools[tool]->setPosition(touch.at + (isSmallScreen() ? use.fromFinger : Vec2{0, 40}));
+    useToolAt(Tool(tool), DummyMoveAction(touch, {use.probeOffset, use.probeSide}));
+}
+
+void Phase1::useToolAt(Tool tool, const Rect& toolProbe) {
     if (tool == fragrance) return rubClouds(toolProbe);
     if (!toolProbe.contains(targetOf(tool))) return;
 
-    hintArrows[tool]->setOpacity(0);
     gaze.eye_Rotation_End();
     if (tool == comb) combHair();
     else if (tool == outfit) openWardrobe();
@@ -137,24 +95,21 @@ void Phase1::useToolAt(const Rect& toolProbe) {
     else feed();
 }
 
-// The tool leaves the finger and works by itself for a while.
-void Phase1::setToWork(float seconds) {
-    Touch_Disable();
-    after(seconds, &Phase1::toolTouchEnd);
+// Now and then he minds.
+void Phase1::letGo() {
+    const int luck = randomBelow(7);
+    if (luck == 0) SadAnimation();
+    if (luck == 1) NervousAnimation();
+    for (const Cloud& cloud : smellClouds) cloud.arrow->setOpacity(0);
 }
 
-void Phase1::toolTouchEnd() {
-    const Tool tool = std::exchange(draggedTool, std::nullopt).value();
-    showHomeButton(true);
+void Phase1::putAway(int tool) {
     stopActions(RubSoundTag);
     ZoomOut();
-    shutInputFor(0.7f);
     if (tool == fragrance || tool == breakfast) after(1, &Phase1::PlayHint);
 
     Sprite* twin = dragTools[tool];
-    twin->stopAllActions();
     twin->setScale(1);
-    twin->setRotation(0);
     if (tool != breakfast || !isFoodDone) return returnTool(tool);
 
     twin->run(sequence(moveTo(0.5f, toolHome[breakfast]), place(spoonRest)));

@@ -25,6 +25,10 @@ std::string hisPicture(std::string_view part) { return format("{}_{}.png", isSec
 
 }  // namespace
 
+Action snip(Particles* clippings) {
+    return sequence([clippings] { clippings->restart(); }, frames(0.1f, snipFrames), SoundAction("Scissor cut.mp3", 0.63f), [clippings] { clippings->stop(); });
+}
+
 void MakeHairStyle_Popup::init() {
     createBackground(this, "Common_popup.png");
     addCloseButton(screenCentre + Vec2{310, 420});
@@ -96,9 +100,4 @@ void MakeHairStyle_Popup::putToolDown() {
     isToolHeld = false;
     shutInputFor(0.5f);
     tool->run(moveTo(0.5f, toolRest));
-}
-
-void MakeHairStyle_Popup::ScissorAnimation(int snips) {
-    tool->run(repeat(snips, sequence(&MakeHairStyle_Popup::HairParStart, frames(0.1f, snipFrames),
-                                     SoundAction("Scissor cut.mp3", 0.63f), &MakeHairStyle_Popup::HairparStop)));
 }

@@ -4,6 +4,9 @@
 
 class HintAnimation;
 
+// For the barber's scissors: they close and open once, and hair falls for as long as that is heard.
+Action snip(Particles* clippings);
+
 // Sixty strokes turn his untidy hair into the chosen style: with a comb in phase 1, and with scissors in phase 4.
 // Sets `isHairStyleDone`.
 class MakeHairStyle_Popup : public MiniGamePopup {
@@ -18,7 +21,7 @@ class MakeHairStyle_Popup : public MiniGamePopup {
     void finish();
     void putToolDown();
 
-    void ScissorAnimation(int snips);
+    void ScissorAnimation(int snips) { tool->run(repeat(snips, snip(hairCutParticle))); }
     void HairParStart() { hairCutParticle->restart(); }
     void HairparStop() { hairCutParticle->stop(); }
 

@@ -23,6 +23,8 @@
 #include "phases/phase3/MarryMePopup.h"
 #include "phases/phase3/Phase3.h"
 #include "phases/phase3/Spray_Popup.h"
+#include "phases/phase4/Phase4.h"
+#include "phases/phase4/ShavingPopups.h"
 #include "phases/makeover/EyeShadow_Popup.h"
 #include "phases/makeover/LipStick_Popup.h"
 #include "phases/phase5/Phase5.h"
@@ -55,6 +57,7 @@ static const Screen screens[] = {
     {"Phase2", 2, Screen::onMap, createScene<Phase2>},
     {"Phase2_RingDimond", 2, Screen::offMap, createScene<Phase2_RingDimond>},
     {"Phase3", 3, Screen::onMap, createScene<Phase3>},
+    {"Phase4", 4, Screen::onMap, createScene<Phase4>},
     {"Phase5", 5, Screen::onMap, createScene<Phase5>},
     {"Phase5_part2", 5, Screen::offMap, createScene<Phase5_part2>},
     {"Phase6", 6, Screen::onMap, createScene<Phase6>},
@@ -79,12 +82,14 @@ static const std::vector<PopupEntry> popups = {
     {"ChooseShoes_Popup", "Phase1", createPopup<ChooseShoes_Popup>},
     {"MakeShoes_Popup", "Phase1", createPopup<MakeShoes_Popup>},
     {"MakeBreakfast_Popup", "Phase1", createPopup<MakeBreakfast_Popup>},
-    {"ChooseBeard_Popup", "Phase1", createPopup<ChooseBeard_Popup>},
-    {"ChooseMustache_Popup", "Phase1", createPopup<ChooseMustache_Popup>},
     {"Phase2_DimondZoom", "Phase2_RingDimond", createPopup<Phase2_DimondZoom>},
     {"Phase2_PencileView", "Phase2_RingDimond", createPopup<Phase2_PencileView>},
     {"Spray_Popup", "Phase3", createPopup<Spray_Popup>},
     {"MarryMePopup", "Phase3", createPopup<MarryMePopup>},
+    {"ChooseBeard_Popup", "Phase4", createPopup<ChooseBeard_Popup>},
+    {"MakeBeard_Popup", "Phase4", createPopup<MakeBeard_Popup>},
+    {"ChooseMustache_Popup", "Phase4", createPopup<ChooseMustache_Popup>},
+    {"MakeMustache_Popup", "Phase4", createPopup<MakeMustache_Popup>},
     {"Fuse_Popup", "Phase6", createPopup<Fuse_Popup>},
     {"Bulb_Popup", "Phase6", createPopup<Bulb_Popup>},
     {"Wire_Popup", "Phase6", createPopup<Wire_Popup>},

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "story/ToolPhase.h"
+
+class HintAnimation;
+
+// Level 4: he is groomed at the barber's. Each of the five tools is one task, and may be used again.
+class Phase4 : public ToolPhase {
+public:
+    enum Tool { scissors, trimmer, spray, razor, earTrimmer };
+
+    Phase4();
+
+    void ViewEntry() override;
+    void Change() override;
+
+private:
+    // Hair, beard and moustache go the same way: the tool, a choice, a close-up, and then he wears it.
+    struct Styling {
+        Tool task;
+        Vec2 point;  // where the tool must reach, and what the view and the popups centre on
+        PopupMaker choose, make;
+        bool &isSelected, &isDone;
+        const int& choice;
+        const char* slots;  // what the names of its slots have in common
+        Vec2 burst;
+    };
+    static const Styling hair, beard, mustache;
+
+    struct Ear {
+        const char* slot;
+        Vec2 point, arrowPlace, trimmerPlace, burst;
+        Color darkClippings;
+        Sprite* arrow = nullptr;
+        bool isDone = false;
+    };
+
+    // The shop and the groom: Phase4.cpp
+    void createContent() override;
+    void createGroom();
+    void HideSlot();
+    void createTools();
+    void createArrows();
+    void CreateObject() override;
+    bool dismissPopup() override;
+    void finishTask(Tool task);
+    void ToolDone() override;
+    void ViewDone() override;
+
+    // Carrying the tools, the scent and the ears: Phase4Tools.cpp
+    void onTouchesEnded(const Touch& touch) override;
+    bool isOccupied() const override;
+    void touchTool(int tool, Vec2 finger) override;
+    void pickUp(int tool, Vec2 finger);
+    void switchOn(int tool, const char* hum);
+    void carry(int tool, const Touch& touch) override;
+    void letGo() override;
+    void putAway(int tool) override;
+
+    void fillBottle();
+    void PlayHint();
+    void aimSpray();
+    void SprayProcess();
+    void PlaySprayPar();
+    void SprayDone();
+
+    void trim(Ear& ear);
+
+    // Hair, beard and moustache: Phase4Styling.cpp
+    static void forgetStylingResults();
+    void takeResultOf(const Styling& styling);
+    void offerStyles(const Styling& styling, float popupAfter, float workTime);
+    void wear(const Styling& styling, int style);
+
+    void snipHair();
+    void ScissorAnimation(int count);
+    void HairProcessStart();
+    void showCutStage(int stage);
+    void FinalHair(int style);
+    void TrimmerProcess();
+    void RazorProcess();
+
+    SkeletonAnimation* groom = nullptr;
+    HintAnimation* hintLayer = nullptr;
+    std::array<Sprite*, earTrimmer> hintArrows{};  // each ear has its own
+    std::array<Ear, 2> ears{{
+        {"earHairWild", {267, 430}, {296.14f, 486.04f}, {324, 302}, {369, 322}, {49, 69, 82}},
+        {"earHairWild2", {570, 432}, {618.61f, 483.05f}, {634, 310}, {669, 325}, Color::black},
+    }};
+
+    Particles* hairCutParticle = nullptr;
+    Sprite* extraHair = nullptr;
+    ProgressBar *sprayGauge = nullptr, *sprayDragGauge = nullptr;
+    SoundId toolSoundId = 0;
+};

@@ -1,0 +1,138 @@
+#include "phases/phase3/Spray_Popup.h"
+#include "phases/phase4/Clippings.h"
+#include "phases/phase4/Phase4.h"
+#include "shell/HintAnimation.h"
+
+#include <algorithm>
+
+constexpr Vec2 hisNeck{424, 217}, nozzle{434, 217};
+constexpr float closeUp = 1.2f;
+
+// When the finger lifts he holds still, until his next idle step or mood.
+void Phase4::onTouchesEnded(const Touch& touch) {
+    if (!isOccupied()) groom->clearTracks();
+    ToolPhase::onTouchesEnded(touch);
+}
+
+bool Phase4::isOccupied() const { return ToolPhase::isOccupied() || isPending(&Phase4::HairProcessStart); }
+
+void Phase4::touchTool(int tool, Vec2 finger) {
+    actor->SpecificAnimation("Idle_Left");
+    if (tool == spray && !isSparyDone) prepareInPopup(spray, {makePopup<Spray_Popup>, -toolHome[spray]});
+    else pickUp(tool, finger);
+    Tap_Sound();
+}
+
+void Phase4::pickUp(int tool, Vec2 finger) {
+    take(tool, finger);
+    panelTools[tool]->setOpacity(0);
+    if (tool != earTrimmer) hintArrows[tool]->setOpacity(255);
+
+    switch (Tool(tool)) {
+        case scissors:
+            interruptWith("oh the hair looks so messy lets make it so stylies.mp3");
+            return ZoomIn(hair.point, closeUp);
+        case trimmer:
+            interruptWith("the beard need some trimming use the trimmer.mp3");
+            switchOn(trimmer, "Trimmer Shave.mp3");
+            return ZoomIn(beard.point, closeUp);
+        case spray:
+            sprayGauge->setOpacity(0);
+            cancel(&Phase4::PlayHint);
+            return hintLayer->HideHint();
+        case razor: interruptWith("lets shape up the mustach.mp3"); return ZoomIn(mustache.point, closeUp);
+        case earTrimmer:
+            interruptWith("lets remove the unwanted hair.mp3");
+            switchOn(earTrimmer, "Trimmer Ear.mp3");
+            for (const Ear& ear : ears) ear.arrow->setOpacity(ear.isDone ? 0 : 255);
+    }
+}
+
+void Phase4::switchOn(int tool, const char* hum) {
+    toolSoundId = playEffect(hum);
+    dragTools[tool]->run(forever(pulse(0.1f, 1.05f)));
+}
+
+void Phase4::carry(int tool, const Touch& touch) {
+    constexpr std::array<Tip, toolCount> tips{
+        {{{-130, 130}, 110}, {{-130, 130}, 88}, {{0, 50}, 88}, {{-140, 110}, 110}, {{-60, 120}, 44}}};
+    const Rect tip = DummyMoveAction(touch, tips[tool]);
+    dragTools[tool]->setPosition(touch.at);
+
+    if (tool == scissors && tip.contains(hair.point)) snipHair();
+    if (tool == trimmer && tip.contains(beard.point)) TrimmerProcess();
+    if (tool == spray && tip.contains(hisNeck)) aimSpray();
+    if (tool == razor && tip.contains(mustache.point)) RazorProcess();
+    for (Ear& ear : ears)
+        if (tool == earTrimmer && !ear.isDone && tip.contains(ear.point)) trim(ear);
+}
+
+// Every other time, he minds.
+void Phase4::letGo() {
+    if (randomBelow(2) == 0) actor->show(hisSadness("Man Phase4_Sad.mp3", false));
+}
+
+void Phase4::putAway(int tool) {
+    stopEffect(toolSoundId);
+    extraHair->setOpacity(0);
+    if (isSparyDone) sprayGauge->run(sequence(wait(0.5f), fadeIn(0)));
+    dragTools[tool]->setScale(1);
+    returnTool(tool);
+    if (!isCovered()) ZoomOut();  // he stays close up behind the tool's popups
+}
+
+// The scent: mixed in a popup, and then two puffs at his neck.
+
+void Phase4::fillBottle() {
+    after(0.5f, &Phase4::PlayHint);
+    for (ProgressBar* gauge : {sprayGauge, sprayDragGauge}) {
+        gauge->setColor(bottleColor(FinalBottleNo));
+        gauge->setOpacity(255);
+        gauge->setPercent(100);
+    }
+}
+
+void Phase4::PlayHint() { hintLayer->OneWayHintAnimation(0.2f, toolHome[spray], {428, 145}, 2); }
+
+void Phase4::aimSpray() {
+    dragTools[spray]->setRotation(-5);
+    dragTools[spray]->run(moveTo(0.2f, {454, 50}));
+    after(0.3f, &Phase4::SprayProcess);
+    after(2.3f, &Phase4::SprayDone);
+    setToWork(2.3f);
+}
+
+void Phase4::SprayProcess() {
+    sprayDragGauge->run(sequence(wait(0.2f), &Phase4::PlaySprayPar, fillFromTo(0.5f, 100, 50), wait(0.5f),
+                                 &Phase4::PlaySprayPar, fillFromTo(0.5f, 50, 0)));
+}
+
+void Phase4::PlaySprayPar() {
+    const Color scent = bottleColor(FinalBottleNo);
+    playEffect("spray.mp3");
+    Particles* puff = AddParticle(this, "SprayBottle.plist", nozzle, 9, {.removeOnFinish = true});
+    puff->emission.duration = 0.3f;
+    puff->setColors(scent, scent);
+}
+
+void Phase4::SprayDone() {
+    isSparyDone = false;
+    playEffect("hmmm it smells nice.mp3");
+    bursts->toolBurst({434, 167}, 2, 0.5f);
+    finishTask(spray);
+}
+
+// The ears: the trimmer goes home after each.
+
+void Phase4::trim(Ear& ear) {
+    ear.isDone = true;
+    groom->HideSlot(ear.slot);
+    Particles* clippings = addClippings(this, ear.point, 50, {.removeOnFinish = true});
+    if (isSecondArtSet()) clippings->setColors(ear.darkClippings, ear.darkClippings);
+    bursts->toolBurst(ear.burst, 1, 0.5f);
+
+    dragTools[earTrimmer]->run(moveTo(0.2f, ear.trimmerPlace));
+    shutInputFor(1.1f);
+    setToWork(0.8f);
+    if (std::ranges::all_of(ears, &Ear::isDone)) finishTask(earTrimmer);
+}

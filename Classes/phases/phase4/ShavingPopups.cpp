@@ -1,0 +1,137 @@
+#include "phases/phase4/ShavingPopups.h"
+
+#include "phases/phase4/Clippings.h"
+#include "shell/HintAnimation.h"
+
+constexpr Vec2 toolRest{649, 234};
+constexpr int shavedOpacity = 10;
+
+static std::string hisPicture(std::string_view part) {
+    return format("{}_{}.png", isSecondArtSet() ? "P14" : "P4", part);
+}
+
+void ShavingPopup::init() {
+    createBackground(this, "Common_popupSmall.png");
+    addCloseButton(screenCentre + Vec2{310, 320});
+    createSprite(this, hisPicture("Char"), {364, 461});
+    styledHair = createSprite(this, hisPicture(format("Actual{}{}", shave.name, shave.choice + 1)), shave.styledPlace);
+    styledHair->setOpacity(0);
+    wildHair = createSprite(this, hisPicture(format("Default{}", shave.name)), shave.wildPlace);
+
+    tool = createSprite(this, shave.tool, toolRest);
+    tool->setRotation(30);
+    tool->setAnchor({0.9f, 0.15f});
+    extraHair = addTuft(tool, shave.tuftPlace, 1);
+    extraHair->setRotation(-60);
+    extraHair->setScaleX(shave.tuftWidth);
+
+    hint = add(create<HintAnimation>(), 5);
+    hint->OneWayHintAnimation(0.2f, shave.hintFrom, shave.hintTo, 2);
+}
+
+void ShavingPopup::onTouchesBegan(const Touch& touch) {
+    if (pressCloseButton(touch.at)) return Touch_Disable();
+    if (wildHair->opacity() == 0 || isToolHeld || !tool->contains(touch.at)) return;
+
+    isToolHeld = true;
+    tool->stopAllActions();
+    hint->HideHint();
+    onPickUp();
+}
+
+void ShavingPopup::onTouchesMoved(const Touch& touch) {
+    if (!isToolHeld) return;
+
+    tool->setPosition(touch.at);
+    if (isInContact()) stroke();
+}
+
+void ShavingPopup::onTouchesEnded(const Touch&) {
+    if (isToolHeld) putToolDown();
+}
+
+void ShavingPopup::stroke() {
+    onStroke();
+    showTuft();
+    if (wildHair->opacity() <= shavedOpacity) return finish();
+
+    if (styledHair->opacity() == 0) {
+        run(sequence(wait(shave.warningDelay), SoundAction("be careful.mp3", 2)));
+        onFirstStroke();
+    }
+    wildHair->setOpacity(wildHair->opacity() - shave.opacityPerMove);
+    styledHair->setOpacity(styledHair->opacity() + shave.opacityPerMove);
+}
+
+// At most one a second.
+void ShavingPopup::showTuft() {
+    if (isPending("tuft")) return;
+
+    after(1, "tuft", [] {});
+    extraHair->run(
+        sequence(wait(0.2f), fadeIn(0), wait(shave.tuftStays), scaleTo(0.15f, 1.05f), fadeOut(0), scaleTo(0, 1)));
+}
+
+void ShavingPopup::finish() {
+    shave.isDone = true;
+    wildHair->setOpacity(0);
+    styledHair->setOpacity(255);
+    putToolDown();
+    add(create<ParticleSetup>(), 5)->toolBurst(screenCentre, 0, 1);
+    after(1, &MiniGamePopup::ViewZoomInAtPoint);
+}
+
+void ShavingPopup::putToolDown() {
+    isToolHeld = false;
+    onPutDown();
+    shutInputFor(0.5f);
+    tool->run(moveTo(0.5f, toolRest));
+}
+
+MakeBeard_Popup::MakeBeard_Popup()
+    : ShavingPopup({.name = "Beard",
+                    .choice = WhichBeard,
+                    .isDone = isBeardDone,
+                    .wildPlace = {isSecondArtSet() ? 376 : 375, 371},
+                    .styledPlace = {375, 366},
+                    .tool = "P4_BeardTreamer.png",
+                    .tuftPlace = {25, 95},
+                    .tuftWidth = 1,
+                    .tuftStays = 0.3f,
+                    .hintFrom = {615, 270},
+                    .hintTo = {393, 298},
+                    .opacityPerMove = 2,
+                    .warningDelay = 0.5f}) {}
+
+MakeMustache_Popup::MakeMustache_Popup()
+    : ShavingPopup({.name = "Mustache",
+                    .choice = WhichMustache,
+                    .isDone = isMustacheDone,
+                    .wildPlace = {392, 431},
+                    .styledPlace = {387, 429},
+                    .tool = "P4_Razor.png",
+                    .tuftPlace = {10, 30},
+                    .tuftWidth = 0.8f,
+                    .tuftStays = 0.5f,
+                    .hintFrom = {562.66f, 290.36f},
+                    .hintTo = {378.01f, 398.19f},
+                    .opacityPerMove = 5,
+                    .warningDelay = 0.9f}) {}
+
+// The razor's head, taken as if the razor were not tilted, against the moustache's lower edge.
+bool MakeMustache_Popup::isInContact() const {
+    const Vec2 corner = wildHair->position() - middleOf(wildHair);
+    const Rect head{tool->x() - tool->width(), tool->y() + tool->height() - 30, 30, 30};
+    return head.intersects({corner.x, corner.y, 200, 10});
+}
+
+void MakeMustache_Popup::onStroke() {
+    constexpr int RazorSoundTag = 1;
+    if (!runsAction(RazorSoundTag)) run(SoundAction("Razor shaving.mp3", 0.29f), RazorSoundTag);
+}
+
+void MakeMustache_Popup::playHairPar() {
+    Particles* hairParticle = addClippings(this, {394, 473}, 20, {.removeOnFinish = true});
+    hairParticle->setScale(0.5f);
+    if (isSecondArtSet()) hairParticle->setPicture("P1HairCut1.png");
+}

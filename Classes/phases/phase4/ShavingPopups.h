@@ -1,0 +1,73 @@
+#pragma once
+
+#include "story/MiniGamePopup.h"
+
+class HintAnimation;
+
+// His face close up. Every move of the tool over the wild hair fades it a little into the style that was chosen.
+class ShavingPopup : public MiniGamePopup {
+protected:
+    struct Shave {
+        const char* name;  // as in "P4_DefaultBeard.png"
+        int choice;
+        bool& isDone;
+        Vec2 wildPlace, styledPlace;
+        const char* tool;
+        Vec2 tuftPlace;
+        float tuftWidth, tuftStays;
+        Vec2 hintFrom, hintTo;
+        int opacityPerMove;
+        float warningDelay;
+    };
+    explicit ShavingPopup(const Shave& shave) : shave(shave) {}
+
+    void init() override;
+
+    virtual bool isInContact() const = 0;
+    virtual void onPickUp() {}
+    virtual void onPutDown() {}
+    virtual void onStroke() {}
+    virtual void onFirstStroke() {}
+
+    Sprite *wildHair = nullptr, *tool = nullptr;
+
+private:
+    void onTouchesBegan(const Touch& touch) override;
+    void onTouchesMoved(const Touch& touch) override;
+    void onTouchesEnded(const Touch& touch) override;
+
+    void stroke();
+    void showTuft();
+    void finish();
+    void putToolDown();
+
+    const Shave shave;
+    HintAnimation* hint = nullptr;
+    Sprite *styledHair = nullptr, *extraHair = nullptr;
+    bool isToolHeld = false;
+};
+
+// The trimmer hums for as long as it is held.
+class MakeBeard_Popup : public ShavingPopup {
+public:
+    MakeBeard_Popup();
+
+private:
+    bool isInContact() const override { return tool->overlaps(wildHair); }
+    void onPickUp() override { trimSoundId = loopEffect("Trimmer Shave.mp3"); }
+    void onPutDown() override { stopEffect(trimSoundId); }
+
+    SoundId trimSoundId = 0;
+};
+
+// The razor is heard only while it scrapes.
+class MakeMustache_Popup : public ShavingPopup {
+public:
+    MakeMustache_Popup();
+
+private:
+    bool isInContact() const override;
+    void onStroke() override;
+    void onFirstStroke() override { after(0.2f, &MakeMustache_Popup::playHairPar); }
+    void playHairPar();
+};

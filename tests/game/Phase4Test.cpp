@@ -1,0 +1,137 @@
+#include "phases/phase4/Phase4.h"
+
+#include "story/Looks.h"
+#include "tests/game/GameTest.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ElementsAre;
+
+// How to get through each styled task's popups. The rub ends just after the close-up has been won.
+struct Styled {
+    const char *toTarget, *choosing, *making, *rub;
+};
+constexpr Styled haircut{"drag P4_PTool1.png 560,530", "ChooseHairStyle_Popup", "MakeHairStyle_Popup",
+                         "down P4_MoveTool1.png\nrub 420,470 480,510 1.1\nup"},
+    beardTrim{"drag P4_PTool2.png 570,110", "ChooseBeard_Popup", "MakeBeard_Popup",
+              "down P4_BeardTreamer.png\nrub 380,200 520,300 2.15\nup"},
+    shave{"drag P4_PTool4.png 590,210", "ChooseMustache_Popup", "MakeMustache_Popup",
+          "down P4_Razor.png\nrub 430,290 530,310 0.9\nup"};
+
+constexpr auto mixScent = R"(
+tap P4_PTool3.png
+until node Spray_Popup
+until input
+drag P4_PanelBottal_1.png P4_Bowl_2.png
+wait 3.1
+drag P4_PanelBottal_2.png P4_Bowl_2.png
+wait 3.1
+drag P4_PanelBottal_3.png P4_Bowl_2.png
+wait 3.1
+drag P4ladle.png P4_Bowl_2.png
+expect global isSparyDone true
+)";
+
+class Level4 : public GameTest {
+protected:
+    void enter(int level = 4) { play(format("open Phase4 {}\nuntil scene Phase4\nback\nwait 4.1", level)); }
+    void offer(const Styled& task) {
+        play(format("until input\n{}\nuntil node {}\nuntil input", task.toTarget, task.choosing));
+    }
+    void win(const Styled& task) {
+        offer(task);
+        play(format("tap 255,316\nuntil node {}\nuntil input\n{}", task.making, task.rub));
+    }
+
+    // All that can be seen of his hair, his beard and his moustache.
+    static std::vector<std::string> worn() {
+        std::vector<std::string> slots{"procces/1",   "procces/2",   "procces/1-2",
+                                       "procces/2-2", "earHairWild", "earHairWild2"};
+        for (const char* set : {"1 to 10", "11 to 20"}) {
+            for (const char* wild : {"hair_df", "massy_hair", "beard_0", "mustache_0"})
+                slots.push_back(format("{} {}", set, wild));
+            for (const char* styles : {"hair_0%d", "beard_0%d", "mustache_0%d"})
+                for (const auto& style : numbered(styles, 1, 4)) slots.push_back(format("{} {}", set, style));
+        }
+        std::erase_if(slots, [](const auto& slot) { return find<SkeletonAnimation>()->findSlot(slot)->color.a == 0; });
+        return slots;
+    }
+    static float zoom() { return find<SkeletonAnimation>()->parent()->scale().x; }
+};
+
+}  // namespace
+
+TEST_F(Level4, HeWearsWhatWasChosenInEitherArtSet) {
+    for (const int level : {4, 14}) {
+        enter(level);
+        EXPECT_THAT(worn(), ElementsAre("earHairWild", "earHairWild2", hairSlot("hair_df"), hairSlot("massy_hair"),
+                                        hairSlot("beard_0"), hairSlot("mustache_0")));
+        for (const Styled& task : {haircut, beardTrim, shave}) {
+            win(task);
+            play("wait 4");
+        }
+        play("drag P4_PTool5.png 327,310");
+        EXPECT_THAT(worn(),
+                    ElementsAre("earHairWild2", hairSlot("hair_03"), hairSlot("beard_03"), hairSlot("mustache_03")));
+    }
+}
+
+TEST_F(Level4, TheViewStaysCloseBehindAPopupAndDrawsBackIfItIsClosed) {
+    enter();
+    offer(beardTrim);
+    EXPECT_FLOAT_EQ(zoom(), 1.2f);
+    play("tap Common_Close.png\nwait 1");
+    EXPECT_FLOAT_EQ(zoom(), 1);
+}
+
+TEST_F(Level4, TheBackKeyThrowsAwayAResultThatWasNotHandedOver) {
+    enter();
+    offer(haircut);
+    play("tap 255,316\nexpect global isHairselected true\nback\nexpect global isHairselected false");
+    win(shave);
+    play("until input\nexpect global isMustacheDone true\nback\nexpect global isMustacheDone false");
+    play(std::string(mixScent) + "back\nexpect global isSparyDone false");
+}
+
+TEST_F(Level4, AMixedScentOutlivesTheBackKeyButNotTheVisit) {
+    enter();
+    play(std::string(mixScent) + "until played \"pop up Window close.mp3\"\nback\nexpect not node Spray_Popup\nwait 1");
+    offer(shave);
+    play("back\nexpect global isSparyDone true");
+
+    isBeardDone = true;
+    enter();
+    play("expect global isSparyDone false\nexpect global isBeardDone false");
+}
+
+TEST_F(Level4, TheHaircutSurvivesTheBackKeyAndATouchOnTheScissors) {
+    enter();
+    win(haircut);
+    play("until global isHairStyleDone false\nback\nexpect not node MakeHairStyle_Popup\nwait 0.3\nuntil input within "
+         "0.5");
+    play("tap 96,775\nwait 2.5");
+    EXPECT_THAT(worn(), testing::Contains("1 to 10 hair_03"));
+}
+
+TEST_F(Level4, AFinishedShaveCannotBeFinishedAgain) {
+    enter();
+    win(beardTrim);
+    play(
+        "until input\ndown P4_BeardTreamer.png\nexpect not looping \"Trimmer Shave.mp3\"\nrub 380,200 520,300 1.5\nup");
+    play("expect not node MakeBeard_Popup\nexpect global isBeardDone false");
+}
+
+TEST_F(Level4, AChecklistThatIsOpenAtTheEndLeavesTheHomeButtonAlive) {
+    enter();
+    for (const Styled& task : {haircut, beardTrim}) {
+        win(task);
+        play("wait 4");
+    }
+    play(std::string(mixScent) + "until not node Spray_Popup\ndrag P4_PTool3.png 424,160\nwait 3.1");
+    play("drag P4_PTool5.png 327,310\nwait 1.4\ndrag P4_PTool5.png 630,312");
+    win(shave);
+    play("until not node MakeMustache_Popup\ntap Common_CheckPanel.png\nexpect global Popupopen true");
+    play("until scene LevelScreenNew within 19\nexpect global Popupopen false\nexpect input");
+}

@@ -52,8 +52,12 @@ const Wardrobe& herWardrobe() {
 SkeletonAnimation* Wardrobe::createFigure(Node* parent, Vec2 position, int z, Hair hair) const {
     SkeletonAnimation* figure = createSkeletonAnimation(parent, rig, 1, position, z);
     styleHair(figure, hair);
-    for (int i = 0; i < categoryCount; ++i) change(figure, i, categories[i].worn);
+    MainTain(figure);
     return figure;
+}
+
+void Wardrobe::MainTain(SkeletonAnimation* figure) const {
+    for (int i = 0; i < categoryCount; ++i) change(figure, i, categories[i].worn);
 }
 
 void Wardrobe::change(SkeletonAnimation* figure, int category, int number) const {

@@ -24,6 +24,8 @@ struct Wardrobe {
 
     // The figure in the present outfit, standing still.
     SkeletonAnimation* createFigure(Node* parent, Vec2 position, int z, Hair hair) const;
+    // Dresses it from the outfit numbers.
+    void MainTain(SkeletonAnimation* figure) const;
     // Shows that garment in place of the category's others. 0 is none.
     void change(SkeletonAnimation* figure, int category, int number) const;
 };

@@ -1,0 +1,148 @@
+#include "GameTest.h"
+#include "dressup/Wardrobe.h"
+#include "engine/platform/Files.h"
+#include "shell/FramedPhoto.h"
+
+#include <filesystem>
+#include <set>
+
+class DressUp : public GameTest {
+protected:
+    using Names = std::set<std::string>;
+
+    void enter(const char* screen) { play(format("open {0}\nuntil scene {0}\nwait 1.6", screen)); }
+
+    static SkeletonAnimation* figureOf(const Wardrobe& wardrobe) {
+        return dynamic_cast<SkeletonAnimation*>(drive::nodesShowing(format("{}.json", wardrobe.rig)).at(0));
+    }
+
+    static Names garmentsOn(const Wardrobe& wardrobe) {
+        Names worn;
+        const auto note = [&](const std::string& name) {
+            const auto* slot = figureOf(wardrobe)->findSlot(name);
+            if (slot && slot->color.a > 0) worn.insert(name);
+        };
+        for (const auto& category : wardrobe.categories) {
+            for (const char* slot : category.plain) note(slot);
+            for (const char* slot : category.slots)
+                for (const std::string& name : numbered(slot, 1, wardrobe.garmentsEach)) note(name);
+        }
+        return worn;
+    }
+
+    Names animationsSeen(const Wardrobe& wardrobe, int seconds) {
+        Names seen;
+        for (int i = 0; i < 2 * seconds; ++i) {
+            play("wait 0.5");
+            seen.emplace(figureOf(wardrobe)->currentAnimation(1));
+        }
+        return seen;
+    }
+
+    static bool isSad(const Wardrobe& wardrobe) { return figureOf(wardrobe)->currentAnimation(1).starts_with("Sad"); }
+
+    // Of the saved photo, at a point with y up.
+    void expectScreenToMatchPhotoAt(Vec2 point) {
+        const Image photo = Image::load(files().writablePath(photoFile));
+        ASSERT_EQ(Vec2(photo.width, photo.height), designSize);
+        const Color color = photo.at(int(point.x), photo.height - 1 - int(point.y));
+        play(format("expect pixel {},{} #{:02x}{:02x}{:02x}", point.x, point.y, color.r, color.g, color.b));
+    }
+};
+
+TEST_F(DressUp, HerOutfitGoesWithHerToTheGardenAndTheBooth) {
+    enter("GirlDressUp");
+    EXPECT_EQ(garmentsOn(herWardrobe()), (Names{"femaleShirt_default copy", "Defalt_Pent", "L", "R"}));
+
+    play("tap GD_PanelCap2.png\nuntil input\ntap GD_PanelCap4.png\nuntil input\n"
+         "tap GD_button5_0.png\nuntil input\ntap GD_PanelShoes1.png\ntap GD_PanelShoes3.png\nwait 0.6");
+    const Names outfit{"hat_4", "hat_ back part 4", "femaleShirt_default copy", "Defalt_Pent", "shoe_3"};
+    EXPECT_EQ(garmentsOn(herWardrobe()), outfit);
+
+    for (const char* screen : {"PaintDressupView", "cameraView"}) {
+        enter(screen);
+        EXPECT_EQ(garmentsOn(herWardrobe()), outfit) << screen;
+    }
+}
+
+TEST_F(DressUp, ATieFromAnEarlierVisitComesOffAtTheFirstTap) {
+    BTeiNo = 3;
+    BShoesNo = 2;
+    enter("BoyDressUp");
+    EXPECT_EQ(garmentsOn(hisWardrobe()), (Names{"Tie_3", "bundi", "pent", "L_Shoes_2", "R_Shoes_2"}));
+
+    play("tap BD_PanelTie3.png\nuntil input");
+    EXPECT_EQ(garmentsOn(hisWardrobe()), (Names{"bundi", "pent", "L_Shoes_2", "R_Shoes_2"}));
+}
+
+TEST_F(DressUp, TheOtherLookChangesTheirHairButNotInTheBooth) {
+    const auto shows = [](const Wardrobe& wardrobe, const char* slot) {
+        return figureOf(wardrobe)->findSlot(slot)->color.a > 0;
+    };
+    whichPaintView = 2;
+    enter("PaintDressupView");
+    EXPECT_TRUE(shows(hisWardrobe(), "Hair_1") && shows(herWardrobe(), "Hair_4"));
+    EXPECT_FALSE(shows(hisWardrobe(), "Hair_2") || shows(herWardrobe(), "Hair_3"));
+
+    enter("cameraView");
+    EXPECT_TRUE(shows(herWardrobe(), "Hair_3"));
+    EXPECT_FALSE(shows(herWardrobe(), "Hair_4") || shows(herWardrobe(), "HairBack_1"));
+}
+
+TEST_F(DressUp, HeStaysSadUntilATouchCheersHimUpForAWhile) {
+    enter("BoyDressUp");
+    play("wait 36");
+    EXPECT_FALSE(isSad(hisWardrobe()));
+    play("wait 1");
+    for (const std::string& animation : animationsSeen(hisWardrobe(), 15)) EXPECT_TRUE(animation.starts_with("Sad"));
+
+    play("tap 100,600\nwait 39");
+    EXPECT_FALSE(isSad(hisWardrobe()));
+    play("wait 2");
+    EXPECT_TRUE(isSad(hisWardrobe()));
+}
+
+TEST_F(DressUp, TheBrideStrikesBothOfHerPoses) {
+    enter("cameraView");
+    const Names seen = animationsSeen(herWardrobe(), 120);
+    EXPECT_TRUE(seen.contains("Happy") && seen.contains("Happy_EB"));
+}
+
+TEST_F(DressUp, PhotosAreUprightAndLeaveOutTheControls) {
+    enter("BoyDressUp");
+    play("tap save-button.png\nback\nuntil scene PaintDressupView");
+    enter("BoyDressUp");
+    for (Vec2 point : {Vec2{690, 720}, Vec2{220, 900}}) expectScreenToMatchPhotoAt(point);
+
+    enter("cameraView");
+    play("tap camera_galleryThumb2.png\nwait 12\ntap camera_camerabutton.png\nwait 0.8\nback\n"
+         "tap camera_gallerybutton.png\nwait 0.5");
+    for (Vec2 point : {Vec2{600, 1000}, Vec2{384, 349}, Vec2{450, 30}}) expectScreenToMatchPhotoAt(point);
+}
+
+TEST_F(DressUp, PlayGoesOnWhenAPhotoCannotBeWritten) {
+    std::filesystem::create_directories(files().writablePath(photoFile) + "/in the way");
+
+    enter("GirlDressUp");
+    play("tap save-button.png\nexpect shown frame.png\nwait 4.6\ntap GD_PanelCap1.png\nexpect global GCapNo 1");
+    enter("cameraView");
+    play("tap camera_camerabutton.png\nwait 0.8\ntap stng_Close.png\nexpect not shown cameraView_frame.png");
+}
+
+TEST_F(DressUp, TheEaselShowsTheLastColouringIfItCanBeRead) {
+    const std::string colouring = files().writablePath("paintViewIMG.png");
+    enter("PaintDressupView");
+    isPaintDone = true;
+
+    files().replace(colouring, "garbled");
+    enter("PaintDressupView");
+    play("expect shown PDL_board_IMage.png");
+
+    Image(768, 1024, {200, 30, 90}).save(colouring);
+    enter("PaintDressupView");
+    play("expect pixel 100,620 #c81e5a");
+
+    whichPaintView = 2;  // it belongs to the other look
+    enter("PaintDressupView");
+    play("expect shown PDL_board_IMage.png");
+}

@@ -38,6 +38,9 @@
 #include "phases/phase9/Phase9.h"
 #include "phases/phase9/PlateSelection.h"
 #include "phases/phase9/ViolinPopup.h"
+#include "phases/phase10/FlowerMaking.h"
+#include "phases/phase10/GiftSelection.h"
+#include "phases/phase10/Phase10.h"
 #include "story/phase1/MakeBreakfast_Popup.h"
 #include "story/phase1/MakeShoes_Popup.h"
 #include "story/phase1/Phase1.h"
@@ -63,6 +66,7 @@ static const Screen screens[] = {
     {"Phase6", 6, Screen::onMap, createScene<Phase6>},
     {"Phase8", 8, Screen::onMap, createScene<Phase8>},
     {"Phase9", 9, Screen::onMap, createScene<Phase9>},
+    {"Phase10", 10, Screen::onMap, createScene<Phase10>},
     {"NewAdd3", 14, Screen::onMap, createScene<NewAdd3>},
     {"NewAdd5", 15, Screen::onMap, createScene<NewAdd5>},
     {"NewAdd6", 16, Screen::onMap, createScene<NewAdd6>},
@@ -98,6 +102,9 @@ static const std::vector<PopupEntry> popups = {
     {"ViolinPopup", "Phase9", createPopup<ViolinPopup>},
     {"PlateSelection", "Phase9", createPopup<PlateSelection>},
     {"BottlePopup", "Phase9", createPopup<BottlePopup>},
+    {"FlowerSelection", "Phase10", createPopup<FlowerSelection>},
+    {"FlowerMaking", "Phase10", createPopup<FlowerMaking>},
+    {"RingSelection", "Phase10", createPopup<RingSelection>},
     {"FailedPopup", "NewAdd3", createPopup<FailedPopup>},
 };
 // clang-format on

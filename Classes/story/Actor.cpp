@@ -38,11 +38,11 @@ void Actor::playAnimation() {
     hasShownOnce = false;
     const float length = play(pick(idling.cues), false);
     if (idling.lasts > 0) {
-        figure->addAnimation(track, "Idle", true);
+        figure->addAnimation(track, idling.rest, true);
         return idleAfter(idling.lasts);
     }
-    for (int i = 0; i < restsBetweenIdleSteps; ++i) figure->addAnimation(track, "Idle", false);
-    idleAfter(length + restsBetweenIdleSteps * figure->GetAnimationDuration("Idle") + idling.linger);
+    for (int i = 0; i < restsBetweenIdleSteps; ++i) figure->addAnimation(track, idling.rest, false);
+    idleAfter(length + restsBetweenIdleSteps * figure->GetAnimationDuration(idling.rest) + idling.linger);
 }
 
 void Actor::show(const Mood& mood) {

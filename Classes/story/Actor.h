@@ -11,9 +11,10 @@ struct Mood {
     };
     std::vector<Cue> cues;
     bool loops = false;
-    float linger = 0;      // seconds added to the wait before the next idle step
-    float lasts = 0;       // if set, the next idle step comes after this long, whatever the animation's length
-    bool ringsOn = false;  // its voice outlasts it, and only its own next showing cuts that off
+    float linger = 0;           // seconds added to the wait before the next idle step
+    float lasts = 0;            // if set, the next idle step comes after this long, whatever the animation's length
+    bool ringsOn = false;       // its voice outlasts it, and only its own next showing cuts that off
+    const char* rest = "Idle";  // of an idling: what is played between its cues
 
     // The same voice for each.
     static Mood voiced(const char* voice, std::initializer_list<const char*> animations, bool loops = false);
@@ -45,6 +46,8 @@ public:
     bool isDwelling() const { return dwelling; }
     // Over and over, until the next order.
     void keepPlaying(const char* animation);
+    // Over and over, until the next idle step, which comes when it would have.
+    void keepPlayingUntilIdle(const char* animation) { play({animation}, true); }
     // Cuts off its voice.
     void hush() { stopEffect(voiceId); }
 

@@ -8,9 +8,10 @@ void Gaze::addHisEyes(SkeletonAnimation* man, float reach) {
 }
 
 void Gaze::addHerEyes(SkeletonAnimation* girl, float reach) {
-    const Eye both{girl, "Eye_Ball_Blue", "Eye_Ball_Blue", isSecondArtSet() ? "p20.png" : "p10.png", reach};
-    girl->setTexture(both.picture, both.slot);  // or they would change colour at the first touch
-    add(both);
+    const bool amber = isSecondArtSet();
+    girl->ShowSlot("Eye_Ball_Blue", !amber);
+    girl->ShowSlot("Eye_Ball_Red", amber);
+    add({girl, "Eye_Ball_Blue", amber ? "Eye_Ball_Red" : "Eye_Ball_Blue", amber ? "p20.png" : "p10.png", reach});
 }
 
 void Gaze::eye_Rotation_Begin(Vec2 finger, float start) {

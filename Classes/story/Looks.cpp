@@ -24,9 +24,13 @@ void tousle(SkeletonAnimation* man) {
     man->ShowSlot(hairSlot("massy_hair"));
 }
 
+void dressHerHair(SkeletonAnimation* girl) {
+    girl->ShowSlot("Hair_3", !isSecondArtSet());
+    girl->ShowSlot("Hair_4", isSecondArtSet());
+}
+
 void seatHer(SkeletonAnimation* girl) {
     for (const char* slot : {"L_Leg", "R_Leg", "L_shoes", "R_Shoes"}) girl->HideSlot(slot);
     girl->HideSlotSubStr("ring-box-");
-    girl->ShowSlot("Hair_3", !isSecondArtSet());
-    girl->ShowSlot("Hair_4", isSecondArtSet());
+    dressHerHair(girl);
 }

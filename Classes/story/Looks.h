@@ -15,5 +15,7 @@ void wearSecondHair(SkeletonAnimation* man);
 // Takes off all that can be chosen for him, and ruffles his hair.
 void tousle(SkeletonAnimation* man);
 
+// The art set's fringe or plaits.
+void dressHerHair(SkeletonAnimation* girl);
 // For a car or a table: without her legs and her ring boxes, and with the art set's hair.
 void seatHer(SkeletonAnimation* girl);

@@ -2,8 +2,6 @@
 
 #include "story/StoryPhase.h"
 
-constexpr std::array<Vec2, 4> optionPlaces{{{255, 605}, {518, 605}, {255, 316}, {521, 321}}};
-
 ChooseHairStyle_Popup::ChooseHairStyle_Popup()
     : ChoosePopup({.pictures = "P1_Char%d.png",
                    .secondSetPictures = "P11_Char%d.png",
@@ -44,16 +42,16 @@ ChooseMustache_Popup::ChooseMustache_Popup()
                    .promptDelay = 0.5f}) {}
 
 void ChoosePopup::init() {
-    createSprite(this, "Common_popup.png", screenCentre + Vec2{0, offer.cardRise});
-    addCloseButton(screenCentre + Vec2{310, 410});
+    createSprite(this, offer.layout.card, screenCentre + Vec2{0, offer.cardRise});
+    addCloseButton(offer.layout.closeButton);
 
     const char* pictures = isSecondArtSet() ? offer.secondSetPictures : offer.pictures;
     for (int i = 0; i < std::ssize(options); ++i)
-        options[i] = createSprite(this, getFormatedString(pictures, i + 1), optionPlaces[i]);
+        options[i] = createSprite(this, getFormatedString(pictures, i + 1), offer.layout.options[i]);
 
     const char* title = KivMultiLanguageString(offer.title);  // first, because it settles the language
     const char* font = languageNeedsSystemFont() ? "arial" : "Vanib.ttf";
-    createLabel(this, title, {.font = font, .size = offer.titleSize, .color = {135, 0, 4}}, {375, 793});
+    createLabel(this, title, {.font = font, .size = offer.titleSize, .color = {135, 0, 4}}, offer.layout.title);
     Start_Vocal(offer.prompt, offer.promptDelay);
 }
 
@@ -69,6 +67,8 @@ void ChoosePopup::choose(int option) {
     Tap_Sound();
     offer.isSelected = true;
     offer.choice = offer.firstChoice + option;
-    options[option]->run(sequence(scaleTo(0.1f, {1, 0.9f}), scaleTo(0.1f, 1)));
-    after(0.5f, &MiniGamePopup::ViewZoomInAtPoint);
+    showChoice(options[option]);
+    after(offer.closeDelay, &MiniGamePopup::ViewZoomInAtPoint);
 }
+
+void ChoosePopup::showChoice(Sprite* chosen) { chosen->run(sequence(scaleTo(0.1f, {1, 0.9f}), scaleTo(0.1f, 1))); }

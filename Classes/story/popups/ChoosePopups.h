@@ -2,9 +2,14 @@
 
 #include "story/MiniGamePopup.h"
 
-// Offers four looks for him. A tap on one records it and closes the popup.
+// Offers four looks for him, or four gifts for her. A tap on one records it and closes the popup.
 class ChoosePopup : public MiniGamePopup {
 protected:
+    struct Layout {
+        const char* card = "Common_popup.png";
+        Vec2 closeButton{694, 922}, title{375, 793};
+        std::array<Vec2, 4> options{{{255, 605}, {518, 605}, {255, 316}, {521, 321}}};
+    };
     struct Offer {
         const char *pictures, *secondSetPictures;  // with %d, from 1
         const char* title;
@@ -13,9 +18,14 @@ protected:
         bool& isSelected;
         int& choice;
         int firstChoice = 0;
-        float promptDelay = 1, cardRise = 0;
+        float promptDelay = 1, cardRise = 0, closeDelay = 0.5f;
+        Layout layout = {};
     };
     explicit ChoosePopup(const Offer& offer) : offer(offer) {}
+
+    virtual void showChoice(Sprite* chosen);
+
+    std::array<Sprite*, 4> options{};
 
 private:
     void init() override;
@@ -24,7 +34,6 @@ private:
     void choose(int option);
 
     const Offer offer;
-    std::array<Sprite*, 4> options{};
     bool isChosen = false;
 };
 

@@ -6,6 +6,8 @@ constexpr Vec2 playPlace{661, 469};
 constexpr float titleScale = 0.65f;
 constexpr int switchBusyTag = 10, switchFreeTag = 1;
 
+static Vec2 switchScale() { return {1, isIphone5 ? 0.8f : 1}; }
+
 void MainScreen::init() {
     countLevel = 0;
     isKeybackTR = false;
@@ -33,7 +35,7 @@ Sprite* MainScreen::addSwitch(const SoundSwitch& which, Vec2 place, float enters
     Sprite* toggle = createSprite(this, which.picture(), place, 10);
     which.apply();
 
-    const Vec2 rest{1, isIphone5 ? 0.8f : 1}, swollen = rest + 0.1f;
+    const Vec2 rest = switchScale(), swollen = rest + 0.1f;
     toggle->setScale(0);
     toggle->run(
         sequence(wait(entersAt), backOut(scaleTo(0.5f, rest)),
@@ -100,7 +102,7 @@ void MainScreen::onTouchesBegan(const Touch& touch) {
 
 void MainScreen::pressPlay() {
     playEffect("Tool Complate Particle.mp3");
-    playButton->run(sequence(pulse(0.2f, 1.1f, 0.8f), &MainScreen::Navigate));
+    playButton->run(sequence(pulse(0.2f, 1.1f * layoutScale, 0.8f * layoutScale), &MainScreen::Navigate));
     playBurst->setPosition(playButton->position());
     playBurst->restart();
 
@@ -112,7 +114,7 @@ void MainScreen::pressPlay() {
 void MainScreen::singTitle() {
     Start_Vocal();
     background->run(wait(3));
-    titleSprite->run(sequence(scaleTo(0.3f, 0.75f * layoutScale), scaleTo(0.3f, titleScale)));
+    titleSprite->run(pulse(0.3f, 0.75f * layoutScale, titleScale * layoutScale));
 }
 
 void MainScreen::propose() {
@@ -128,7 +130,7 @@ void MainScreen::flip(Sprite* toggle, const SoundSwitch& which) {
 
     Tap_Sound();
     toggle->setTag(switchBusyTag);
-    toggle->run(sequence(pulse(0.2f, 1.1f), TagChange(switchFreeTag)));
+    toggle->run(sequence(pulse(0.2f, 1.1f * switchScale(), switchScale()), TagChange(switchFreeTag)));
     which.flip();
     toggle->setPicture(which.picture());
 }

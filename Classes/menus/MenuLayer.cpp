@@ -4,6 +4,7 @@ constexpr int aboveEverything = 100000000;
 
 void MenuLayer::addMoreGamesButton(int raisedBy, Vec2 hiddenScale, Vec2 scale) {
     moreGamesButton = createSprite(this, "MoreAppBtn.png", designSize + Vec2{-80, raisedBy - 80}, aboveEverything);
+    moreGamesScale = scale;
     moreGamesButton->setScale(hiddenScale);
     moreGamesButton->run(sequence(wait(1.1f), together(backOut(jumpBy(1, {0, 0}, 50, 3)), scaleTo(0.3f, scale))));
 }
@@ -11,7 +12,7 @@ void MenuLayer::addMoreGamesButton(int raisedBy, Vec2 hiddenScale, Vec2 scale) {
 void MenuLayer::pressMoreGames(Vec2 point, std::string_view tapSound) {
     if (!moreGamesButton->contains(point)) return;
 
-    TapEffect(moreGamesButton);
+    TapEffect(moreGamesButton, moreGamesScale);
     playEffect(tapSound);
     Touch_Disable();
     run(sequence(wait(0.4f), &MenuLayer::Touch_Enable, openMoreGamesLink));

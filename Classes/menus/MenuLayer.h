@@ -11,6 +11,7 @@ protected:
 
 private:
     Sprite* moreGamesButton = nullptr;
+    Vec2 moreGamesScale{1};
 };
 
 // How the maps' corner buttons come in, and how they answer a tap.

@@ -4,7 +4,9 @@
 #include "shell/Factories.h"
 #include "shell/Language.h"
 
-Action pulse(float secondsEach, float peak, float rest) {
+Action pulse(float secondsEach, float peak, float rest) { return pulse(secondsEach, Vec2{peak}, Vec2{rest}); }
+
+Action pulse(float secondsEach, Vec2 peak, Vec2 rest) {
     return sequence(scaleTo(secondsEach, peak), scaleTo(secondsEach, rest));
 }
 
@@ -14,7 +16,7 @@ Action bob(float secondsEach, Vec2 offset) {
 
 static Action swell(float secondsEach) { return pulse(secondsEach, 1.1f * DesignScaleMean(), DesignScaleMean()); }
 
-void TapEffect(Node* node) { node->run(backOut(swell(0.2f)), TapActionTag); }
+void TapEffect(Node* node, Vec2 rest) { node->run(backOut(pulse(0.2f, 1.1f * rest, rest)), TapActionTag); }
 void ScaleInOutEffect(Node* node) { node->run(forever(swell(0.5f)), PulseActionTag); }
 void ScaleInOutEffectOnce(Node* node) { node->run(swell(0.2f), PulseActionTag); }
 

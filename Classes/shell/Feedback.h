@@ -20,11 +20,12 @@ constexpr int TapActionTag = 555, MoveActionTag = 5555, PulseActionTag = 5556;
 
 // To one scale and then to another, in the same time each.
 Action pulse(float secondsEach, float peak, float rest = 1);
+Action pulse(float secondsEach, Vec2 peak, Vec2 rest);  // for what is shown squeezed
 // There and back for ever.
 Action bob(float secondsEach, Vec2 offset);
 
 // These three leave the node at the design scale, whatever its scale was.
-void TapEffect(Node* node);
+void TapEffect(Node* node, Vec2 rest = {1, 1});
 void ScaleInOutEffect(Node* node);
 void ScaleInOutEffectOnce(Node* node);
 // About the node's own scale, unless it is pulsing already.

@@ -39,6 +39,15 @@ float SkeletonAnimation::GetAnimationDuration(std::string_view name) const {
     return animation ? animation->duration : 0;
 }
 
+void SkeletonAnimation::PrintAnimationName() const {
+    float total = 0;
+    for (const Animation& animation : data().animations) {
+        trace("{},{:f}", animation.name, animation.duration);
+        total += animation.duration;
+    }
+    trace("Total Time : {:.2f}", total);
+}
+
 std::string SkeletonAnimation::GetRandomTapAnimation() {
     const auto anyCase = [](unsigned char letter) { return std::tolower(letter); };
     std::vector<std::string> taps;

@@ -31,6 +31,8 @@ public:
 
     // 0 when there is none of exactly that name.
     float GetAnimationDuration(std::string_view name) const;
+    // Logs each animation's length, and their sum.
+    void PrintAnimationName() const;
     bool CompareRunningAnimation(std::string_view name) const { return !name.empty() && currentAnimation(0) == name; }
     // One whose name has "tap" in it, or "NOTFOUND".
     std::string GetRandomTapAnimation();

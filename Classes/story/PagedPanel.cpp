@@ -26,6 +26,7 @@ std::vector<Vec2> PagedPanel::createUprightTray() {
                    createSprite(this, "Common_Down.png", {layout.x, layout.downArrow})};
 
     std::vector<Vec2> slots;
+    slots.reserve(layout.rows.size());
     for (const float y : layout.rows) slots.emplace_back(layout.x, y);
     return slots;
 }

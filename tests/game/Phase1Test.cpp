@@ -110,6 +110,14 @@ TEST_P(Level1LastTask, EndsTheLevelAndInputStaysShut) {
 }
 INSTANTIATE_TEST_SUITE_P(Any, Level1LastTask, testing::Range(0, StoryPhase::toolCount));
 
+TEST_P(Level1ArtSet, HeKeepsHisHairWhileItIsCombed) {
+    enter(GetParam());
+    play(tasks[Phase1::comb].substr(0, tasks[Phase1::comb].find("wait 2.7")) + "wait 1");
+    EXPECT_THAT(worn({"procces/1", "procces/2"}), ElementsAre("procces/1"));
+    play("wait 1");
+    EXPECT_THAT(worn({"procces/1", "procces/2"}), ElementsAre("procces/2"));
+}
+
 TEST_P(Level1ArtSet, HeWearsWhatWasChosen) {
     enter(GetParam());
     const std::string set = GetParam() == 1 ? "1 to 10 " : "11 to 20 ";
@@ -142,6 +150,17 @@ TEST_F(Level1, TheWaitingSpoonLeavesAndReturnsWithTheToolPanel) {
     play("drag P1_PTool5.png 500,300\nuntil input\nexpect shown P1_MoveTool5.png at 655,209");
     play("drag P1_PTool3.png 251,576\nuntil input\nexpect not shown P1_MoveTool5.png");
     play("tap CheckList_right.png\nuntil input\nexpect shown P1_MoveTool5.png at 655,209");
+}
+
+TEST_F(Level1, AChecklistThatDiesOpenLeavesTheNextHomeButtonAlive) {
+    enter(1);
+    play("tap Common_CheckPanel.png\nwait 1\nexpect global Popupopen true");
+    play("open Phase2 2\nuntil scene Phase2\nuntil not node StoryView\nwait 1");
+    play("tap Setting_2_11.png\nuntil scene LoadingScene within 3");
+}
+
+TEST_F(Level1, AStoryThatIsClosedJustBeforeItsSecondPageDoesNotReadIt) {
+    play("open Phase1 1\nwait 6.7\nback\nwait 2\nexpect played story_1_1.mp3\nexpect not played story_1_2.mp3");
 }
 
 TEST_F(Level1, TheRoomFillsTheScreenWhicheverToolIsHeld) {

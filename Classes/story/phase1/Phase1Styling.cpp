@@ -33,15 +33,14 @@ void Phase1::HairProcessStep1() {
 
 void Phase1::HairProcessStep2() { run(SoundAction("comb.mp3", 3 * strokeTime, true)); }
 
-// Only the first art set has the stages in between.
 void Phase1::Hair1() {
     for (const char* family : {"procces/", "hair_0", "hair_df", "massy_hair"}) man->HideSlotSubStr(family);
-    man->ShowSlotSubStr("procces/1", !isSecondArtSet());
+    man->ShowSlotSubStr("procces/1");
 }
 
 void Phase1::Hair2() {
     man->HideSlot("procces/1");
-    man->ShowSlotSubStr("procces/2", !isSecondArtSet());
+    man->ShowSlotSubStr("procces/2");
 }
 
 void Phase1::ChangeHair(int style) {

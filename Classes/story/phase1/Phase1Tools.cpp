@@ -12,9 +12,10 @@ struct ToolUse {
     Vec2 zoomPoint;
     float zoom;
     Vec2 fromFinger;  // where it is carried, on a small screen
-    // The square that must cover the target, measured from the finger in the room's space.
+    // The square that must cover the target, measured from the finger in the room's space. It is wide enough to
+    // hit both with the finger, as the hints show, and with the tool, which is carried a little way off.
     Vec2 probeOffset = {};
-    float probeSide = 55;
+    float probeSide = 110;
 };
 
 constexpr std::array<ToolUse, StoryPhase::toolCount> toolUses{{
@@ -22,7 +23,7 @@ constexpr std::array<ToolUse, StoryPhase::toolCount> toolUses{{
     {"help me groom my hair.mp3", {257, 909}, 1.3f, {0, 80}},
     {"its time to dress up.mp3", {251, 576}, 1.2f, {0, 40}},
     {"", {258, 0}, 1.3f, {0, 40}},  // about any lower point, the floor would lift off the screen's edge
-    {"", {261, 807}, 1.5f, {-40, 20}, {-50, 0}, 33},
+    {"", {261, 807}, 1.5f, {-40, 20}, {-50, 0}, 120},
 }};
 
 constexpr Vec2 spoonRest{722, 255};

@@ -2,6 +2,8 @@
 
 #include "story/StoryPhase.h"
 
+constexpr float scriptEnlargement = 1.6f;  // the title face is small and narrow for its size
+
 ChooseHairStyle_Popup::ChooseHairStyle_Popup()
     : ChoosePopup({.pictures = "P1_Char%d.png",
                    .secondSetPictures = "P11_Char%d.png",
@@ -50,8 +52,10 @@ void ChoosePopup::init() {
         options[i] = createSprite(this, getFormatedString(pictures, i + 1), offer.layout.options[i]);
 
     const char* title = KivMultiLanguageString(offer.title);  // first, because it settles the language
-    const char* font = languageNeedsSystemFont() ? "arial" : "Vanib.ttf";
-    createLabel(this, title, {.font = font, .size = offer.titleSize, .color = {135, 0, 4}}, offer.layout.title);
+    const TextStyle style{.font = languageNeedsSystemFont() ? "arial" : "Vanib.ttf",
+                          .size = offer.titleSize * (languageNeedsSystemFont() ? 1 : scriptEnlargement),
+                          .color = {135, 0, 4}};
+    createLabel(this, title, style, offer.layout.title);
     Start_Vocal(offer.prompt, offer.promptDelay);
 }
 

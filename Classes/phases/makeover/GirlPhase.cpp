@@ -99,8 +99,11 @@ void GirlPhase::createChoices(PagedPanel::Layout layout, int z, Sprite* target) 
 }
 
 void GirlPhase::touchChoices(Vec2 point) {
+    const Vec2 onPanel = point - choices->position();
+    for (Sprite* arrow : choices->arrowToPage) checkSpriteInterection(arrow, onPanel, false);  // before it is dimmed
+
     if (const auto item = choices->itemAt(point)) {
-        checkSpriteInterection(choices->items[*item], point - choices->position());
+        checkSpriteInterection(choices->items[*item], onPanel);
         choose(*item);
     } else if (choices->pressTickAt(point)) {
         Tap_Sound();

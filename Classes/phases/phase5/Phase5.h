@@ -42,6 +42,7 @@ private:
     int bubblesUnderSoap() const;
     void soapFace();
     void lather();
+    void setOtherToolsOpacity(int opacity);
     void swapSoapForScrubber();
     void scrubFace();
     void finishWash();

@@ -48,8 +48,7 @@ void Phase5::soapFace() {
 void Phase5::lather() {
     hints.clear();
     playRubSFX("Soap rub.mp3");
-    // A wash that has begun must be finished first.
-    for (Tool other : {sponge, tweezers, wax, magnifyingGlass}) panelTools[other]->setOpacity(150);
+    setOtherToolsOpacity(150);  // a wash that has begun must be finished first
     faceDust->setOpacity(std::max(5, faceDust->opacity() - 1));
 
     if (--rubCounter == 349) {
@@ -62,6 +61,11 @@ void Phase5::lather() {
             0.5f;
     }
     if (rubCounter < 30) rubCounter = 0;
+}
+
+void Phase5::setOtherToolsOpacity(int opacity) {
+    for (Tool other : {sponge, tweezers, wax, magnifyingGlass}) panelTools[other]->setOpacity(opacity);
+    dragTools[wax]->setOpacity(opacity);  // the jar on the panel
 }
 
 void Phase5::swapSoapForScrubber() {
@@ -92,8 +96,7 @@ void Phase5::scrubFace() {
 
 void Phase5::finishWash() {
     rubCounter = 0;
-    if (!toolDone[soap])
-        for (Tool other : {sponge, tweezers, wax, magnifyingGlass}) panelTools[other]->setOpacity(255);
+    if (!toolDone[soap]) setOtherToolsOpacity(255);
     rewardClean(soap);
 
     panelTools[soap]->stopAllActions();

@@ -23,8 +23,9 @@ std::string circle(float radius) {
 
 struct Physics : GameTest {
     // A file with one shape of one fixture, and a body of that shape.
-    b2Body* bodyOf(const std::string& outline, Vec2 position, bool dynamic, const char* ratio = "32") {
-        std::string fixture = outline + entry("id", "7") + entry("filter_maskBits", "65535");
+    b2Body* bodyOf(const std::string& outline, Vec2 position, bool dynamic, const char* ratio = "32",
+                   const char* id = "7") {
+        std::string fixture = outline + entry("id", id) + entry("filter_maskBits", "65535");
         for (const char* key : {"filter_categoryBits", "friction", "density"}) fixture += entry(key, "1");
         for (const char* key : {"filter_groupIndex", "restitution", "isSensor"}) fixture += entry(key, "0");
 
@@ -50,6 +51,8 @@ TEST_F(Physics, ABodyFromAShapeFileComesToRestOnAnother) {
     b2Body* box = AddBox(world, blankScene(), "Common_Close.png", {1000, 200});
     EXPECT_EQ(GB2ShapeCache::getInstance().anchorPointForShape("shape"), Vec2(0.5f, 0.25f));
     GB2ShapeCache::getInstance().reset();
+    // Shapes read after the reset would take the place of ids that it had freed.
+    for (const char* id : {"8", "9", "10", "11"}) bodyOf(circle(16), {-2000, 320}, true, "32", id);
 
     for (int i = 0; i < 600; ++i) world.Step(1.f / 60, 8, 3);
     EXPECT_FALSE(ball->IsAwake());

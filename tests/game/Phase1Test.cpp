@@ -1,5 +1,6 @@
 #include "story/phase1/Phase1.h"
 
+#include "story/Checklist.h"
 #include "story/popups/MakeHairStyle_Popup.h"
 #include "tests/game/GameTest.h"
 
@@ -157,6 +158,15 @@ TEST_F(Level1, AChecklistThatDiesOpenLeavesTheNextHomeButtonAlive) {
     play("tap Common_CheckPanel.png\nwait 1\nexpect global Popupopen true");
     play("open Phase2 2\nuntil scene Phase2\nuntil not node StoryView\nwait 1");
     play("tap Setting_2_11.png\nuntil scene LoadingScene within 3");
+}
+
+TEST_F(Level1, TheChecklistTicksOnlyTasksThatItHas) {
+    enter(1);
+    for (int task : {-1, 5, 1000, 2}) find<Checklist>()->checkToolComplete(task);
+    play("tap Common_CheckPanel.png\nwait 2");
+    const auto ticks = drive::nodesShowing("Check_right.png");
+    ASSERT_EQ(ticks.size(), 1);
+    EXPECT_EQ(ticks[0]->position(), Vec2(535, 453));
 }
 
 TEST_F(Level1, AStoryThatIsClosedJustBeforeItsSecondPageDoesNotReadIt) {

@@ -91,3 +91,13 @@ TEST_F(Settings, TheTemplateScenesButtonEndsTheProgram) {
     play("open TemplateScene\nuntil scene TemplateScene\nexpect text \"Hello World\"\ntap CloseNormal.png");
     EXPECT_TRUE(director().hasEnded());
 }
+
+TEST_F(Settings, OneWithoutAnOwnerNeitherSharesNorSteps) {
+    auto* orphan = create<SettingPanel>();
+    orphan->setSettingPanel(true, true, SettingPanel::shutWithStepsBeside);
+    const int level = WhichLevel;
+    for (Node* item : orphan->children().front()->children()) static_cast<MenuItem*>(item)->onTap();
+
+    EXPECT_EQ(WhichLevel, level);
+    play("expect not file Image_Save.png");
+}

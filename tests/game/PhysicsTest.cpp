@@ -82,6 +82,7 @@ TEST_F(Physics, WhatIsWrongInAShapeFileIsLoggedAndMakesNoFixture) {
         EXPECT_EQ(std::exchange(complaints, 0), 1) << outline;
     }
     EXPECT_EQ(AddBox(world, blankScene(), "", {})->GetFixtureList(), nullptr);
+    EXPECT_EQ(AddBodyUsingShapes(world, nullptr, "unknown", {}, true)->GetFixtureList(), nullptr);
     EXPECT_EQ(GB2ShapeCache::getInstance().anchorPointForShape("unknown"), Vec2());
     setLogSink(usual);
 }

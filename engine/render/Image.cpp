@@ -3,6 +3,7 @@
 #include "engine/platform/Files.h"
 
 #include <SDL_image.h>
+#include <png.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -41,13 +42,20 @@ Color unpremultiplied(Color color) {
     return color.a == 0 ? color : Color{restored(color.r), restored(color.g), restored(color.b), color.a};
 }
 
-std::optional<std::string> encoded(SDL_Surface& surface) {
-    // A PNG is never much larger than its pixels.
-    std::string png(size_t(surface.h) * (surface.pitch + 1) * 9 / 8 + 1024, '\0');
-    SDL_RWops* stream = SDL_RWFromMem(png.data(), int(png.size()));
-    const bool written = IMG_SavePNG_RW(&surface, stream, false) == 0;
-    png.resize(SDL_RWtell(stream));
-    SDL_RWclose(stream);
+// Saved pictures are painted by children and saved while they wait, so speed counts for more than size here.
+std::optional<std::string> encoded(const void* pixels, int width, int height, Alpha alpha) {
+    png_image header{};
+    header.version = PNG_IMAGE_VERSION;
+    header.width = uint32_t(width);
+    header.height = uint32_t(height);
+    header.format = alpha == Alpha::keep ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
+    header.flags = PNG_IMAGE_FLAG_FAST;
+
+    png_alloc_size_t size = 0;
+    if (!png_image_write_get_memory_size(header, size, false, pixels, 0, nullptr)) return {};
+    std::string png(size, '\0');
+    const bool written = png_image_write_to_memory(&header, png.data(), &size, false, pixels, 0, nullptr);
+    png.resize(size);
     return written ? std::optional(png) : std::nullopt;
 }
 
@@ -99,15 +107,16 @@ void Image::flipVertically() {
 }
 
 bool Image::save(const std::string& path, Alpha alpha) const {
-    std::vector<Color> plain = pixels;
-    for (Color& color : plain) color = alpha == Alpha::keep ? unpremultiplied(color) : color.withAlpha(255);
+    std::vector<uint8_t> plain;
+    plain.reserve(pixels.size() * 4);
+    for (Color color : pixels) {
+        // Without its alpha a picture is as it looks over black, which its premultiplied colours already are.
+        const Color shown = alpha == Alpha::keep ? unpremultiplied(color) : color;
+        plain.insert(plain.end(), {shown.r, shown.g, shown.b});
+        if (alpha == Alpha::keep) plain.push_back(shown.a);
+    }
 
-    auto surface =
-        owned(SDL_CreateRGBSurfaceWithFormatFrom(plain.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32));
-    if (surface && alpha == Alpha::drop)
-        surface = owned(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB24, 0));
-
-    const auto png = surface && !isEmpty() ? encoded(*surface) : std::nullopt;
+    const auto png = isEmpty() ? std::nullopt : encoded(plain.data(), width, height, alpha);
     if (!png) files().complain(path, "the picture could not be encoded");
     return png && files().replace(path, *png);
 }

@@ -33,6 +33,9 @@
 #include "phases/phase6/Fuse_Popup.h"
 #include "phases/phase6/Phase6.h"
 #include "phases/phase6/Wire_Popup.h"
+#include "phases/phase7/JuiceMaking.h"
+#include "phases/phase7/Phase7.h"
+#include "phases/phase7/SandwichPopup.h"
 #include "phases/phase8/Phase8.h"
 #include "phases/phase9/BottlePopup.h"
 #include "phases/phase9/Phase9.h"
@@ -64,6 +67,7 @@ static const Screen screens[] = {
     {"Phase5", 5, Screen::onMap, createScene<Phase5>},
     {"Phase5_part2", 5, Screen::offMap, createScene<Phase5_part2>},
     {"Phase6", 6, Screen::onMap, createScene<Phase6>},
+    {"Phase7", 7, Screen::onMap, createScene<Phase7>},
     {"Phase8", 8, Screen::onMap, createScene<Phase8>},
     {"Phase9", 9, Screen::onMap, createScene<Phase9>},
     {"Phase10", 10, Screen::onMap, createScene<Phase10>},
@@ -97,6 +101,8 @@ static const std::vector<PopupEntry> popups = {
     {"Fuse_Popup", "Phase6", createPopup<Fuse_Popup>},
     {"Bulb_Popup", "Phase6", createPopup<Bulb_Popup>},
     {"Wire_Popup", "Phase6", createPopup<Wire_Popup>},
+    {"JuiceMaking", "Phase7", createPopup<JuiceMaking>},
+    {"SandwichPopup", "Phase7", createPopup<SandwichPopup>},
     {"LipStick_Popup", "Phase8", createPopup<LipStick_Popup>},
     {"EyeShadow_Popup", "Phase8", createPopup<EyeShadow_Popup>},
     {"ViolinPopup", "Phase9", createPopup<ViolinPopup>},

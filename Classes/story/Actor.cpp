@@ -78,7 +78,7 @@ void Actor::SpecificAnimation(std::string_view name) {
 float Actor::play(const Mood::Cue& cue, bool loop) {
     dwelling = false;
     hush();
-    voiceId = playEffect(cue.voice);
+    voiceId = isQuiet && isQuiet() ? 0 : playEffect(cue.voice);
     figure->setAnimation(track, cue.animation, loop);
     return figure->GetAnimationDuration(cue.animation);
 }

@@ -55,6 +55,14 @@ public:
     void SpecificAnimation(std::string_view name);
     void SpecificChange() { cancel(&Actor::SpecificChange); }
 
+    // From its next idle step on, or at once if told.
+    void idleAs(Mood mood, bool now) {
+        idling = std::move(mood);
+        if (now) playAnimation();
+    }
+    // Its voices are not heard while this holds.
+    void quietWhile(std::function<bool()> condition) { isQuiet = std::move(condition); }
+
     // Goes back to idling then, and not before.
     void idleAfter(float seconds) { restartTimer(seconds, &Actor::playAnimation); }
     void stopIdling() { cancel(&Actor::playAnimation); }
@@ -69,4 +77,5 @@ private:
     float specificLock;
     bool hasShownOnce = false, dwelling = false;
     SoundId voiceId = 0, ringingId = 0;
+    std::function<bool()> isQuiet;
 };

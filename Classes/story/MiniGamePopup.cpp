@@ -17,6 +17,12 @@ Sprite* MiniGamePopup::addCloseButton(Vec2 position, int z) {
     return closeButton = createSprite(this, "Common_Close.png", position, z);
 }
 
+Sprite* MiniGamePopup::createHand() {
+    Sprite* hand = createSprite(this, "Common_Indication_Hand.png", offScreen, 100);
+    hand->setAnchor({0, 1});
+    return hand;
+}
+
 bool MiniGamePopup::pressCloseButton(Vec2 point, float delay) {
     if (!closeButton || !closeButton->contains(point)) return false;
 

@@ -21,6 +21,8 @@ protected:
     void Start_Vocal(std::string_view prompt, float delay = 1);
 
     Sprite* addCloseButton(Vec2 position, int z = 0);
+    // The pointing hand of a hint, held by its fingertip, over everything and parked.
+    Sprite* createHand();
     // True when the point is on the close button, which then bobs and closes the popup after the delay.
     bool pressCloseButton(Vec2 point, float delay = 0.3f);
 

@@ -5,7 +5,6 @@
 namespace {
 
 constexpr Vec2 fruitHomes[] = {{216, 647}, {365, 644}, {527, 649}, {212, 509}, {536, 504}, {373, 501}};
-constexpr Vec2 iconPlaces[] = {{225, 773}, {384, 773}, {539, 773}};
 constexpr Vec2 jugHome{230, 285}, jugMouth{217, 437}, switchPlace{222, 224}, lidHome{374, 265}, lidOnJug{227, 373};
 constexpr Vec2 bowlPlace{538, 230}, spoonHome{517, 226}, overGlass{617, 390};
 constexpr Color juiceColour{230, 155, 199}, iceColour{175, 240, 255};
@@ -26,17 +25,12 @@ void slideIn(Sprite* sprite) {
 }  // namespace
 
 void JuiceMaking::init() {
-    hintHand = createSprite(this, "Common_Indication_Hand.png", offScreen, 100);
-    hintHand->setAnchor({0, 1});
-    bursts = add(create<ParticleSetup>(), 5);
-    createSprite(this, "P7_popup.png", screenCentre);
-    addCloseButton(screenCentre + Vec2{310, 430});
-
+    KitchenPopup::init();
     const char* title = KivMultiLanguageString("MIX A HEALTHY JUICE");  // first, because it settles the language
     createLabel(this, title,
                 {.font = languageNeedsSystemFont() ? "arial" : "Vanib.ttf", .size = 29, .color = {135, 0, 4}},
                 {384, 873.41f});
-    createTopPanel();
+    chooseFruits();
     for (int i = 0; i < fruitCount; ++i) {
         fruits[i] = createSprite(this, getFormatedString("P7_fruit_%d.png", i + 1), fruitHomes[i], 10);
         fruitShadows[i] = createSprite(this, getFormatedString("P7_fruit_shadow_%d.png", i + 1), fruitHomes[i]);
@@ -46,13 +40,11 @@ void JuiceMaking::init() {
     after(1, &JuiceMaking::showHint);
 }
 
-// One of the first two fruits, one of the next two and one of the last two.
-void JuiceMaking::createTopPanel() {
-    createSprite(this, "P7_panel.png", {384, 775});
-    for (const float x : {309.f, 465.f}) createSprite(this, "P7_plush.png", {x, 773});
+// The panel asks for one of the first two fruits, one of the next two and one of the last two.
+void JuiceMaking::chooseFruits() {
     for (int k = 0; k < 3; ++k) {
         neededFruits[k] = 2 * k + int(randomBelow(2));
-        icons[k] = createSprite(this, getFormatedString("P7_fruit_%d.png", neededFruits[k] + 1), iconPlaces[k]);
+        icons[k] = createSprite(this, getFormatedString("P7_fruit_%d.png", neededFruits[k] + 1), panelPlaces[k]);
         icons[k]->setScale(0.7f);
     }
 }

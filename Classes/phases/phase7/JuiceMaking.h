@@ -1,18 +1,19 @@
 #pragma once
 
-#include "story/MiniGamePopup.h"
+#include "phases/phase7/KitchenPopup.h"
 
 // The three fruits that the panel shows go into the mixer's jug, then an ice cube on a spoon; the mixer is switched on,
 // and the juice is poured into a glass. Sets `isJuiceDone`, for level 7.
-class JuiceMaking : public MiniGamePopup {
+class JuiceMaking : public KitchenPopup {
 public:
+    JuiceMaking() : KitchenPopup("P7_popup.png") {}
     void ViewZoomOutAtPoint(Vec2 point) override;
 
 private:
     static constexpr int fruitCount = 6, inJug = 100;
 
     void init() override;
-    void createTopPanel();
+    void chooseFruits();
     void createMixer();
     void createIce();
     void onTouchesBegan(const Touch& touch) override;
@@ -36,9 +37,7 @@ private:
     void PlaySfxStop(std::string_view file) { playSFXStop(file); }
     void playSlideSound() const;
 
-    Sprite* hintHand = nullptr;
     bool hintStarted = false;
-    ParticleSetup* bursts = nullptr;
     Sprite *glass = nullptr, *lid = nullptr, *iceCube = nullptr, *spoon = nullptr;
     ProgressBar* juiceFill = nullptr;
     std::array<Sprite*, 4> mixerParts{};  // from 1: the base, the switch off, the switch on

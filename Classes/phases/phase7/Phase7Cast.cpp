@@ -74,13 +74,14 @@ void Phase7::hideSlot() {
     tintHisBrows(boySkeleton, {100, 200, 0});
 }
 
-// She takes her hands from her lap, and then waits.
+// She takes her hands from her lap, and then waits. Her pose is not set back to rest, which would show her legs again.
 void Phase7::startGirl() {
     constexpr const char *down = "Ring_Box_Hand_Down_Step", *up = "Ring_Box_Hand_Up_Step";
-    girlSkeleton->run(
-        sequence(wait(0.4f), SetAnimation(girlSkeleton, down, false), wait(girlSkeleton->GetAnimationDuration(down)),
-                 AddAnimation(girlSkeleton, up, false), wait(girlSkeleton->GetAnimationDuration(up)),
-                 [this] { girl = add(create<Actor>(girlSkeleton, boyTired ? herWaiting() : herJoy())); }));
+    girlSkeleton->run(sequence(
+        wait(0.4f), [this] { girlSkeleton->setAnimation(1, down, false); },
+        wait(girlSkeleton->GetAnimationDuration(down)), AddAnimation(girlSkeleton, up, false),
+        wait(girlSkeleton->GetAnimationDuration(up)),
+        [this] { girl = add(create<Actor>(girlSkeleton, boyTired ? herWaiting() : herJoy())); }));
 }
 
 // His sighs are not heard over a popup.

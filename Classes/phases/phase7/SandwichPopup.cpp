@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr Vec2 iconPlaces[] = {{225, 773}, {384, 773}, {539, 773}};
 constexpr Vec2 targetPlaces[] = {{409, 468}, {241, 611}, {365, 603}};
 constexpr Vec2 platePlaces[] = {{204, 260}, {384, 214}, {558, 260}};
 constexpr const char* vegVoices[] = {"add some lettuce.mp3", "tomoto.mp3", "and some onion.mp3"};
@@ -18,18 +17,11 @@ Action nudge() { return sequence(scaleTo(0.1f, 0.95f), scaleTo(0.1f, 1), scaleTo
 }  // namespace
 
 void SandwichPopup::init() {
-    hintHand = createSprite(this, "Common_Indication_Hand.png", offScreen, 100);
-    hintHand->setAnchor({0, 1});
-    bursts = add(create<ParticleSetup>(), 5);
-    createSprite(this, "Common_popup.png", screenCentre);
-    addCloseButton(screenCentre + Vec2{310, 430});
-
-    createSprite(this, "P7_panel.png", {384, 775});
-    for (const float x : {309.f, 465.f}) createSprite(this, "P7_plush.png", {x, 773});
+    KitchenPopup::init();
     for (int v = 0; v < vegCount; ++v) {
-        icons[v] = createSprite(this, getFormatedString("P7_veg_%d.png", v + 1), iconPlaces[v]);
+        icons[v] = createSprite(this, getFormatedString("P7_veg_%d.png", v + 1), panelPlaces[v]);
         icons[v]->setScale(0.7f);
-        ticks[v] = createSprite(this, "P7_right.png", iconPlaces[v] + Vec2{30, 0});
+        ticks[v] = createSprite(this, "P7_right.png", panelPlaces[v] + Vec2{30, 0});
         ticks[v]->setScale(0.5f);
         for (Sprite* sprite : {icons[v], ticks[v]}) sprite->setOpacity(0);
     }

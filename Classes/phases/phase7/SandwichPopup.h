@@ -1,11 +1,12 @@
 #pragma once
 
-#include "story/MiniGamePopup.h"
+#include "phases/phase7/KitchenPopup.h"
 
 // Butter is taken from its dish with a knife and spread on the bread, and lettuce, tomato and onion are laid on it.
 // Sets `isSwichDone`, for level 7.
-class SandwichPopup : public MiniGamePopup {
+class SandwichPopup : public KitchenPopup {
 public:
+    SandwichPopup() : KitchenPopup("Common_popup.png") {}
     void ViewZoomOutAtPoint(Vec2 point) override;
 
 private:
@@ -29,8 +30,6 @@ private:
     void placeVeg(int veg);
     void PlayVocal(std::string_view file) { playSound(file); }
 
-    Sprite* hintHand = nullptr;
-    ParticleSetup* bursts = nullptr;
     std::array<Sprite*, vegCount> icons{}, ticks{};
     std::array<Sprite*, 2> breads{};
     Sprite *finishedSandwich = nullptr, *spread = nullptr, *butterDish = nullptr;

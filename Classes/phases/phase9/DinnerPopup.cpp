@@ -19,12 +19,6 @@ void DinnerPopup::ViewZoomOutAtPoint(Vec2 point) {
     playSound(prompt);
 }
 
-Sprite* DinnerPopup::createHand() {
-    Sprite* hand = createSprite(this, "Common_Indication_Hand.png", offScreen, 100);
-    hand->setAnchor({0, 1});
-    return hand;
-}
-
 void DinnerPopup::reportTo(StoryPhase& owner) {
     if (auto* dinner = dynamic_cast<Phase9*>(&owner)) report(*dinner);
 }

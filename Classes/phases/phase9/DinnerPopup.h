@@ -16,9 +16,6 @@ protected:
 
     virtual void report(Phase9& dinner) = 0;
 
-    // Held by its fingertip, and parked.
-    Sprite* createHand();
-
     Sprite* backdrop = nullptr;
     ParticleSetup* bursts = nullptr;
 

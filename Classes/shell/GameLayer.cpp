@@ -86,6 +86,8 @@ void GameLayer::ExitSpriteTool(Node* sprite, Side to, float delay) {
                          moveBy(0.4f, away)));
 }
 
+// Drawn as the slide is made, so that each of a panel's slides may sound different.
 Action GameLayer::slideSound() {
-    return [this] { playEntryExitSFX("Tool Entry & Exit 1.mp3"); };
+    const int variant = slideSounds > 1 ? randomInt(1, slideSounds) : 1;
+    return [this, file = format("Tool Entry & Exit {}.mp3", variant)] { playEntryExitSFX(file); };
 }

@@ -50,6 +50,7 @@ protected:
     void EntrySpriteTool(Node* sprite, Side from, float delay);
     void ExitSpriteTool(Node* sprite, Side to, float delay);
     virtual Action slideSound();
+    int slideSounds = 1;  // how many of the four slide sounds a panel's slides draw from
 
 private:
     bool isSealed() const;

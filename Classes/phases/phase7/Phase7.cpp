@@ -30,7 +30,9 @@ Phase7::Phase7()
            .backKeyAfter = 3,
            .z = {.bursts = 1000, .popup = 1010, .checklist = 1000},
            .ending = {
-               .voice = "great i am ready to go now.mp3", .overlay = 1.2f, .map = 2.2f, .replacesTaskBurst = true}}) {}
+               .voice = "great i am ready to go now.mp3", .overlay = 1.2f, .map = 2.2f, .replacesTaskBurst = true}}) {
+    slideSounds = 4;
+}
 
 void Phase7::createContent() {
     // A result that the back key left behind, here or in level 1, was not earned on this visit.

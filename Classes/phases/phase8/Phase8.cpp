@@ -48,7 +48,9 @@ Phase8::Phase8()
               eighth.z.checklist = 1000;
               return eighth;
           }(),
-          makeUpValues) {}
+          makeUpValues) {
+    slideSounds = 4;
+}
 
 void Phase8::createContent() {
     createCompleteButton({592, 133}, values.z.backdrop - 1);
@@ -90,10 +92,6 @@ void Phase8::createBlushPanel() {
 void Phase8::ViewEntry() {
     bringEverythingIn({dirtLip, dirtEye, dirtHair, dirtHairWater});
     bringInDrops();
-}
-
-Action Phase8::slideSound() {
-    return [this, file = format("Tool Entry & Exit {}.mp3", randomInt(1, 4))] { playEntryExitSFX(file); };
 }
 
 void Phase8::onTouchesBegan(const Touch& touch) {

@@ -14,7 +14,6 @@ private:
     void createDirt();
     void createToolView();
     void createBlushPanel();
-    Action slideSound() override;
 
     void onTouchesBegan(const Touch& touch) override;
     void onTouchesMoved(const Touch& touch) override;

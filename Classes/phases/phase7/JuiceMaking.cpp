@@ -181,8 +181,8 @@ void JuiceMaking::FruitAction(int n) {
     fruits[n]->run(together(wait(4), moveTo(0.3f, jugMouth),
                             sequence(wait(0.3f), squeeze, moveTo(0.5f, fruitHomes[n]), ZorderLocal(10))));
     fruitShadows[n]->run(sequence(wait(1.7f), fadeTo(0, 255)));
-    // Each fruit has its own timer, so that two dropped in quick succession both count.
-    after(0.3f, [this, n] { FruitParticle(n); });
+    // A second fruit dropped within that time splashes no more: whichever comes last still finds all three in the jug.
+    after(0.3f, "fs", [this, n] { FruitParticle(n); });
 }
 
 void JuiceMaking::FruitParticle(int n) {

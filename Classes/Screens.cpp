@@ -13,6 +13,8 @@
 #include "minigames/FailedPopup.h"
 #include "minigames/KissGames.h"
 #include "minigames/NewAdd5.h"
+#include "painting/Design_PopUp.h"
+#include "painting/Paint_Images.h"
 #include "phases/phase2/Phase2.h"
 #include "phases/phase2/Phase2_DimondZoom.h"
 #include "phases/phase2/Phase2_PencileView.h"
@@ -78,6 +80,7 @@ static const Screen screens[] = {
     {"BoyDressUp", 11, Screen::offMap, createScene<BoyDressUp>},
     {"GirlDressUp", 11, Screen::offMap, createScene<GirlDressUp>},
     {"cameraView", 17, Screen::onMap, createScene<cameraView>},
+    {"Paint_Images", 11, Screen::offMap, createScene<Paint_Images>},
 };
 
 template <class T> static Layer* createPopup() { return create<T>(); }
@@ -112,6 +115,7 @@ static const std::vector<PopupEntry> popups = {
     {"FlowerMaking", "Phase10", createPopup<FlowerMaking>},
     {"RingSelection", "Phase10", createPopup<RingSelection>},
     {"FailedPopup", "NewAdd3", createPopup<FailedPopup>},
+    {"Design_PopUp", "Paint_Images", createPopup<Design_PopUp>},
 };
 // clang-format on
 

@@ -9,14 +9,15 @@ constexpr float tiltedScale = 0.7f, goneX = designSize.x + 900;
 
 void FramedPhoto::init() {
     photoBackdrop = createSprite(this, look.backdrop, offScreen);
-    photoFrame = createSprite(this, "frame.png", offScreen);
+    photoFrame = createSprite(this, look.frame, offScreen);
     photoPicture = createSprite(photoFrame, "", middleOf(photoFrame), -1);
     photoPicture->setScale(look.pictureScale);
     photoClose = createSprite(this, "Common_Close.png", offScreen);
 }
 
-void FramedPhoto::FrameProcess(const std::vector<Node*>& subjects) {
+void FramedPhoto::FrameProcess(const std::vector<Node*>& subjects, Callback gone) {
     photoShown = canClose = isKeybackTR = true;
+    whenGone = std::move(gone);
     playEffect("camera click.mp3");
 
     auto* picture = create<RenderTexture>(designSize);
@@ -64,4 +65,5 @@ void FramedPhoto::FrameGoingProcess() {
 void FramedPhoto::FrameGone() {
     photoShown = isKeybackTR = false;
     demoClass::saveToGallry(photoFile);
+    if (whenGone) std::exchange(whenGone, {})();
 }

@@ -12,12 +12,14 @@ public:
     struct Look {
         const char* backdrop = "Complete_PopupBg.png";  // or "" for none
         float pictureScale = 1;
+        const char* frame = "frame.png";
     };
 
     explicit FramedPhoto(const Look& look) : look(look) {}
 
-    // Draws the subjects in order, each by its own transform only, frames the picture, saves it and shows it.
-    void FrameProcess(const std::vector<Node*>& subjects);
+    // Draws the subjects in order, each by its own transform only, frames the picture, saves it and shows it. The
+    // callback comes when it has gone.
+    void FrameProcess(const std::vector<Node*>& subjects, Callback whenGone = {});
 
     // Sends the frame away early if the point is on its close button.
     void pressClose(Vec2 point);
@@ -34,4 +36,5 @@ private:
     const Look look;
     Sprite *photoBackdrop = nullptr, *photoFrame = nullptr, *photoPicture = nullptr, *photoClose = nullptr;
     bool photoShown = false, canClose = false;
+    Callback whenGone;
 };

@@ -3,6 +3,7 @@
 //   logic, draw  a frame's logic and batching, and its drawing, in the slower of two seconds of play
 //   speed        how many times faster than real time the driver plays it
 #include "desktop/MainLoop.h"
+#include "painting/SpriteFloodFill.h"
 #include "shell/Navigation.h"
 #include "shell/SkeletonAnimation.h"
 #include "story/MiniGamePopup.h"
@@ -164,6 +165,39 @@ void measurePainting(State& state) {
         millisecondsOf([&] { create<Sprite>(writeSnapshot("painting.png", {canvas}))->texture()->bind(); });
 }
 
+// The colouring book's canvas: a fill of the whole blank page, and brush moves of 100 points, each with its upload.
+void measureColouring(State& state) {
+    showScene(create<Scene>());
+    Sprite* page = createSprite(director().runningScene(), "PV_Image_BG.png", screenCentre);
+    auto* canvas = director().runningScene()->add(create<SpriteFloodFill>());
+    canvas->createTexture(page, "PV_Image_BG.png", "");
+    canvas->Change_Picture("PV_Image_BG.png", "", Color::white);
+    drawFrame();
+
+    constexpr int fills = 10;
+    state.counters["fill"] = millisecondsOf([&] {
+                                 for (int i = 0; i < fills; ++i) {
+                                     canvas->fillFromPoint({20, 20}, i % 2 ? Color{255, 0, 0} : Color{0, 0, 255});
+                                     gpu().finish();
+                                 }
+                             }) /
+                             fills;
+
+    Selected_Section = 2;
+    canvas->setEnabledDrawing(true);
+    canvas->setBrushSize(0.8f);
+    constexpr int moves = 100;
+    Layer& fingers = *canvas;
+    state.counters["brush"] = millisecondsOf([&] {
+                                  for (int i = 0; i < moves; ++i) {
+                                      const Vec2 from{100 + 5 * (i % 100), 200 + 7 * i}, to = from + Vec2(80, 60);
+                                      fingers.onTouchesMoved({.finger = 1, .at = to, .previous = from});
+                                      gpu().finish();
+                                  }
+                              }) /
+                              moves;
+}
+
 // Memory must not grow from one tour of the map to the next.
 void measureTours(State& state) {
     for (int tour = 1; tour <= 5; ++tour) {
@@ -240,6 +274,7 @@ int main(int count, char** arguments) {
 
     addRow("start-up", measureStartUp);
     addRow("painting", measurePainting);
+    addRow("colouring", measureColouring);
     for (const Screen& screen : allScreens())
         addRow(format("screen/{}", screen.name), [&](State& state) { measureScreen(state, screen); });
     for (const PopupEntry& popup : allPopups())

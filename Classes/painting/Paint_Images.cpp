@@ -1,0 +1,162 @@
+#include "painting/Paint_Images.h"
+
+#include "painting/Design_PopUp.h"
+
+enum { saveZ = 10, chooserZ = 11, photoZ = 50, burstZ = 500, panelZ = 5, closeMarksZ = 10, doneZ = 1000 };
+
+constexpr float panelYOffset = 50, buttonScale = 0.98f;
+constexpr const char* pageFile = "PV_Image_BG.png";
+
+// The brush colours after the magic one.
+constexpr std::array<Color, 12> fixedBrushColours{{
+    {234, 14, 108},
+    {224, 6, 4},
+    {238, 238, 238},
+    {219, 132, 0},
+    {228, 245, 16},
+    {70, 155, 67},
+    {106, 246, 16},
+    {16, 215, 138},
+    {16, 196, 220},
+    {48, 140, 255},
+    {140, 78, 255},
+    {216, 63, 255},
+}};
+
+static Vec2 onPanel(float x, float y) { return {x * POSX(), y * POSY() + panelYOffset}; }
+
+void Paint_Images::init() {
+    hidePromotions();
+    isKeybackTR = false;
+    listen(Sense::fingers);
+
+    shownDesign = Select_Image;
+    demoClass::setMultiTouchOn(true);
+    bursts = add(create<ParticleSetup>(), burstZ);
+
+    background = createSprite(this, pageFile, screenCentre);
+    saveButton = createSprite(this, "save-button.png", {60, designSize.y + 70}, saveZ);
+    saveButton->run(moveTo(0.2f, {60, designSize.y - 70}));
+    photo = add(create<FramedPhoto>(FramedPhoto::Look{.backdrop = "", .pictureScale = 0.95f, .frame = "frame1.png"}),
+                photoZ);
+
+    const std::string shape = getFormatedString("shape%d.png", Select_Image);
+    canvas = create<SpriteFloodFill>();
+    canvas->createTexture(background, pageFile, shape.c_str());
+    canvas->Change_Picture(pageFile, shape.c_str(), {255, 0, 0, 255});
+    canvas->setScale(1);
+    canvas->setBrushSize(0.8f);
+    canvas->setPosition({0, 0});
+    add(canvas);
+    Selected_Section = 2;
+    canvas->setEnabledDrawing(true);
+    brushColourNo = 1;
+
+    createPanel();
+
+    every(0, &Paint_Images::phase_complet_paritcl);
+    every(0, &Paint_Images::magicSticSelect);
+    after(1.5f, &Paint_Images::popu_di_open);
+    after(2, &Paint_Images::EnabledKeyBack);
+}
+
+void Paint_Images::createPanel() {
+    panelLayer = add(create<Node>());
+    demoClass::setMultiTouchOn(true);
+    ColorSet();
+    brushMode = true;
+    stickerMaxScale = DesignScaleMean() * 1.5f;
+    stickerMinScale = DesignScaleMean() * 0.5f;
+
+    smallPanel = createSprite(panelLayer, "Paint_smal_panel.png", onPanel(382.293f, 257), panelZ);
+    pageArrowLeft = createSprite(panelLayer, "Paint_arrow_left.png", onPanel(85, 326), panelZ);
+    pageArrowLeft->setAnchor({1, 0.5f});
+    pageArrowRight = createSprite(panelLayer, "Paint_arrow_right.png", onPanel(681, 328), panelZ);
+    pageArrowRight->setAnchor({0, 0.5f});
+    for (Sprite* each : {smallPanel, pageArrowLeft, pageArrowRight}) each->setScale(buttonScale * DesignScale());
+
+    CreateSubPannel();
+    currentPanel = PaintPanel::brushes;
+    resetPanels();
+
+    for (int k = brushButton; k <= deleteButton; ++k) {
+        panelPick[k] = 1;
+        const Vec2 at{138 * POSX() + 125 * (k - 1), 175 * POSY() + panelYOffset};
+        mainButtons[k] = createSprite(panelLayer, getFormatedString("paint_mainPanel_%d.png", k), at, panelZ);
+        mainButtons[k]->setScale(buttonScale * DesignScale());
+    }
+    mainButtons[deleteButton]->setOpacity(150);
+    mainButtons[brushButton]->setPicture("paint_mainPanel_selected_1.png");
+    mainButtons[brushButton]->run(forever(pulse(0.5f, 0.88f, 0.9f)));
+    brushSizeBadge = createSprite(mainButtons[brushButton], "paint_mainPanel_Brush_1.png", {55, 48});
+    lastBrushSizeNo = brushSizeNo = 1;
+
+    closeMarksButton = createSprite(panelLayer, "delet-button.png", onPanel(703, 411), closeMarksZ);
+    closeMarksButton->setScale(DesignScaleMean() * buttonScale);
+    closeMarksButton->setOpacity(0);
+    closeMarksState = 1;
+    doneButton = createSprite(panelLayer, "CheckList_right.png", {695, 959}, doneZ);
+}
+
+void Paint_Images::ColorSet() {
+    for (size_t i = 0; i < fixedBrushColours.size(); ++i) brushColours[i + 2] = fixedBrushColours[i];
+}
+
+void Paint_Images::CreateSubPannel() {
+    const PaintPanel::Columns book{
+        .origins = {{{164, 320 + panelYOffset}, {200, 327 + panelYOffset}, {180, 321 + panelYOffset}}},
+        .itemAnchor = {0.5f, 0.5f},
+        .firstPageScale = buttonScale,
+        .stickerCount = 15,
+        .deleteShift = {I5_Width, 0},
+        .deletesEveryHit = true};
+    panel = panelLayer->add(create<PaintPanel>(book, pageArrowLeft, pageArrowRight), panelZ);
+}
+
+void Paint_Images::view_complete() {
+    if (det_btn_ff == 11) mainButtons[deleteButton]->setOpacity(255);
+    else if (det_btn_ff == 1) mainButtons[deleteButton]->setOpacity(150);
+}
+
+void Paint_Images::popu_di_open() {
+    isPaintImage = true;
+    add(create<Design_PopUp>(), chooserZ)->setTag(ModalOverlayTag);
+    Selected_Section = 22;
+    chooserOpen = true;
+    isKeybackTR = true;
+    after(1, &Paint_Images::ResetKeyback);
+}
+
+void Paint_Images::choise_img_work() {
+    if (shownDesign == Select_Image) return;
+
+    shownDesign = Select_Image;
+    panel->removeStickers(panelLayer, true);
+    det_btn_ff = 1;
+    view_complete();
+    closeMarksButton->setOpacity(0);
+    closeMarksState = 1;
+    const std::string shape = getFormatedString("shape%d.png", Select_Image);
+    canvas->Change_Picture(pageFile, shape.c_str(), {255, 0, 0, 255});
+    isPaintImage = false;
+    after(1, &Paint_Images::start_touch);
+}
+
+void Paint_Images::checkIsColorDraw() {
+    after(4, &Paint_Images::setIsSelectionScreenOpen);
+    if (!brushMode) return;
+    Selected_Section = 2;
+    canvas->setEnabledDrawing(true);
+}
+
+void Paint_Images::ShowCloseButton() {
+    closeMarksState = 2;
+    panel->showCloseMarks(panelLayer, true);
+}
+
+void Paint_Images::HideCloseButton() {
+    closeMarksState = 1;
+    closeMarksButton->stopAllActions();
+    closeMarksButton->setScale(DesignScaleMean());
+    panel->showCloseMarks(panelLayer, false);
+}

@@ -1,0 +1,154 @@
+#include "GameTest.h"
+#include "engine/platform/Files.h"
+#include "painting/SpriteFloodFill.h"
+
+#include <filesystem>
+
+namespace {
+
+constexpr Color red{255, 0, 0, 255}, blue{0, 0, 255, 255}, white{255, 255, 255, 255}, black{0, 0, 0, 255};
+
+// A canvas over a plain page, with a drawing made of rectangles of colour on a clear picture.
+class Colouring : public GameTest {
+protected:
+    struct Block {
+        Rect area;
+        Color colour;
+    };
+
+    void load(const std::vector<Block>& blocks) {
+        Image shape(768, 1024, Color::clear);
+        for (const Block& block : blocks)
+            for (int y = int(block.area.y); y < int(block.area.top()); ++y)
+                for (int x = int(block.area.x); x < int(block.area.right()); ++x)
+                    shape.at(x, 1023 - y) = block.colour.premultiplied();
+        const std::string path = files().writablePath("shape.png");
+        ASSERT_TRUE(shape.save(path));
+        textures().purgeAll();
+        canvas->Change_Picture("PV_Image_BG.png", path.c_str(), red);
+    }
+
+    // A square box of lines 6 wide, from its lower left corner.
+    static std::vector<Block> box(Vec2 corner, float side) {
+        return {{{corner.x, corner.y, side, 6}, black},
+                {{corner.x, corner.y + side - 6, side, 6}, black},
+                {{corner.x, corner.y, 6, side}, black},
+                {{corner.x + side - 6, corner.y, 6, side}, black}};
+    }
+
+    bool holds(const std::string& condition) {
+        try {
+            play(condition);
+            return true;
+        } catch (const drive::Failure&) {
+            return false;
+        }
+    }
+
+    Color at(int x, int y) const { return canvas->pixel(x, y); }
+    void fill(Vec2 point, Color colour) { canvas->fillFromPoint(point, colour); }
+    static void touch(Layer& layer, void (Layer::*phase)(const Touch&), Vec2 at, Vec2 previous) {
+        (layer.*phase)({.finger = 1, .at = at, .previous = previous});
+    }
+
+    Scene* scene = blankScene();
+    Sprite* page = createSprite(scene, "PV_Image_BG.png", screenCentre);
+    SpriteFloodFill* canvas = [this] {
+        auto* made = scene->add(create<SpriteFloodFill>());
+        made->createTexture(page, "PV_Image_BG.png", "");
+        return made;
+    }();
+};
+
+}  // namespace
+
+TEST_F(Colouring, TheDrawingBecomesBlackLinesOnWhitePaper) {
+    EXPECT_EQ(at(10, 10).a, 0);  // clear until a drawing is loaded
+    load({{{100, 100, 10, 10}, {49, 49, 49, 255}}, {{200, 100, 10, 10}, {50, 0, 0, 255}}});
+    EXPECT_EQ(at(105, 105), black);
+    EXPECT_EQ(at(205, 105), white);
+    EXPECT_EQ(at(10, 10), white);
+    EXPECT_EQ(canvas->texture().pixelAt({105, 105}), black);
+}
+
+TEST_F(Colouring, AFillStaysInsideItsLinesAndAClearGoesBackToTheDrawing) {
+    auto lines = box({100, 100}, 100);
+    for (const Block& block : box({200, 200}, 100)) lines.push_back(block);  // touches the first at a corner only
+    load(lines);
+    fill({150, 150}, blue.withAlpha(0));
+    EXPECT_EQ(at(150, 150), blue);  // the colour's own alpha is ignored
+    EXPECT_EQ(at(106, 106), blue);
+    EXPECT_EQ(at(250, 250), white);
+    EXPECT_EQ(at(50, 50), white);
+    EXPECT_EQ(det_btn_ff, 11);
+
+    fill({0, 0}, red);  // outside both boxes, up to the canvas's edges
+    EXPECT_EQ(at(0, 0), red);
+    EXPECT_EQ(at(767, 1023), red);
+    EXPECT_EQ(at(250, 250), white);
+    EXPECT_EQ(at(102, 150), black);
+
+    canvas->clearTexture();
+    EXPECT_EQ(at(150, 150), white);
+    EXPECT_EQ(at(0, 0), white);
+}
+
+TEST_F(Colouring, DarkSeedsRefuseTheFillAndOnlyBlackIsSilent) {
+    load(box({100, 100}, 100));
+    play("mark");
+    fill({102, 150}, red);
+    play("expect not played \"Color fill tap.mp3\"");
+
+    fill({150, 150}, {5, 5, 5, 255});
+    play("expect played \"Color fill tap.mp3\" 1");
+    EXPECT_EQ(at(150, 150), (Color{5, 5, 5, 255}));
+    fill({150, 150}, red);  // as dark as a line now
+    play("expect played \"Color fill tap.mp3\" 2");
+    EXPECT_EQ(at(150, 150), (Color{5, 5, 5, 255}));
+
+    fill({50, 50}, {10, 0, 0, 255});
+    EXPECT_EQ(at(50, 50), (Color{10, 0, 0, 255}));
+}
+
+TEST_F(Colouring, OnlyTheFirstColourOfACanvasEarnsAnyPraise) {
+    load(box({100, 100}, 100));
+    play("mark");
+    fill({150, 150}, red);
+    fill({50, 50}, blue);
+    int praised = 0;
+    for (const char* line : {"well done.mp3", "YOU ARE BRILLIENT .mp3", "OOO HOO I FOUND IT.mp3", "AHAPPY .mp3",
+                             "EXCELLENT WORK .mp3", "GIVE ME A HI FIVE .mp3"})
+        praised += holds(format("expect played \"{}\" 1", line));
+    EXPECT_EQ(praised, 1);
+}
+
+TEST_F(Colouring, TheBrushPaintsBothSidesOfALineButNeverTheLine) {
+    load({{{300, 0, 8, 1024}, black}});
+    Selected_Section = 2;
+    canvas->setEnabledDrawing(true);
+    canvas->change_color(red);
+    det_btn_ff = 0;
+    touch(*canvas, &Layer::onTouchesMoved, {400, 500}, {200, 500});
+    EXPECT_EQ(at(250, 500), red);
+    EXPECT_EQ(at(350, 500), red);
+    EXPECT_EQ(at(303, 500), black);
+    EXPECT_EQ(det_btn_ff, 11);
+
+    det_btn_ff = 0;
+    touch(*canvas, &Layer::onTouchesMoved, {400, 500}, {200, 500});
+    EXPECT_EQ(det_btn_ff, 0);  // nothing new was painted
+
+    Selected_Section = 1;
+    touch(*canvas, &Layer::onTouchesEnded, {500, 200}, {500, 200});
+    EXPECT_EQ(at(500, 200), white);
+    Selected_Section = 2;
+    touch(*canvas, &Layer::onTouchesEnded, {500, 200}, {500, 200});
+    EXPECT_EQ(at(500, 200), red);
+}
+
+TEST_F(Colouring, APageThatCannotBeSavedIsNotCountedAsDone) {
+    std::filesystem::create_directories(files().writablePath("paintViewIMG.png") + "/in the way");
+    play("open Paint_Images 11\nuntil scene Paint_Images\nwait 2.5\ntap Common_Close.png\nwait 1.5\n"
+         "tap CheckList_right.png\nuntil scene PaintDressupView within 6\nexpect global isPaintDone false\n"
+         "expect shown PDL_board_IMage.png");
+}

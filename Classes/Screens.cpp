@@ -15,6 +15,7 @@
 #include "minigames/NewAdd5.h"
 #include "painting/Design_PopUp.h"
 #include "painting/Paint_Images.h"
+#include "painting/PaintView.h"
 #include "phases/phase2/Phase2.h"
 #include "phases/phase2/Phase2_DimondZoom.h"
 #include "phases/phase2/Phase2_PencileView.h"
@@ -80,7 +81,8 @@ static const Screen screens[] = {
     {"BoyDressUp", 11, Screen::offMap, createScene<BoyDressUp>},
     {"GirlDressUp", 11, Screen::offMap, createScene<GirlDressUp>},
     {"cameraView", 17, Screen::onMap, createScene<cameraView>},
-    {"Paint_Images", 11, Screen::offMap, createScene<Paint_Images>},
+    {"Paint_Images", 11, Screen::offMap, Paint_Images::scene},
+    {"PaintView", 5, Screen::offMap, PaintView::scene},
 };
 
 template <class T> static Layer* createPopup() { return create<T>(); }

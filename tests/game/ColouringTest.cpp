@@ -1,5 +1,6 @@
 #include "GameTest.h"
 #include "engine/platform/Files.h"
+#include "engine/render/RenderTexture.h"
 #include "painting/SpriteFloodFill.h"
 
 #include <filesystem>
@@ -151,4 +152,17 @@ TEST_F(Colouring, APageThatCannotBeSavedIsNotCountedAsDone) {
     play("open Paint_Images 11\nuntil scene Paint_Images\nwait 2.5\ntap Common_Close.png\nwait 1.5\n"
          "tap CheckList_right.png\nuntil scene PaintDressupView within 6\nexpect global isPaintDone false\n"
          "expect shown PDL_board_IMage.png");
+}
+
+TEST_F(GameTest, ThePaintersMagicBrushKeepsItsOwnColoursAfterASticker) {
+    play("open PaintView 5\nuntil scene PaintView\nuntil input\ntap paint_mainPanel_3.png\nwait 0.3\n"
+         "tap Paint_StickerPanel_2.png\nwait 0.8\ntap paint_mainPanel_1.png\nwait 0.3\ndrag 200,500 560,560 in 0.5");
+    const Image painting = find<RenderTexture>()->image();
+    int painted = 0;
+    for (Color pixel : painting.pixels) {
+        if (pixel.a < 40) continue;
+        ++painted;
+        for (int channel : {pixel.r, pixel.g, pixel.b}) ASSERT_GE(channel * 255 / pixel.a, 120);
+    }
+    EXPECT_GT(painted, 1000);
 }

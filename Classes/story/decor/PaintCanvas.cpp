@@ -3,25 +3,17 @@
 constexpr Color RainbowCycle[] = {{0, 0, 0},   {0, 0, 254},   {0, 254, 0},   {0, 254, 254},
                                   {254, 0, 0}, {254, 0, 254}, {254, 254, 0}, {254, 254, 254}};
 
-// Draws its dot once at each stamp, so that a whole move goes to the GPU in one call. Between moves it has none.
-class PaintCanvas::Brush : public Sprite {
-public:
-    Brush() : Sprite("p1_fire3.png") {}
-
-    std::vector<Vec2> stamps;
-
-private:
-    void draw(Batch& batch, const Transform& toView) override {
-        for (Vec2 stamp : stamps) Sprite::draw(batch, placement(stamp) * toView);
-    }
-};
+void StampSprite::draw(Batch& batch, const Transform& toView) {
+    for (Vec2 stamp : stamps) Sprite::draw(batch, placement(stamp) * toView);
+}
 
 PaintCanvas::PaintCanvas(Rect box, Edge edge) : RenderTexture(designSize), box(box), edge(edge) {
     setPosition(screenCentre);
 }
 
 void PaintCanvas::init() {
-    brush = add(create<Brush>());
+    // Between moves it has no stamps.
+    brush = add(create<StampSprite>("p1_fire3.png"));
     chooseRainbow();
 }
 

@@ -3,6 +3,17 @@
 #include "engine/render/RenderTexture.h"
 #include "shell/Basics.h"
 
+// A dot that is drawn once at each of its stamps, so that a whole stroke goes to the GPU in one call.
+class StampSprite : public Sprite {
+public:
+    using Sprite::Sprite;
+
+    std::vector<Vec2> stamps;
+
+private:
+    void draw(Batch& batch, const Transform& toView) override;
+};
+
 // A screen-sized sheet to paint on with a finger. Strokes become pixels at once, so a frame costs the same however
 // much has been painted. It starts with the rainbow brush.
 class PaintCanvas : public RenderTexture {
@@ -28,12 +39,10 @@ public:
     bool strokeTo(Vec2 point);
 
 private:
-    class Brush;
-
     void init() override;
 
     const Rect box;
     const Edge edge;
-    Brush* brush = nullptr;
+    StampSprite* brush = nullptr;
     std::optional<Vec2> last;
 };

@@ -1,5 +1,6 @@
 #include "painting/Paint_Images.h"
 
+#include "engine/render/TextureCache.h"
 #include "painting/Design_PopUp.h"
 
 enum { saveZ = 10, chooserZ = 11, photoZ = 50, burstZ = 500, panelZ = 5, closeMarksZ = 10, doneZ = 1000 };
@@ -26,6 +27,9 @@ constexpr std::array<Color, 12> fixedBrushColours{{
 static Vec2 onPanel(float x, float y) { return {x * POSX(), y * POSY() + panelYOffset}; }
 
 void Paint_Images::init() {
+    // The drawing is decoded while the rest is built.
+    const std::string shape = getFormatedString("shape%d.png", Select_Image);
+    textures().get(shape);
     hidePromotions();
     isKeybackTR = false;
     listen(Sense::fingers);
@@ -40,7 +44,6 @@ void Paint_Images::init() {
     photo = add(create<FramedPhoto>(FramedPhoto::Look{.backdrop = "", .pictureScale = 0.95f, .frame = "frame1.png"}),
                 photoZ);
 
-    const std::string shape = getFormatedString("shape%d.png", Select_Image);
     canvas = create<SpriteFloodFill>();
     canvas->createTexture(background, pageFile, shape.c_str());
     canvas->Change_Picture(pageFile, shape.c_str(), {255, 0, 0, 255});

@@ -7,8 +7,8 @@ constexpr Blend straightAlpha{Blend::sourceAlpha, Blend::oneMinusSourceAlpha};
 constexpr Color linePixel{0, 0, 0, 255}, paperPixel{255, 255, 255, 255};
 
 void SpriteFloodFill::init() {
-    // Planes start clear, as a shade of red 0 leaves every colour opaque.
-    for (Plane* plane : {&currentPlane, &loadedPlane, &shadePlane, &stencilPlane}) plane->fill(Color::clear);
+    // A shade of red 0 leaves every colour opaque; the picture's own planes are filled as it loads.
+    for (Plane* plane : {&shadePlane, &stencilPlane}) plane->fill(Color::clear);
     vocalArmed = true;
     tapDelay = 0;
 
@@ -87,16 +87,17 @@ void SpriteFloodFill::createTexture(Sprite* background, const char* bgFile, cons
     trace("Texture_Content_Y : {}", canvasHeight);
     if (page.width != canvasWidth || page.height != canvasHeight) page = Image(canvasWidth, canvasHeight);
 
+    // Its colours kept, but clear.
+    for (int y = 0; y < canvasHeight; ++y) {
+        for (int x = 0; x < canvasWidth; ++x) {
+            Color& pixel = page.at(x, y);
+            pixel.a = 0;
+            currentPlane[index(x, y)] = loadedPlane[index(x, y)] = pixel;
+        }
+    }
     canvasTexture = std::make_shared<MutableTexture>();
     canvasTexture->initWithData(page.pixels.data(), PixelFormat::RGBA8888, unsigned(canvasWidth),
                                 unsigned(canvasHeight), {canvasWidth, canvasHeight});
-    for (int y = 0; y < canvasHeight; ++y) {
-        for (int x = 0; x < canvasWidth; ++x) {
-            const Color clear = canvasTexture->pixelAt({x, y}).withAlpha(0);
-            currentPlane[index(x, y)] = loadedPlane[index(x, y)] = clear;
-            canvasTexture->setPixelAt({x, y}, clear);
-        }
-    }
 
     canvasSprite = createSprite(this, canvasTexture, {0, 0});
     if (isIphone) canvasSprite->setScale(1);
@@ -122,12 +123,12 @@ void SpriteFloodFill::Change_Picture(const char* bgFile, const char* shapeFile, 
     // The opaque page covers whatever the target held before.
     const Image picture = render(*back, {canvasWidth, canvasHeight}, pictureRenderTexture);
     pictureRenderTexture->setPosition(back->box().centre());
+    auto* texels = static_cast<Color*>(canvasTexture->getTexData());
     for (int y = 0; y < canvasHeight; ++y) {
         for (int x = 0; x < canvasWidth; ++x) {
             const bool isLine = x >= picture.width || y >= picture.height || isDarkerThan(picture.at(x, y), 49);
             const Color pixel = isLine ? linePixel : paperPixel;
-            currentPlane[index(x, y)] = loadedPlane[index(x, y)] = pixel;
-            canvasTexture->setPixelAt({x, y}, pixel);
+            currentPlane[index(x, y)] = loadedPlane[index(x, y)] = texels[size_t(y) * canvasWidth + x] = pixel;
         }
     }
     upload();
@@ -137,12 +138,10 @@ void SpriteFloodFill::Change_Picture(const char* bgFile, const char* shapeFile, 
 
 void SpriteFloodFill::clearTexture() {
     if (!canvasTexture) return;
-    for (int y = 0; y < canvasHeight; ++y) {
-        for (int x = 0; x < canvasWidth; ++x) {
-            currentPlane[index(x, y)] = loadedPlane[index(x, y)];
-            canvasTexture->setPixelAt({x, y}, loadedPlane[index(x, y)]);
-        }
-    }
+    auto* texels = static_cast<Color*>(canvasTexture->getTexData());
+    for (int y = 0; y < canvasHeight; ++y)
+        for (int x = 0; x < canvasWidth; ++x)
+            currentPlane[index(x, y)] = texels[size_t(y) * canvasWidth + x] = loadedPlane[index(x, y)];
     canvasTexture->markDirty();
     upload();
 }

@@ -169,8 +169,14 @@ void measurePainting(State& state) {
 void measureColouring(State& state) {
     showScene(create<Scene>());
     Sprite* page = createSprite(director().runningScene(), "PV_Image_BG.png", screenCentre);
-    auto* canvas = director().runningScene()->add(create<SpriteFloodFill>());
-    canvas->createTexture(page, "PV_Image_BG.png", "");
+    SpriteFloodFill* canvas = nullptr;
+    state.counters["make"] =
+        millisecondsOf([&] { canvas = director().runningScene()->add(create<SpriteFloodFill>()); });
+    state.counters["load"] = millisecondsOf([&] {
+        canvas->createTexture(page, "PV_Image_BG.png", "");
+        canvas->Change_Picture("PV_Image_BG.png", "shape3.png", Color::white);
+        gpu().finish();
+    });
     canvas->Change_Picture("PV_Image_BG.png", "", Color::white);
     drawFrame();
 

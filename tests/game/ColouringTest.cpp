@@ -94,6 +94,19 @@ TEST_F(Colouring, AFillStaysInsideItsLinesAndAClearGoesBackToTheDrawing) {
     EXPECT_EQ(at(0, 0), white);
 }
 
+TEST_F(Colouring, TheBooksDrawingsHoldTheirColourInside) {
+    // A point inside the largest part of each drawing: a wall, a wing, the wrapper, the pot, a cheek and so on.
+    constexpr std::array<Vec2, 9> inside{
+        {{300, 554}, {150, 724}, {330, 544}, {384, 484}, {460, 724}, {250, 544}, {380, 694}, {300, 684}, {200, 624}}};
+    for (int design = 1; design <= 9; ++design) {
+        const std::string shape = getFormatedString("shape%d.png", design);
+        canvas->Change_Picture("PV_Image_BG.png", shape.c_str(), red);
+        fill({20, 800}, red);
+        EXPECT_EQ(at(20, 800), red) << shape;
+        EXPECT_EQ(at(int(inside[design - 1].x), int(inside[design - 1].y)), white) << shape;
+    }
+}
+
 TEST_F(Colouring, DarkSeedsRefuseTheFillAndOnlyBlackIsSilent) {
     load(box({100, 100}, 100));
     play("mark");

@@ -142,6 +142,12 @@ void PaintPanel::showCloseMarks(const Node* layer, bool shown) {
     for (Node* sticker : placedStickers(layer)) sticker->childByTag(CloseMarkTag)->setVisible(shown);
 }
 
+void PaintPanel::hideCloseMarks(const Node* layer, Sprite* toggle) {
+    toggle->stopAllActions();
+    toggle->setScale(DesignScaleMean());
+    showCloseMarks(layer, false);
+}
+
 // The mark answers a little below itself too, where a finger that aims at it lands.
 int PaintPanel::deleteAt(const Node* layer, Vec2 point) {
     int deleted = 0;

@@ -59,6 +59,8 @@ public:
     // The book gives out tags from the first again; the painter never does.
     void removeStickers(Node* layer, bool restartTags);
     void showCloseMarks(const Node* layer, bool shown);
+    // Hiding them also settles the button that toggles them.
+    void hideCloseMarks(const Node* layer, Sprite* toggle);
     // Removes those whose shown close mark lies under the point, and says how many went.
     int deleteAt(const Node* layer, Vec2 point);
     int nextTag() const { return nextStickerTag; }

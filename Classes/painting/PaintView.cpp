@@ -362,9 +362,7 @@ void PaintView::ShowCloseButton() {
 
 void PaintView::HideCloseButton() {
     closeMarksState = 1;
-    closeMarksButton->stopAllActions();
-    closeMarksButton->setScale(DesignScaleMean());
-    panel->showCloseMarks(panelLayer, false);
+    panel->hideCloseMarks(panelLayer, closeMarksButton);
 }
 
 void PaintView::redirect_Phase() {

@@ -159,7 +159,5 @@ void Paint_Images::ShowCloseButton() {
 
 void Paint_Images::HideCloseButton() {
     closeMarksState = 1;
-    closeMarksButton->stopAllActions();
-    closeMarksButton->setScale(DesignScaleMean());
-    panel->showCloseMarks(panelLayer, false);
+    panel->hideCloseMarks(panelLayer, closeMarksButton);
 }

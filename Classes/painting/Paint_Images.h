@@ -46,9 +46,7 @@ private:
     bool pickFillColour(int k);
     // True when the touch's handling ends.
     bool pressMainButton(int m);
-    void chooseBrush();
-    void chooseFill();
-    void chooseStickers();
+    void chooseTool(int m);
     void chooseDesigns();
     void deleteAll();
     void highlightAgain(int m);

@@ -98,57 +98,41 @@ bool Paint_Images::pressMainButton(int m) {
         mainButtons[k]->setPicture(getFormatedString("paint_mainPanel_%d.png", k));
     }
     button->setPicture(getFormatedString("paint_mainPanel_selected_%d.png", m));
-    if (m <= stickerButton) {
-        const bool sameBrush = m == brushButton && lastBrushSizeNo == brushSizeNo;
-        currentPanel = m;
-        if (!sameBrush) resetPanels();
-        det_btn_ff = 1;
-        view_complete();
-    }
-    switch (m) {
-        case brushButton: chooseBrush(); break;
-        case fillButton: chooseFill(); break;
-        case stickerButton: chooseStickers(); break;
-        case designsButton: chooseDesigns(); break;
-        default: deleteAll(); break;
-    }
+    if (m == designsButton) chooseDesigns();
+    else if (m == deleteButton) deleteAll();
+    else chooseTool(m);
     return false;
 }
 
+// What each tool leaves the book in: how the chooser restores it, whether the brush paints, and the canvas's mode.
+struct ToolMode {
+    int restoredAs;
+    bool brush;
+    int section;
+};
+constexpr std::array<ToolMode, 4> toolModes{{{}, {1, true, 2}, {2, false, 1}, {1, false, 2}}};
+
 // A tap on the brush that is already the tool changes its size.
-void Paint_Images::chooseBrush() {
-    if (lastBrushSizeNo == brushSizeNo) {
+void Paint_Images::chooseTool(int m) {
+    const bool sameBrush = m == brushButton && lastBrushSizeNo == brushSizeNo;
+    currentPanel = m;
+    if (!sameBrush) resetPanels();
+    det_btn_ff = 1;
+    view_complete();
+
+    if (sameBrush) {
         brushSizeNo = brushSizeNo % 3 + 1;
         canvas->setBrushSize(brushSizes[brushSizeNo]);
         brushSizeBadge->setPicture(getFormatedString("paint_mainPanel_Brush_%d.png", brushSizeNo));
     }
-    lastBrushSizeNo = brushSizeNo;
-    mainButtons[brushButton]->run(forever(pulse(0.5f, 0.88f, 0.9f)));
+    lastBrushSizeNo = m == brushButton ? brushSizeNo : 0;
+    mainButtons[m]->run(forever(pulse(0.5f, 0.88f, 0.9f)));
     playEffect("Tap Button.mp3");
-    choise_panle_ff_class = 1;
-    brushMode = true;
-    Selected_Section = 2;
-    canvas->setEnabledDrawing(true);
-}
-
-void Paint_Images::chooseFill() {
-    lastBrushSizeNo = 0;
-    mainButtons[fillButton]->run(forever(pulse(0.5f, 0.88f, 0.9f)));
-    playEffect("Tap Button.mp3");
-    choise_panle_ff_class = 2;
-    brushMode = false;
-    Selected_Section = 1;
-    canvas->setEnabledDrawing(false);
-}
-
-void Paint_Images::chooseStickers() {
-    lastBrushSizeNo = 0;
-    mainButtons[stickerButton]->run(forever(pulse(0.5f, 0.88f, 0.9f)));
-    playEffect("Tap Button.mp3");
-    brushMode = false;
-    choise_panle_ff_class = 1;
-    Selected_Section = 2;
-    canvas->setEnabledDrawing(false);
+    const ToolMode& mode = toolModes[m];
+    choise_panle_ff_class = mode.restoredAs;
+    brushMode = mode.brush;
+    Selected_Section = mode.section;
+    canvas->setEnabledDrawing(mode.brush);
 }
 
 void Paint_Images::chooseDesigns() {

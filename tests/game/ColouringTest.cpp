@@ -179,3 +179,22 @@ TEST_F(GameTest, ThePaintersMagicBrushKeepsItsOwnColoursAfterASticker) {
     }
     EXPECT_GT(painted, 1000);
 }
+
+TEST_F(GameTest, ThePainterSavesByTheGroupOfItsLevel) {
+    const std::vector<std::pair<int, const char*>> saves{{5, "Image_Save.png"},
+                                                         {18, "Image_Save.png"},
+                                                         {4, "Image_Save4_2.png"},
+                                                         {9, "Image_Save9.png"},
+                                                         {12, "Image_Save2.png"}};
+    for (const auto& [level, file] : saves) {
+        std::filesystem::remove(files().writablePath(file));
+        play(format("open PaintView {}\nuntil scene PaintView\nuntil input\ndrag 300,600 400,700\ntap done.png\n"
+                    "expect file {}\nuntil scene LevelScreenNew within 5",
+                    level, file));
+    }
+    for (const char* file : {"Image_Save.png", "Image_Save4_2.png", "Image_Save9.png", "Image_Save2.png"})
+        std::filesystem::remove(files().writablePath(file));
+    play(
+        "open PaintView 1\nuntil scene PaintView\nuntil input\ntap done.png\nwait 0.5\nexpect not file Image_Save.png\n"
+        "expect not file Image_Save2.png");
+}

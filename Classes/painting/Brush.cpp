@@ -99,7 +99,8 @@ void SpriteFloodFill::onTouchesEnded(const Touch& touch) {
     stampOrigin = touchPoint - brushSprite->box().size() / 2.f;
     if (stamp(true) && brushColor.a != 0) sound_vocal();
     upload();
-    if ((rainbowIndex += 3) > 1190) rainbowIndex = 1;
+    rainbowIndex += 3;
+    if (rainbowIndex > 1190) rainbowIndex = 1;
 }
 
 void SpriteFloodFill::ReadStencilData(const std::string& file, float scale, Vec2) {

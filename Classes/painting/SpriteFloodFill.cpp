@@ -73,20 +73,7 @@ void SpriteFloodFill::createTexture(Sprite* background, const char* bgFile, cons
     background->setAnchor({0, 0});
     background->setFlippedY(true);
 
-    pageSprite = createSprite(this, "PV_Image_BG.png", {0, 0});
-    if (isIphone) pageSprite->setScale(1);
-    pageSprite->setAnchor({0, 0});
-    pageSprite->setFlippedX(true);
-    pictureRect = pageSprite->box();
-
-    RenderTexture* pageCopy = nullptr;
-    const Vec2 copySize = isIphone ? Vec2(canvasWidth, canvasHeight) : designSize * DesignScale();
-    Image page = render(*pageSprite, copySize, pageCopy);
-    pageCopy->setPosition(pageSprite->box().centre());
-    trace("Texture_Content_X : {}", canvasWidth);
-    trace("Texture_Content_Y : {}", canvasHeight);
-    if (page.width != canvasWidth || page.height != canvasHeight) page = Image(canvasWidth, canvasHeight);
-
+    Image page = copyOfPage();
     // Its colours kept, but clear.
     for (int y = 0; y < canvasHeight; ++y) {
         for (int x = 0; x < canvasWidth; ++x) {
@@ -106,6 +93,24 @@ void SpriteFloodFill::createTexture(Sprite* background, const char* bgFile, cons
     canvasSprite->setBlend(straightAlpha);
     upload();
     brushColor = {255, 50, 50, 255};
+}
+
+// The page's own picture, mirrored, drawn and read back at the canvas's size; it stays shown under the canvas.
+Image SpriteFloodFill::copyOfPage() {
+    pageSprite = createSprite(this, "PV_Image_BG.png", {0, 0});
+    if (isIphone) pageSprite->setScale(1);
+    pageSprite->setAnchor({0, 0});
+    pageSprite->setFlippedX(true);
+    pictureRect = pageSprite->box();
+
+    RenderTexture* pageCopy = nullptr;
+    const Vec2 copySize = isIphone ? Vec2(canvasWidth, canvasHeight) : designSize * DesignScale();
+    Image page = render(*pageSprite, copySize, pageCopy);
+    pageCopy->setPosition(pageSprite->box().centre());
+    trace("Texture_Content_X : {}", canvasWidth);
+    trace("Texture_Content_Y : {}", canvasHeight);
+    if (page.width != canvasWidth || page.height != canvasHeight) page = Image(canvasWidth, canvasHeight);
+    return page;
 }
 
 void SpriteFloodFill::Change_Picture(const char* bgFile, const char* shapeFile, Color) {

@@ -86,6 +86,7 @@ private:
     // Draws the node into a render texture of that size and gives the pixels, the top row first.
     Image render(Node& node, Vec2 size, RenderTexture*& target);
     void upload();
+    Image copyOfPage();
 
     void setMultiColor();
     void Get_BrushData();

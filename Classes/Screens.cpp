@@ -47,6 +47,7 @@
 #include "phases/phase10/FlowerMaking.h"
 #include "phases/phase10/GiftSelection.h"
 #include "phases/phase10/Phase10.h"
+#include "salon/NailView.h"
 #include "story/phase1/MakeBreakfast_Popup.h"
 #include "story/phase1/MakeShoes_Popup.h"
 #include "story/phase1/Phase1.h"
@@ -74,6 +75,7 @@ static const Screen screens[] = {
     {"Phase8", 8, Screen::onMap, createScene<Phase8>},
     {"Phase9", 9, Screen::onMap, createScene<Phase9>},
     {"Phase10", 10, Screen::onMap, createScene<Phase10>},
+    {"NailView", 12, Screen::onMap, createScene<NailView>},
     {"NewAdd3", 14, Screen::onMap, createScene<NewAdd3>},
     {"NewAdd5", 15, Screen::onMap, createScene<NewAdd5>},
     {"NewAdd6", 16, Screen::onMap, createScene<NewAdd6>},

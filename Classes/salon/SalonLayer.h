@@ -1,0 +1,47 @@
+#pragma once
+
+#include "shell/Kit.h"
+
+// How long the soak clock stays on screen, and what splashes as it comes.
+struct SoakClock {
+    float stay;
+    std::string_view splash;
+};
+
+// What the manicure and the pedicure share: their own touch lock, the back key, the soak clock and the breathing
+// foam. Their step machines have nothing in common and stay in the screens.
+class SalonLayer : public GameLayer {
+protected:
+    explicit SalonLayer(SoakClock soak) : soak(soak) {}
+
+    // Touches are heard at once and the back key after a while; the gate is opened for both.
+    void startListening(float backKeyAfter);
+
+    void EnableTouch() { listen(Sense::touch); }
+    void DisableTouch() { listen(Sense::touch, false); }
+    // Off now, and on again after so long, whatever was pending.
+    void Touch_Method(float seconds);
+    void EnableKeyBack() { listen(Sense::keys); }
+    void DisableKeyBack() { listen(Sense::keys, false); }
+
+    // Off the left edge until a soak runs.
+    void createClock();
+    void ClockCome();
+    void ClockSoundStop() { stopEffect(clockSoundId); }
+
+    // Lather that swells and settles for ever, each bubble in its own time; transparent until soaped.
+    std::vector<Sprite*> createFoam(std::span<const Vec2> places, int z);
+
+    void UIHide() { homeButton->setVisible(false); }
+    void UIShow() { homeButton->setVisible(true); }
+
+    Sprite* homeButton = nullptr;
+    Sprite *clock = nullptr, *clockHour = nullptr, *clockMinute = nullptr;
+    SoundId clockSoundId = 0;
+
+private:
+    void update(float /*seconds*/) override { demoClass::KivPromotion_HideMoreButton(); }
+    void onKeyReleased(Key key) override;
+
+    SoakClock soak;
+};

@@ -48,6 +48,7 @@
 #include "phases/phase10/GiftSelection.h"
 #include "phases/phase10/Phase10.h"
 #include "salon/NailView.h"
+#include "salon/leg_Menicure.h"
 #include "story/phase1/MakeBreakfast_Popup.h"
 #include "story/phase1/MakeShoes_Popup.h"
 #include "story/phase1/Phase1.h"
@@ -76,6 +77,7 @@ static const Screen screens[] = {
     {"Phase9", 9, Screen::onMap, createScene<Phase9>},
     {"Phase10", 10, Screen::onMap, createScene<Phase10>},
     {"NailView", 12, Screen::onMap, createScene<NailView>},
+    {"leg_Menicure", 13, Screen::onMap, createScene<leg_Menicure>},
     {"NewAdd3", 14, Screen::onMap, createScene<NewAdd3>},
     {"NewAdd5", 15, Screen::onMap, createScene<NewAdd5>},
     {"NewAdd6", 16, Screen::onMap, createScene<NewAdd6>},

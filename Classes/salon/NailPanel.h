@@ -42,7 +42,7 @@ private:
     void takeOff();
     void compliment();
 
-    const NailPanelValues& values;
+    NailPanelValues values;
     Sprite* homeButton;
     Callback onDone;
     std::vector<std::array<Sprite*, 10>> overlays;

@@ -71,6 +71,8 @@ private:
 
     // Never called by the screen's own flow.
     void Touch_End_MovingSprite(Sprite* sprite, Vec2 target);
+    void Tap_Sound() { TapSound(); }
+    void Button_Sound() { TapButtonSound(); }
     void Entry_Sound() { playEffect(""); }
     void Reset_Tap() { tapLock = false; }
     void Reset_Sfx() { sfxLock = false; }

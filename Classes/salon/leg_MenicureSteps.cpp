@@ -327,8 +327,9 @@ void leg_Menicure::removerDone() {
     run(sequence(wait(0.5f), [this] {
         trayPage = 1;
         NextPreviousManage();
-        trayTool[nailPaintTool]->setOpacity(255);
-        ScaleInOutEffect(trayTool[nailPaintTool], 0.5f);
+        Sprite* paint = trayTool[nailPaintTool];
+        paint->setOpacity(255);
+        paint->run(sequence(wait(0.5f), [paint] { ScaleInOutEffect(paint); }));  // once it has grown back
     }));
 }
 

@@ -63,7 +63,7 @@ void NailView::init() {
     paintPanel->paints(nailPaint, bare);
     paintPanel->PanelAction();
 
-    after(1, "Start_Vocal", [] { playEffect("its time for the manicure.mp3"); });
+    after(1, &NailView::Start_Vocal);
     startListening(2);
 }
 
@@ -201,7 +201,7 @@ void NailView::scaleOutMethod() { trayTool[towel]->run(forever(pulse(0.5f, 1.1f)
 void NailView::goHome() {
     stopAllEffects();
     TapButtonSound();
-    TapEffect(homeButton);
+    TapEffect(homeButton, homeButton->scale());
     DisableTouch();
     run(sequence(wait(0.42f), [] { goTo("LevelScreenNew", Fade::round, 0.5f); }));
 }

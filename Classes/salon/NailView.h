@@ -63,6 +63,7 @@ private:
     void deadSkinDone();
     void Redirection();
 
+    void Start_Vocal() { playEffect("its time for the manicure.mp3"); }
     void voice(std::string_view file, float seconds);
     void prompt(Tool tool, std::string_view file, float seconds);
     void showHintPicture(std::string_view file);

@@ -4,6 +4,8 @@
 #include "painting/SpriteFloodFill.h"
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -165,6 +167,25 @@ TEST_F(Colouring, APageThatCannotBeSavedIsNotCountedAsDone) {
     play("open Paint_Images 11\nuntil scene Paint_Images\nwait 2.5\ntap Common_Close.png\nwait 1.5\n"
          "tap CheckList_right.png\nuntil scene PaintDressupView within 6\nexpect global isPaintDone false\n"
          "expect shown PDL_board_IMage.png");
+}
+
+// The board keeps the page hung there last, whole, when the next one cannot be written.
+TEST_F(Colouring, APageThatCannotBeSavedLeavesTheLastOneOnTheBoard) {
+    const auto visit = [this](std::string_view painting) {
+        play(format("open Paint_Images 11\nuntil scene Paint_Images\nwait 2.5\ntap Common_Close.png\nwait 1.5\n{}"
+                    "tap CheckList_right.png\nuntil scene PaintDressupView within 6\n",
+                    painting));
+    };
+    const std::string path = files().writablePath("paintViewIMG.png");
+    const auto contents = [&] { return (std::stringstream() << std::ifstream(path, std::ios::binary).rdbuf()).str(); };
+    visit("tap paint_mainPanel_2.png\nwait 1.2\ntap 60,540\nwait 0.5\n");
+    const std::string hung = contents();
+    ASSERT_FALSE(hung.empty());
+
+    std::filesystem::create_directories(path + ".tmp/in the way");
+    visit("");
+    play("expect global isPaintDone true\nexpect shown paintViewIMG.png");
+    EXPECT_TRUE(contents() == hung);
 }
 
 TEST_F(GameTest, ThePaintersMagicBrushKeepsItsOwnColoursAfterASticker) {

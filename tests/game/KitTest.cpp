@@ -91,3 +91,24 @@ TEST_F(Kit, AnimationCallsReachAMirroredChildAndKeepTheirOwnCopyOfTheName) {
     EXPECT_EQ(shadow->currentAnimation(1), "Idle");
     EXPECT_EQ(shadow->findSlot("ball_l")->color.a, 0.2f);
 }
+
+// Words wrap at the box's width, each line centred in it, and the text hangs from the box's top.
+TEST_F(Kit, WordsWrapInTheirBoxCentredFromItsTop) {
+    const Image text = glyphs().render("Time is Up! Time is Up!", {.box = {200, 300}, .align = Align::centre});
+    ASSERT_EQ(text.width, 200);
+    ASSERT_EQ(text.height, 300);
+
+    int top = text.height, bottom = -1, left = text.width, right = -1;
+    for (int y = 0; y < text.height; ++y) {
+        for (int x = 0; x < text.width; ++x) {
+            if (text.at(x, y).a == 0) continue;
+            top = std::min(top, y), bottom = std::max(bottom, y);
+            left = std::min(left, x), right = std::max(right, x);
+        }
+    }
+    EXPECT_LT(top, 16);
+    EXPECT_GT(bottom - top, 50);  // two lines
+    EXPECT_LT(bottom, 120);
+    EXPECT_GT(left, 10);
+    EXPECT_NEAR(left, text.width - 1 - right, 3);
+}

@@ -9,6 +9,11 @@ Vec2 stickerLanding() {
     return Vec2(177 + across % 404, 438 + up % 393) * DesignScale();
 }
 
+Color magicColour() {
+    const auto channel = [] { return uint8_t(randomFloat(0, 1) * 127 + 128); };
+    return {channel(), channel(), channel(), 255};
+}
+
 void PaintPanel::init() {
     panelItemCount[2] = columns.stickerCount;
     for (int s = 0; s < 3; ++s) {

@@ -78,3 +78,5 @@ private:
 
 // A random landing place for a new sticker, in the middle of the page.
 Vec2 stickerLanding();
+// The magic brush's colour of the moment: a random light one, opaque.
+Color magicColour();

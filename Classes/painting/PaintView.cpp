@@ -122,8 +122,7 @@ void PaintView::inputOffFor(float seconds) {
 void PaintView::magicSticSelect() {
     brushStamp->setOpacity(100);
     brushStamp->run(sequence(fadeTo(0, 150), fadeTo(0.8f, 255)));
-    const auto channel = [] { return uint8_t(randomFloat(0, 1) * 127 + 128); };
-    brushStamp->setColor({channel(), channel(), channel()});
+    brushStamp->setColor(magicColour());
     if (paintedFlag || colouredFlag || stickeredFlag) mainButtons[4]->setOpacity(255);
 }
 
@@ -136,10 +135,7 @@ void PaintView::onTouchesBegan(const Touch& touch) {
     if (pressArrows(q)) return;
 
     if (currentPanel == PaintPanel::stickers)
-        for (int l = 0; l < panel->itemCount(PaintPanel::stickers); ++l)
-            if (panel->item(PaintPanel::stickers, l)->scale().x != 0 &&
-                panel->item(PaintPanel::stickers, l)->contains(q))
-                pickSticker(l);
+        if (const auto l = panel->itemAt(PaintPanel::stickers, q)) pickSticker(*l);
     grabStickers(q);
     pressCloseMarks(q, p);
     if (brushMode) {

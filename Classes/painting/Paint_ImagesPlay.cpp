@@ -13,11 +13,6 @@ enum { finalBurstZ = 100000, completionZ = 20 };
 
 constexpr std::array brushSizes{0.f, 0.8f, 0.4f, 1.2f};
 
-static Color magicColour() {
-    const auto channel = [] { return uint8_t(randomFloat(0, 1) * 127 + 128); };
-    return {channel(), channel(), channel(), 255};
-}
-
 void Paint_Images::onFingersBegan(std::span<const Touch> touches) {
     touchPoint = touches.front().at;
     photo->pressClose(touchPoint);

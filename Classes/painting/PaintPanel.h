@@ -22,6 +22,8 @@ constexpr std::array<Color, 10> fillColours{{
 class PaintPanel : public Node {
 public:
     enum Panel { brushes = 1, colours = 2, stickers = 3 };
+    // Whether the placed stickers show their close marks, so that a tap on one takes it off.
+    enum class CloseMarks { hidden, shown };
     static constexpr int FirstStickerTag = 1000, CloseMarkTag = 90000, lit = 255, dimmed = 150;
 
     // Where the two screens differ.

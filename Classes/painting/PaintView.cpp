@@ -96,7 +96,7 @@ void PaintView::init() {
     closeMarksButton = createSprite(panelLayer, "delet-button.png", {703, 411}, closeMarksZ);
     closeMarksButton->setScale(DesignScaleMean());
     closeMarksButton->setOpacity(150);
-    closeMarksState = 1;
+    closeMarks = CloseMarks::hidden;
     mainButtons[1]->setPicture("paint_mainPanel_selected_1.png");
     every(1, &PaintView::magicSticSelect);
     doneButton = createSprite(panelLayer, "done.png", {695, 959}, doneZ);
@@ -240,8 +240,8 @@ void PaintView::pickSticker(int l) {
 }
 
 void PaintView::closeMarksAfterAPick() {
-    if (closeMarksState == 2) ShowCloseButton();
-    else if (closeMarksState == 1) HideCloseButton();
+    if (closeMarks == CloseMarks::shown) ShowCloseButton();
+    else HideCloseButton();
 }
 
 void PaintView::grabStickers(Vec2 q) {
@@ -257,12 +257,12 @@ void PaintView::pressCloseMarks(Vec2 q, Vec2 p) {
     if (closeMarksButton->contains(q) && closeMarksButton->opacity() >= 254) {
         playEffect("tap button.mp3");
         inputOffFor(0.5f);
-        if (closeMarksState == 1) ShowCloseButton();
+        if (closeMarks == CloseMarks::hidden) ShowCloseButton();
         else HideCloseButton();
         ActionEffectKit::EntryAction(closeMarksButton, JellyWobble, 0.2f);
         return;
     }
-    if (closeMarksState != 2 || deleteLatch || panel->deleteAt(panelLayer, p) == 0) return;
+    if (closeMarks != CloseMarks::shown || deleteLatch || panel->deleteAt(panelLayer, p) == 0) return;
 
     deleteLatch = true;
     playEffect("tap button.mp3");
@@ -352,12 +352,12 @@ void PaintView::Appreciation_sound() {
 }
 
 void PaintView::ShowCloseButton() {
-    closeMarksState = 2;
+    closeMarks = CloseMarks::shown;
     panel->showCloseMarks(panelLayer, true);
 }
 
 void PaintView::HideCloseButton() {
-    closeMarksState = 1;
+    closeMarks = CloseMarks::hidden;
     panel->hideCloseMarks(panelLayer, closeMarksButton);
 }
 
@@ -376,7 +376,7 @@ void PaintView::photo_work() {
             Node* mark = sticker->childByTag(PaintPanel::CloseMarkTag);
             mark->setVisible(false);
             picture->capture(*sticker);
-            mark->setVisible(closeMarksState == 2);
+            mark->setVisible(closeMarks == CloseMarks::shown);
         }
         if (picture->saveToFile(files().writablePath("Image_Save.png"), Alpha::drop))
             trace("Image Captured Successfully");

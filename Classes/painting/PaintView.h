@@ -89,7 +89,9 @@ private:
     bool paintedFlag = false, colouredFlag = false, stickeredFlag = false;
     bool paintSoundBusy = false, complimentBusy = false;
     SoundId complimentSoundId = 0;
-    int closeMarksState = 1, grabbedStickerTag = 0;
+    using CloseMarks = PaintPanel::CloseMarks;
+    CloseMarks closeMarks = CloseMarks::hidden;
+    int grabbedStickerTag = 0;
     bool stickerGrabbed = false, deleteLatch = false, stickerOnBoard = false;
     Vec2 touchPoint;
     std::array<Color, 12> BrushColourTable{};

@@ -97,7 +97,7 @@ void Paint_Images::createPanel() {
     closeMarksButton = createSprite(panelLayer, "delet-button.png", onPanel(703, 411), closeMarksZ);
     closeMarksButton->setScale(DesignScaleMean() * buttonScale);
     closeMarksButton->setOpacity(0);
-    closeMarksState = 1;
+    closeMarks = CloseMarks::hidden;
     doneButton = createSprite(panelLayer, "CheckList_right.png", {695, 959}, doneZ);
 }
 
@@ -138,7 +138,7 @@ void Paint_Images::choise_img_work() {
     det_btn_ff = 1;
     view_complete();
     closeMarksButton->setOpacity(0);
-    closeMarksState = 1;
+    closeMarks = CloseMarks::hidden;
     const std::string shape = getFormatedString("shape%d.png", Select_Image);
     canvas->Change_Picture(pageFile, shape.c_str(), {255, 0, 0, 255});
     isPaintImage = false;
@@ -153,11 +153,11 @@ void Paint_Images::checkIsColorDraw() {
 }
 
 void Paint_Images::ShowCloseButton() {
-    closeMarksState = 2;
+    closeMarks = CloseMarks::shown;
     panel->showCloseMarks(panelLayer, true);
 }
 
 void Paint_Images::HideCloseButton() {
-    closeMarksState = 1;
+    closeMarks = CloseMarks::hidden;
     panel->hideCloseMarks(panelLayer, closeMarksButton);
 }

@@ -92,7 +92,8 @@ private:
     int shownDesign = 3;
     int grabbedStickerTag = 0;
     Grab grabState = none;
-    int closeMarksState = 1;
+    using CloseMarks = PaintPanel::CloseMarks;
+    CloseMarks closeMarks = CloseMarks::hidden;
     float stickerMinScale = 0.5f, stickerMaxScale = 1.5f;
     std::array<int, 5> useFlags{};  // 1 brush, 2 fill, 3 sticker, 4 never set
     bool chooserOpen = false;

@@ -51,7 +51,7 @@ bool Paint_Images::pressControls() {
         if (const auto k = panel->itemAt(currentPanel, touchPoint)) placeSticker(*k + 1);
     grabSticker();
     if (closeMarksButton->contains(touchPoint) && closeMarksButton->opacity() >= 254) toggleCloseMarks();
-    else if (closeMarksState == 2) deleteStickers();
+    else if (closeMarks == CloseMarks::shown) deleteStickers();
     return false;
 }
 
@@ -142,7 +142,7 @@ void Paint_Images::chooseDesigns() {
 void Paint_Images::deleteAll() {
     lastBrushSizeNo = 0;
     closeMarksButton->setOpacity(0);
-    closeMarksState = 1;
+    closeMarks = CloseMarks::hidden;
     resetPanels();
     playEffect("Delete tap.mp3");
     mainButtons[deleteButton]->setOpacity(150);
@@ -198,7 +198,7 @@ void Paint_Images::grabSticker() {
 void Paint_Images::toggleCloseMarks() {
     playEffect("Tap Button.mp3");
     HoldTouchOff(0.5f);
-    if (closeMarksState == 1) ShowCloseButton();
+    if (closeMarks == CloseMarks::hidden) ShowCloseButton();
     else HideCloseButton();
     ActionEffectKit::EntryAction(closeMarksButton, JellyWobble, 0.2f);
 }
@@ -210,7 +210,7 @@ void Paint_Images::deleteStickers() {
     grabState = none;
     if (!panel->placedStickers(panelLayer).empty()) return;
     closeMarksButton->setOpacity(0);
-    closeMarksState = 1;
+    closeMarks = CloseMarks::hidden;
     trace("All Deleted.....");
 }
 

@@ -104,5 +104,7 @@ private:
     int trayPage = 0;
     Tool currentTool = none;
     int bubbleCount = 0, rinseCount = 0, wipeCount = 0, cutCount = 0, removerCount = 0, deadSkinCount = 0;
-    int creamState = 0;
+    // Which hand waits for its dab of cream.
+    enum class CreamDue { leftHand, rightHand, none };
+    CreamDue creamDue = CreamDue::leftHand;
 };

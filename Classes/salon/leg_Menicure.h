@@ -26,7 +26,7 @@ private:
     void onTouchesEnded(const Touch& touch) override;
 
     // The tray and the ways out.
-    void pick(int k);
+    void pick(Tool k);
     bool pressControls();
     void NextPreviousManage();
     void growBack(Node* node) const;
@@ -96,7 +96,7 @@ private:
     Sprite* hintImage = nullptr;
     Vec2 legAway{355, 1757}, legHome{355, 757};
 
-    int activeTool = none;
+    Tool activeTool = none;
     int soapCount = 0, rinseCount = 0, toolStep = 0, removerCount = 0, deadSkinCount = 0, towelCount = 0;
     int trayPage = 0, trayFirst = 0, trayLast = 0, vocalNo = 0;
     std::array<bool, 10> promptPlayed{};

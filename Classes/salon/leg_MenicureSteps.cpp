@@ -38,7 +38,8 @@ void leg_Menicure::onTouchesBegan(const Touch& touch) {
     paintPanel->touch(touch.onScreen);
     for (int k = soap; k <= nailPaintTool; ++k) {
         const Sprite* icon = trayTool[k];
-        if (icon->contains(touchPoint) && icon->opacity() == 255 && icon->isVisible() && icon->scale().x > 0) pick(k);
+        if (icon->contains(touchPoint) && icon->opacity() == 255 && icon->isVisible() && icon->scale().x > 0)
+            pick(Tool(k));
     }
     pressControls();
 }
@@ -83,7 +84,7 @@ void leg_Menicure::onTouchesEnded(const Touch& touch) {
 
 // Picking and putting back.
 
-void leg_Menicure::pick(int k) {
+void leg_Menicure::pick(Tool k) {
     TapSound();
     activeTool = k;
     if (k == nailPaintTool) {
@@ -127,7 +128,7 @@ void leg_Menicure::release() {
     hintImage->setVisible(false);
     if (activeTool == none || activeTool == nailPaintTool) return;
 
-    const int k = activeTool;
+    const Tool k = activeTool;
     if (k == remover) trayTool[remover]->stopAllActions();
     showAfter(trayTool[k], 0.2f);
     if (trayTool[k]->opacity() != 150 && dragTool[k]) ScaleInOutEffect(dragTool[k]);
@@ -376,7 +377,7 @@ void leg_Menicure::deadSkinDone() {
 void leg_Menicure::dragTub(Node* tub) {
     trayTool[activeTool]->setPosition(touchPoint);
     tub->setPosition(touchPoint - Vec2{300, 400});
-    if (trayTool[activeTool]->contains({231, 300}) && tub->x() != 0) dropTub(Tool(activeTool));
+    if (trayTool[activeTool]->contains({231, 300}) && tub->x() != 0) dropTub(activeTool);
 }
 
 void leg_Menicure::dropTub(Tool tool) {

@@ -30,6 +30,9 @@ private:
     void showPage(int page);
     void ToolHide();
     bool pickUp();
+    void turnOnShower();
+    void bringNailArt();
+    void pointAtWork();
     void live(Tool tool, bool pulsing = true);
     void dim(Tool tool);
     Sprite* dragImage(Tool tool) const;

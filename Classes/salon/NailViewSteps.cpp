@@ -68,6 +68,25 @@ Sprite* NailView::dragImage(Tool tool) const {
 
 // Picking a tool up.
 
+// What picking each tool up shows and says, by the tray's numbers. The nail art brings its panel instead.
+struct Pickup {
+    std::string_view hintPicture, prompt;  // no picture keeps the last one
+    float promptLength = 0;
+};
+constexpr std::array<Pickup, 11> pickups{{
+    {},
+    {},
+    {"", "use the soap .mp3", 1.17f},
+    {"NailViewHint2.png", "shower it well.mp3", 2.22f},
+    {"NailViewHint4.png", "wipe the hands with the help of towel.mp3", 2.42f},
+    {"NailViewHint5.png"},
+    {},
+    {"NailViewHint6.png", "use the nailpaint remover to remove the nail paint.mp3", 3.34f},
+    {},
+    {"NailViewHint8.png", "Lets remove the dead skin around the nail.mp3", 3.08f},
+    {"NailViewHint9.png", "apply the cream 2.mp3", 1.49f},
+}};
+
 bool NailView::pickUp() {
     int taken = none;
     for (int k = soap; k <= cream && !taken; ++k) {
@@ -79,70 +98,68 @@ bool NailView::pickUp() {
     UIHide();
     TapSound();
     currentTool = Tool(taken == remover6 ? remover : taken);
-    const Vec2 p = touchPoint;
+    if (currentTool == nailArt) {
+        bringNailArt();
+        return true;
+    }
+
+    const Pickup& pickup = pickups[currentTool];
+    showHintPicture(pickup.hintPicture);
+    if (!pickup.prompt.empty()) prompt(currentTool, pickup.prompt, pickup.promptLength);
+    if (currentTool == shower) turnOnShower();
+    if (currentTool == cream) hints[0]->HideHint();
+    pointAtWork();
+    return true;
+}
+
+void NailView::turnOnShower() {
+    trayTool[shower]->setOpacity(0);
+    dragTool[2]->setPosition(touchPoint + Vec2{-130, 200});
+    showerParticle->setPosition(touchPoint + Vec2{-20, 60});
+    showerParticle->restart();
+    loopEffect("Manicure_Shower.mp3");
+    background->run(wait(2.55f));
+}
+
+void NailView::bringNailArt() {
+    if (!paintPanel->isHidden()) return;
+    paintPanel->PanelMove(1);
+    trayTool[nailArt]->stopAllActions();
+    prompt(nailArt, "pick your favourite nail art.mp3", 2.25f);
+}
+
+// Arrows over what the tool in hand still has to do.
+void NailView::pointAtWork() {
+    const auto pointAt = [this](std::span<Sprite* const> work, std::span<const Vec2> arrows, auto isDue) {
+        for (size_t i = 0; i < arrows.size(); ++i)
+            if (isDue(work[i]->opacity())) hints[i]->ShowArrowHint(arrows[i], 0, 0, HintAnimation::down);
+    };
+    const auto untouched = [](int opacity) { return opacity == 255; };
     switch (currentTool) {
         case soap:
-            showHintPicture("");
-            prompt(soap, "use the soap .mp3", 1.17f);
-            if (soapSpot[1]->opacity() != 255) {
-                hints[0]->ShowArrowHint({218, 667}, 42.46f, 0, HintAnimation::downLeft);
-                hints[1]->ShowArrowHint({581, 667}, 42.46f, 0, HintAnimation::downLeft);
-            }
-            break;
-        case shower:
-            showHintPicture("NailViewHint2.png");
-            prompt(shower, "shower it well.mp3", 2.22f);
-            trayTool[shower]->setOpacity(0);
-            dragTool[2]->setPosition({p.x - 130, p.y + 200});
-            showerParticle->setPosition({p.x - 20, p.y + 60});
-            showerParticle->restart();
-            loopEffect("Manicure_Shower.mp3");
-            background->run(wait(2.55f));
-            break;
-        case towel:
-            showHintPicture("NailViewHint4.png");
-            prompt(towel, "wipe the hands with the help of towel.mp3", 2.42f);
+            if (soapSpot[1]->opacity() == 255) break;
+            hints[0]->ShowArrowHint({218, 667}, 42.46f, 0, HintAnimation::downLeft);
+            hints[1]->ShowArrowHint({581, 667}, 42.46f, 0, HintAnimation::downLeft);
             break;
         case cutter: {
-            showHintPicture("NailViewHint5.png");
             constexpr std::array<Vec2, 4> arrows{{{97, 500}, {268, 403}, {523, 408}, {641, 422}}};
-            for (int i = 0; i < 4; ++i)
-                if (nailTip[i]->opacity() == 255) hints[i]->ShowArrowHint(arrows[i], 0, 0, HintAnimation::down);
+            pointAt(nailTip, arrows, untouched);
             break;
         }
         case remover: {
-            showHintPicture("NailViewHint6.png");
-            prompt(remover, "use the nailpaint remover to remove the nail paint.mp3", 3.34f);
             constexpr std::array<Vec2, 5> arrows{{{524, 405}, {643, 423}, {267, 398}, {197, 402}, {101, 496}}};
-            for (int i = 0; i < 5; ++i)
-                if (oldPaint[i]->opacity() != 0) hints[i]->ShowArrowHint(arrows[i], 0, 0, HintAnimation::down);
+            pointAt(oldPaint, arrows, [](int opacity) { return opacity != 0; });
             break;
         }
-        case nailArt:
-            if (paintPanel->isHidden()) {
-                paintPanel->PanelMove(1);
-                trayTool[nailArt]->stopAllActions();
-                prompt(nailArt, "pick your favourite nail art.mp3", 2.25f);
-            }
-            break;
         case deadSkinTool: {
-            showHintPicture("NailViewHint8.png");
-            prompt(deadSkinTool, "Lets remove the dead skin around the nail.mp3", 3.08f);
             const float lift = I5_Width / 2.f;
             const std::array<Vec2, 4> arrows{
                 {{142, 442 + lift}, {205, 403 + lift}, {569, 404 + lift}, {673, 499 + lift}}};
-            for (int i = 0; i < 4; ++i)
-                if (deadSkin[i]->opacity() == 255) hints[i]->ShowArrowHint(arrows[i], 0, 0, HintAnimation::down);
+            pointAt(deadSkin, arrows, untouched);
             break;
         }
-        case cream:
-            showHintPicture("NailViewHint9.png");
-            prompt(cream, "apply the cream 2.mp3", 1.49f);
-            hints[0]->HideHint();
-            break;
         default: break;
     }
-    return true;
 }
 
 // Step 1: every spot under the soap gains lather, and the step ends when all 34 are full.

@@ -61,14 +61,22 @@ void PaintView::init() {
     after(0, &PaintView::start_touch);
     setcolor = 0;
     brushColourNo = 1;
-
-    panelLayer = add(create<Layer>());
-    panelLayer->setScale(0);
-    createSprite(panelLayer, "PopUp_Bg.png", screenCentre);
     demoClass::setMultiTouchOn(true);
     ColorSet();
     brushMode = true;
 
+    panelLayer = add(create<Layer>());
+    panelLayer->setScale(0);
+    createSprite(panelLayer, "PopUp_Bg.png", screenCentre);
+    createBoard();
+    createTray();
+    every(1, &PaintView::magicSticSelect);
+    doneButton = createSprite(panelLayer, "done.png", {695, 959}, doneZ);
+    doneButton->setScale(0.75f * DesignScale());
+}
+
+// The frame, the picture to tint, the painting over it and the stamp that paints it.
+void PaintView::createBoard() {
     createSprite(panelLayer, "Paint_panel1.png", {388.8398f, 622.7461f});
     greyPart = createSprite(panelLayer, "Paint_grey_part.png", {384.8594f, 631.4297f});
     paintCanvas = panelLayer->add(create<RenderTexture>(canvasSize * DesignScale()));
@@ -78,6 +86,10 @@ void PaintView::init() {
     brushStamp->setColor({255, 0, 0});
     brushStamp->setScale(smallBrush * DesignScale());
     createSprite(panelLayer, "Paint_wel.png", {387.2773f, 620.625f});
+}
+
+// The tray below: its pages between two arrows, the four tool buttons, and the close marks' button.
+void PaintView::createTray() {
     createSprite(panelLayer, "Paint_smal_panel.png", {382.293f, 165.2344f}, panelZ);
     pageArrowLeft = createSprite(panelLayer, "Paint_arrow_left.png", {118.0664f, 256.7773f}, panelZ);
     pageArrowLeft->setAnchor({1, 0.5f});
@@ -92,15 +104,12 @@ void PaintView::init() {
         mainButtons[b] =
             createSprite(panelLayer, getFormatedString("paint_mainPanel_%d.png", b), {toolButtonX[b], 91}, panelZ);
     mainButtons[4]->setOpacity(150);
+    mainButtons[1]->setPicture("paint_mainPanel_selected_1.png");
     createSprite(panelLayer, "Paint_smal_panel_up_part.png", {383.5547f, 165.5f}, panelZ);
     closeMarksButton = createSprite(panelLayer, "delet-button.png", {703, 411}, closeMarksZ);
     closeMarksButton->setScale(DesignScaleMean());
     closeMarksButton->setOpacity(150);
     closeMarks = CloseMarks::hidden;
-    mainButtons[1]->setPicture("paint_mainPanel_selected_1.png");
-    every(1, &PaintView::magicSticSelect);
-    doneButton = createSprite(panelLayer, "done.png", {695, 959}, doneZ);
-    doneButton->setScale(0.75f * DesignScale());
 }
 
 void PaintView::CreateSubPannel() {

@@ -23,6 +23,8 @@ private:
     static Group groupOf(int level);
 
     void init() override;
+    void createBoard();
+    void createTray();
     void ColorSet() { BrushColourTable = brushColours; }
     void CreateSubPannel();
     void resetPanels() { panel->resetPanels(currentPanel, pickedItemNo); }

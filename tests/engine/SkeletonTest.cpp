@@ -42,6 +42,18 @@ TEST_F(Skeletons, AQueuedAnimationWaitsForTheLoopsPassAndTheLastPoseStays) {
     EXPECT_NEAR(figure->box().centre().y, 100, 0.01);
 }
 
+// A figure that is hidden goes on moving, and its box, which a hold on it hits, is where it would be seen.
+TEST_F(Skeletons, AHiddenFigureGoesOnMovingAndItsBoxFollows) {
+    const Rect atRest = figure->box();
+    figure->setVisible(false);
+    figure->setAnimation(1, "out", false);
+    step(60);
+    EXPECT_NEAR(figure->box().x - atRest.x, 60, 0.01);
+    EXPECT_TRUE(figure->contains(figure->box().centre()));
+    figure->setVisible(true);
+    EXPECT_NEAR(figure->box().x - atRest.x, 60, 0.01);
+}
+
 TEST_F(Skeletons, ClearingLeavesThePoseAndAnUnknownNameChangesNothing) {
     figure->setAnimation(0, "out", false);
     step(30);

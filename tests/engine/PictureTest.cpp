@@ -118,3 +118,18 @@ TEST_F(Pictures, ParticlesTrailUnlessGroupedAndMayRemoveThemselves) {
     step(61);
     EXPECT_FALSE(puff);
 }
+
+// A mirrored emitter throws its particles the other way, as the pedicure's shower does.
+TEST_F(Pictures, AMirroredEmitterThrowsItsParticlesTheOtherWay) {
+    Image(8, 8, Color::white).save(files().fullPath("dot.png"));
+    writeAsset("jet.plist",
+               R"(<plist><dict><key>texture</key><string>dot.png</string><key>burst</key><string>1</string>
+        <key>duration</key><string>0</string><key>startColor</key><string>#ff0000</string><key>life</key>
+        <string>2</string><key>speed</key><string>200</string><key>angle</key><string>0</string></dict></plist>)");
+    auto* jet = scene->add(create<Particles>("jet.plist"));
+    jet->setPosition({300, 500});
+    jet->setScale({-1, 1});
+    step(30);
+    EXPECT_EQ(onScreen(200, 500), red);
+    EXPECT_NE(onScreen(400, 500), red);
+}

@@ -133,3 +133,22 @@ TEST_F(Pictures, AMirroredEmitterThrowsItsParticlesTheOtherWay) {
     EXPECT_EQ(onScreen(200, 500), red);
     EXPECT_NE(onScreen(400, 500), red);
 }
+
+// A photo keeps the picture of a render texture that is gone, through a purge of the cache.
+TEST_F(Pictures, ARenderTexturesPictureOutlivesItAndAPurge) {
+    auto* photo = scene->add(create<Sprite>(std::make_shared<Texture>()));
+    {
+        auto* canvas = create<RenderTexture>(Vec2{40, 30});
+        Sprite* subject = plainSprite({40, 30}, red);
+        subject->setPosition({20, 15});
+        canvas->capture(*subject);
+        photo->setTexture(canvas->texture());
+    }
+    photo->setPosition({100, 100});
+    step();
+    textures().purgeAll();
+    step();
+    EXPECT_EQ(photo->size(), Vec2(40, 30));
+    EXPECT_EQ(onScreen(100, 100), red);
+    EXPECT_EQ(onScreen(82, 86), red);
+}

@@ -121,8 +121,6 @@ void SpriteFloodFill::Change_Picture(const char* bgFile, const char* shapeFile, 
     Sprite* back = createSprite(this, bgFile, {0, 0});
     back->setAnchor({0, 0});
     back->setFlippedY(true);
-    // The paper alone first: between the lines the page keeps its own colours, flat, so that each fills as one.
-    const Image paper = render(*back, {canvasWidth, canvasHeight}, pictureRenderTexture);
     Sprite* shape = createSprite(back, shapeFile, middleOf(back));
     shape->setScale(1);
     shape->setFlippedY(true);
@@ -134,8 +132,7 @@ void SpriteFloodFill::Change_Picture(const char* bgFile, const char* shapeFile, 
     for (int y = 0; y < canvasHeight; ++y) {
         for (int x = 0; x < canvasWidth; ++x) {
             const bool isLine = x >= picture.width || y >= picture.height || isDarkerThan(picture.at(x, y), 49);
-            const bool onPaper = x < paper.width && y < paper.height;
-            const Color pixel = isLine ? linePixel : onPaper ? paper.at(x, y).withAlpha(255) : paperPixel;
+            const Color pixel = isLine ? linePixel : paperPixel;
             currentPlane[index(x, y)] = loadedPlane[index(x, y)] = texels[size_t(y) * canvasWidth + x] = pixel;
         }
     }

@@ -11,7 +11,7 @@ namespace {
 
 constexpr Color red{255, 0, 0, 255}, blue{0, 0, 255, 255}, white{255, 255, 255, 255}, black{0, 0, 0, 255};
 
-// A canvas over a plain white page, with a drawing made of rectangles of colour on a clear picture.
+// A canvas over a plain page, with a drawing made of rectangles of colour on a clear picture.
 class Colouring : public GameTest {
 protected:
     struct Block {
@@ -25,11 +25,10 @@ protected:
             for (int y = int(block.area.y); y < int(block.area.top()); ++y)
                 for (int x = int(block.area.x); x < int(block.area.right()); ++x)
                     shape.at(x, 1023 - y) = block.colour.premultiplied();
-        const std::string path = files().writablePath("shape.png"), pagePath = files().writablePath("page.png");
+        const std::string path = files().writablePath("shape.png");
         ASSERT_TRUE(shape.save(path));
-        ASSERT_TRUE(Image(768, 1024, white).save(pagePath));
         textures().purgeAll();
-        canvas->Change_Picture(pagePath.c_str(), path.c_str(), red);
+        canvas->Change_Picture("PV_Image_BG.png", path.c_str(), red);
     }
 
     // A square box of lines 6 wide, from its lower left corner.
@@ -108,24 +107,6 @@ TEST_F(Colouring, TheBooksDrawingsHoldTheirColourInside) {
         EXPECT_EQ(at(20, 800), red) << shape;
         EXPECT_EQ(at(int(inside[design - 1].x), int(inside[design - 1].y)), white) << shape;
     }
-}
-
-TEST_F(Colouring, TheTableUnderTheBooksPanelIsARegionOfItsOwn) {
-    canvas->Change_Picture("PV_Image_BG.png", "shape5.png", red);
-    const Color table = at(20, 60);
-    EXPECT_NE(table, white);
-    EXPECT_EQ(at(20, 800), white);
-
-    fill({20, 60}, blue);
-    EXPECT_EQ(at(748, 10), blue);
-    EXPECT_EQ(at(20, 800), white);  // the paper above stays as it was
-    fill({20, 800}, red);
-    EXPECT_EQ(at(20, 60), blue);
-    EXPECT_EQ(at(748, 1000), red);
-
-    canvas->clearTexture();
-    EXPECT_EQ(at(20, 60), table);
-    EXPECT_EQ(at(20, 800), white);
 }
 
 TEST_F(Colouring, DarkSeedsRefuseTheFillAndOnlyBlackIsSilent) {

@@ -3,6 +3,9 @@
 #include "phases/phase7/JuiceMaking.h"
 #include "story/StoryPhase.h"
 
+#include <fstream>
+#include <optional>
+
 namespace {
 
 // A bare phase of level 7, for its popups to open over.
@@ -35,4 +38,23 @@ TEST_F(GameTest, TheFirstJuiceHintStartsFromAFruitStillWanted) {
         const auto isNear = [at](Vec2 home) { return glm::distance(at, home) < 3; };
         EXPECT_TRUE(isNear(fruitHomes[2]) || isNear(fruitHomes[3])) << at.x << "," << at.y;
     }
+}
+
+// Breathing, the last task, is rewarded and hands its tool back in the same frame, and both ask for the ending. The
+// tools leave with one small swing towards the edge; asked twice, the panel would swing out twice as far.
+TEST_F(GameTest, Level7SlidesItsPanelOutOnceAtItsEnd) {
+    std::ifstream file(PLAYS "/level7/reordered.play");
+    const std::string whole{std::istreambuf_iterator<char>(file), {}};
+    play(whole.substr(0, whole.rfind("until scene LevelScreenNew")));  // up to the last breath
+
+    // Where the panel turns back from its swing, before it slides away for good.
+    constexpr float home = 100, swing = 70;
+    std::optional<float> turn;
+    for (float was = home; !turn && !drive::nodesShowing("Common_Panel.png").empty(); play("wait 0.0167")) {
+        const float x = drive::nodesShowing("Common_Panel.png").front()->position().x;
+        if (x > was) turn = was;
+        was = x;
+    }
+    ASSERT_TRUE(turn);
+    EXPECT_NEAR(*turn, home - swing, 15);
 }

@@ -38,7 +38,7 @@ void DressUpScreen::createFigure() {
 }
 
 void DressUpScreen::createPanel() {
-    const ItemTray::Layout layout{.trayY = 223.56f, .arrowY = values.arrowY, .itemY = 291.43f, .scale = 0.98f};
+    const ItemTray::Layout layout{.trayY = 231.56f, .arrowY = values.arrowY, .itemY = 291.43f, .scale = 0.98f};
     tray = add(create<ItemTray>(layout), trayZ);
     tray->addTabs({values.tab, values.chosenTab, {130, 255, 380, 505, 630}, 168.7f});
 

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 namespace desktop {
@@ -15,7 +16,15 @@ void require(bool holds, const char* problem, const char* advice) {
     if (!holds) throw std::runtime_error(engine::format("{} ({}); {}", problem, SDL_GetError(), advice));
 }
 
+// Wayland is reached through XDG_RUNTIME_DIR, or a full path in WAYLAND_DISPLAY. Without either, asking for it
+// would only add its own complaint to ours.
+bool waylandIsOutOfReach() {
+    const char* socket = std::getenv("WAYLAND_DISPLAY");
+    return !std::getenv("XDG_RUNTIME_DIR") && (!socket || *socket != '/');
+}
+
 void startVideo(bool offscreen) {
+    if (!offscreen && waylandIsOutOfReach()) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (offscreen) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");

@@ -15,8 +15,9 @@ soon() {
 logged() { grep -qF "$1" "$data/log"; }
 
 # With no display it says so in one line, and fails.
-if env -u DISPLAY -u WAYLAND_DISPLAY "$program" --data-dir "$data" 2>"$data/log"; then exit 1; fi
+if env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "$program" --data-dir "$data" 2>"$data/log"; then exit 1; fi
 logged "no display"
+[ "$(wc -l <"$data/log")" = 1 ] || { cat "$data/log" >&2; exit 1; }
 
 SDL_AUDIODRIVER=none LARKSPELL_TRACE=1 "$program" --data-dir "$data" 2>"$data/log" &
 game=$!

@@ -10,7 +10,8 @@ from pathlib import Path
 from typing import Callable
 
 CACHE = Path(os.environ.get("XDG_CACHE_HOME") or Path.home() / ".cache") / "larkspell" / "bake"
-CORES = os.cpu_count() or 1
+# The cores that this process may run on, which taskset or a container may make fewer than the machine's.
+CORES = len(os.sched_getaffinity(0)) if hasattr(os, "sched_getaffinity") else os.cpu_count() or 1
 _free_cores = threading.Semaphore(CORES)
 
 

@@ -248,7 +248,6 @@ void addRow(const std::string& name, const std::function<void(State&)>& measure)
     const auto once = [measure](State& state) {
         while (state.KeepRunning()) measure(state);
     };
-    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the library owns it
     benchmark::RegisterBenchmark(name.c_str(), once)->Iterations(1)->Unit(benchmark::kSecond);
 }
 

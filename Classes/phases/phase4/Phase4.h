@@ -77,6 +77,8 @@ private:
     void HairProcessStart();
     void showCutStage(int stage);
     void FinalHair(int style);
+    // Not part of the cut: it takes away the messy hair of both art sets and leaves the rest.
+    void Hair3() { groom->HideSlotSubStr("massy_hair"); }
     void TrimmerProcess();
     void RazorProcess();
 

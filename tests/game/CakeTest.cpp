@@ -53,6 +53,18 @@ TEST_F(CakeTest, AFourthBottleChangesNothingThatIsHandedOver) {
     }
 }
 
+TEST_F(CakeTest, AMixOverAnotherLevelHandsNothingOver) {
+    cakeColor = Color::black;
+    const Owner* owner = openOver<Spray_Popup>(6);
+    for (int bottle : {1, 2, 3}) play(format("drag P4_PanelBottal_{}.png P4_Bowl_2.png\nwait 3.1", bottle));
+    play("drag P4ladle.png P4_Bowl_2.png\nuntil not node Spray_Popup within 6");
+
+    EXPECT_FALSE(owner->mix);
+    EXPECT_EQ(owner->changes, 0);
+    EXPECT_EQ(cakeColor, Color::black);
+    EXPECT_EQ(FinalBottleNo, 3);
+}
+
 TEST_F(CakeTest, TwoFingersTurnAndStretchAStickerWithinBounds) {
     openOver<MarryMePopup>(10);
     const std::string name = "\"p2_Dimond__sticker_01 (1).png\"";

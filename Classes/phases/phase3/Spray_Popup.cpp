@@ -64,6 +64,12 @@ const Spray_Popup::Recipe& recipeOfLevel() {
     }
 }
 
+// The cake, his scent and her hair spray. Anywhere else the bowl only plays, and nothing is handed over.
+bool isMixingForItsPhase() {
+    const int phase = currentPhase();
+    return phase == 3 || phase == 4 || phase == 5 || phase == 8;
+}
+
 // The channels wrap round, so that every mix is a surprise and none ends in white.
 Color stirredTogether(Color a, Color b) { return {uint8_t(a.r + b.r), uint8_t(a.g + b.g), uint8_t(a.b + b.b)}; }
 
@@ -220,8 +226,13 @@ void Spray_Popup::LiquidePar(int bottle) {
 void Spray_Popup::ChangeWaterColor() {
     if (pourCount > formulaSlots.size()) return;
 
-    if (recipe == &cakeFlavour) cakeColor = mixColor = stirredTogether(mixColor, bottleColor(BottleNo));
-    else mixColor = bottleColor(BottleNo);
+    const Color poured = bottleColor(BottleNo);
+    if (!isMixingForItsPhase()) {
+        for (Sprite* liquid : {bowlLiquid, bowlSurface}) liquid->setColor(poured);
+        return;
+    }
+    if (recipe == &cakeFlavour) cakeColor = mixColor = stirredTogether(mixColor, poured);
+    else mixColor = poured;
     for (Sprite* liquid : std::array<Sprite*, 4>{bowlLiquid, bowlSurface, spoonLiquid, jarFill})
         liquid->setColor(mixColor);
 }
@@ -285,4 +296,6 @@ void Spray_Popup::PopupDone() {
 }
 
 // The colour that the jar shows, whatever was poured after the third bottle.
-void Spray_Popup::reportTo(StoryPhase& owner) { owner.sprayChange(bottleColor(FinalBottleNo)); }
+void Spray_Popup::reportTo(StoryPhase& owner) {
+    if (isMixingForItsPhase()) owner.sprayChange(bottleColor(FinalBottleNo));
+}

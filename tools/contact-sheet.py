@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Plays the play-throughs with a shot after every wait for a screen, a popup or open input, and tiles the shots.
+"""Plays the play-throughs with a shot after every wait for a screen, a popup or open input, and after every pause of a
+second or more, and tiles the shots.
 
     tools/contact-sheet.py OUT_DIR [PLAY...]      (default: every through.play)
 
@@ -14,7 +15,13 @@ import sys
 root = pathlib.Path(__file__).resolve().parent.parent
 out = pathlib.Path(sys.argv[1]).resolve()
 plays = [pathlib.Path(p).resolve() for p in sys.argv[2:]] or sorted((root / "tests/plays").glob("*/through.play"))
-worthy = re.compile(r"^until (not )?(scene|node|input|shown)\b")
+arrival = re.compile(r"^until (not )?(scene|node|input|shown)\b")
+pause = re.compile(r"^wait ([0-9.]+)$")
+
+
+def worthy(line):
+    waited = pause.match(line)
+    return bool(arrival.match(line)) or (waited is not None and float(waited[1]) >= 1)
 
 
 def sheet(play):
@@ -24,7 +31,7 @@ def sheet(play):
     lines, taken = [], []
     for number, line in enumerate(play.read_text().splitlines(), 1):
         lines.append(line)
-        if worthy.match(line.strip()):
+        if worthy(line.strip()):
             taken.append(shots / f"{number:04d}.png")
             lines.append(f"shot {taken[-1]}")
     taken.append(shots / "9999.png")

@@ -14,6 +14,11 @@ public:
     SoundAction(std::string_view file, float seconds, bool loop = false)
         : TimedAction(seconds), file(file), loop(loop) {}
 
+    const std::string& getFileName() const { return file; }
+    // 0 until the step has begun.
+    SoundId getID() const { return id; }
+    bool getIDD() const { return loop; }
+
 private:
     void startWithTarget(Node& node) override { id = loop ? node.loopEffect(file) : playEffect(file); }
     void stop() override { stopEffect(id); }
@@ -27,6 +32,8 @@ private:
 class ImageChange : public TimedAction {
 public:
     explicit ImageChange(std::string_view file, float seconds = 0) : TimedAction(seconds), file(file) {}
+
+    const std::string& getFileName() const { return file; }
 
 private:
     void startWithTarget(Node& sprite) override { sprite.run(sequence(wait(float(duration())), frames(0.1f, {file}))); }

@@ -14,6 +14,7 @@ void LevelPanel::init() {
 
     setY(200);
     run(together(SoundAction("Tool Entry & Exit 1.mp3", 0.42f), backIn(moveBy(0.5f, {0, -200}))));
+    HoldTouchOff(1);
     listen(Sense::touch);
 }
 
@@ -21,6 +22,7 @@ void LevelPanel::onTouchesBegan(const Touch& touch) {
     if (Popupopen || parent()->childByTag(PopupTag) || !homeButton->contains(touch.at)) return;
 
     stopAllEffects();
+    HoldTouchOff(10000);
     TapSound();
     goTo("LoadingScene");
 }

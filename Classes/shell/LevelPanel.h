@@ -1,12 +1,16 @@
 #pragma once
 
-#include "shell/Basics.h"
+#include "shell/GameLayer.h"
 
 // The home button. It drops in from above, and is deaf while its parent shows a popup or the checklist.
-class LevelPanel : public Layer {
+class LevelPanel : public GameLayer {
 public:
     // Its owner may move it.
     Sprite* homeButton = nullptr;
+
+    // Marks the panel busy for a while. The mark is for its owner: the button itself heeds only its parent.
+    void LevelPanelTouchOFF(float seconds) { HoldTouchOff(seconds); }
+    bool isHeldOff() const { return isTouch; }
 
 private:
     void init() override;

@@ -33,6 +33,14 @@ struct Tour : GameTest {
         driver.play(lines, format("entry {}", entry));
     }
 
+    // Four visits, each left however the monkey leaves it.
+    void monkeyIn(std::string_view screen) {
+        for (int visit = 0; visit < 4; ++visit) {
+            play(format("open {}\nmonkey 45", screen));
+            while (director().inTransition()) play("wait 0.01");
+        }
+    }
+
     void enterFromMap(int entry) {
         const int page = (entry - 1) / entriesPerPage;
         play("wait 0.6");
@@ -70,13 +78,29 @@ INSTANTIATE_TEST_SUITE_P(Tour, StoryLevel, testing::Range(1, storyLevels + 1));
 
 TEST_P(MapEntry, CanStillBeFinishedAfterTheMonkey) {
     if (!playOf(GetParam(), "through.play")) GTEST_SKIP();
-    for (int visit = 0; visit < 4; ++visit) {
-        play(format("open {}\nmonkey 45", screenOfMapEntry(GetParam())->name));
-        while (director().inTransition()) play("wait 0.01");
-    }
+    monkeyIn(screenOfMapEntry(GetParam())->name);
     isDeoDone = isFoodDone = false;  // level 1 means to remember these, which its script cannot know
     play("open LevelScreenNew\nuntil scene LevelScreenNew");
     enterFromMap(GetParam());
     finish(GetParam(), "through.play");
 }
 INSTANTIATE_TEST_SUITE_P(Tour, MapEntry, testing::Range(1, entryCount + 1));
+
+// The colouring book is reached through the garden of entry 11, and the painter from no entry at all.
+TEST_F(Tour, TheColouringBookCanStillBeFinishedAfterTheMonkey) {
+    monkeyIn("Paint_Images");
+    play("open LevelScreenNew\nuntil scene LevelScreenNew");
+    enterFromMap(11);
+    std::istringstream lines(*playOf(11, "book.play") + "expect scene LevelScreenNew");
+    driver.play(lines, "colouring/book.play");
+}
+
+TEST_F(Tour, ThePainterCanStillBeFinishedAfterTheMonkey) {
+    monkeyIn("PaintView");
+    std::ifstream file(PLAYS "/painter/through.play");
+    std::string script;
+    for (std::string line; std::getline(file, line);)
+        if (!line.starts_with("expect")) script += line + "\n";
+    std::istringstream lines(script + "expect scene LevelScreenNew");
+    driver.play(lines, "painter/through.play");
+}

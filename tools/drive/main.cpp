@@ -7,21 +7,25 @@
 #include <csignal>
 #include <fstream>
 #include <iostream>
+#include <utility>
 
 using namespace drive;
 
 constexpr const char* usage = "usage: larkspell-drive [--seed N] [--data-dir DIR] [SCRIPT]\nSee docs/driver.md.\n";
 
-// A sanitizer's report ends in an abort, so that the monkey's moves follow it.
+// A sanitizer's report ends in an abort, so that the monkey's moves follow it. The GL driver's thread storage, as
+// __tls_get_addr hands it out, can give the leak checker a block with bogus bounds that crashes it; left alone, the
+// checker still finds those blocks through the heap.
 // NOLINTBEGIN(bugprone-reserved-identifier)
-extern "C" const char* __asan_default_options() { return "abort_on_error=1"; }
+extern "C" const char* __asan_default_options() { return "abort_on_error=1:intercept_tls_get_addr=0"; }
 extern "C" const char* __ubsan_default_options() { return "abort_on_error=1:print_stacktrace=1"; }
 // NOLINTEND(bugprone-reserved-identifier)
 
 static const Driver* running = nullptr;
 
 static void printMonkeysMoves() {
-    if (!running || !running->hasMonkeyed()) return;
+    static bool printed = false;
+    if (!running || !running->hasMonkeyed() || std::exchange(printed, true)) return;
     std::fputs("# With the same seed, this script shows the fault again:\n", stderr);
     std::fputs(running->transcript().c_str(), stderr);
 }
@@ -51,10 +55,10 @@ static int play(const DriverOptions& options, std::istream& script, const std::s
         std::cerr << failure.what() << "\n";
         status = EXIT_FAILURE;
     }
-    running = nullptr;
 #ifdef __SANITIZE_ADDRESS__
     __lsan_do_leak_check();  // now, because once the GL driver is unloaded all that it kept looks leaked
 #endif
+    running = nullptr;
     return status;
 }
 

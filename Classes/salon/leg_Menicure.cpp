@@ -128,6 +128,12 @@ void leg_Menicure::createTray() {
     pimpleDummy = add(create<Sprite>("pimplyeDumy.png"), 100);
     pimpleDummy->setVisible(false);
 
+    createWorkTools();
+    createLaterTools();
+}
+
+// The tools of the first steps, each with the copy that the finger carries.
+void leg_Menicure::createWorkTools() {
     for (int k = soap; k <= deadSkinTool; ++k) {
         trayTool[k] = createSprite(this, getFormatedString("medi_paneltool%d.png", k), trayHome[k], 5);
         const auto [file, z] = k == shower   ? std::pair{std::string("Leg_ToolUse2.png"), 50}
@@ -144,7 +150,10 @@ void leg_Menicure::createTray() {
     dragTool[cutter]->setRotation(20);
     dragTool[remover]->setVisible(true);
     dragTool[remover]->setOpacity(150);
+}
 
+// The tubs, the towel and the nail paint wait hidden or dimmed until their steps come.
+void leg_Menicure::createLaterTools() {
     for (int k : {fishSpa, flowerBath, towel})
         trayTool[k] = createSprite(this, getFormatedString("medi_paneltool%d.png", k), trayHome[k], 5);
     dragTool[towel] = createSprite(this, "medi_movetool8.png", trayHome[towel], 50);

@@ -17,6 +17,8 @@ private:
     void init() override;
     void CreateAll();
     void createTray();
+    void createWorkTools();
+    void createLaterTools();
     void createFeet();
     void createTubs();
     void createPanel();

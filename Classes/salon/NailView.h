@@ -36,6 +36,7 @@ private:
     void live(Tool tool, bool pulsing = true);
     void dim(Tool tool);
     Sprite* dragImage(Tool tool) const;
+    void putDown(Tool tool);
     void scaleOutMethod();
     void goHome();
 

@@ -53,6 +53,13 @@ void NailView::onTouchesEnded(const Touch& touch) {
     if (!tapLock) release();
 }
 
+// A step is over: its tool leaves the hand, and its icon in the tray is dimmed.
+void NailView::putDown(Tool tool) {
+    currentTool = none;
+    dragImage(tool)->setPosition(offScreen);
+    dim(tool);
+}
+
 Sprite* NailView::dragImage(Tool tool) const {
     switch (tool) {
         case soap: return dragTool[1];
@@ -187,10 +194,8 @@ void NailView::soapDone() {
     voice("great.mp3", 0.94f);
     particles->toolBurst(toolBurstAt, 0.5f, 1);
     for (Sprite* dust : handDust) dust->setVisible(false);
-    dim(soap);
     dim(dish);
-    dragTool[1]->setPosition(offScreen);
-    currentTool = none;
+    putDown(soap);
     live(shower);
 }
 
@@ -219,9 +224,7 @@ void NailView::showerDone() {
     UIShow();
     stopAllEffects();
     showerParticle->stop();
-    dim(shower);
-    dragTool[2]->setPosition(offScreen);
-    currentTool = none;
+    putDown(shower);
     for (Sprite* drop : waterDrop) {
         drop->setOpacity(255);
         drop->run(sequence(wait(0.5f), fadeTo(0.2f, 0)));
@@ -291,9 +294,7 @@ void NailView::wipe() {
 
 void NailView::towelDone() {
     UIShow();
-    currentTool = none;
-    dragTool[3]->setPosition(offScreen);
-    dim(towel);
+    putDown(towel);
     wipeCount = 3;
     particles->toolBurst(toolBurstAt, 0.5f, 1);
     live(cutter);
@@ -338,9 +339,7 @@ void NailView::checkCuts() {
 }
 
 void NailView::cutterDone() {
-    currentTool = none;
-    dim(cutter);
-    dragTool[4]->setPosition(offScreen);
+    putDown(cutter);
     cutCount = 5;
     particles->toolBurst(toolBurstAt, 2, 1);
     live(remover6);
@@ -367,10 +366,8 @@ void NailView::removePaint() {
 
 void NailView::removerDone() {
     UIShow();
-    currentTool = none;
-    dim(remover);
     dim(remover6);
-    dragTool[5]->setPosition(offScreen);
+    putDown(remover);
     removerCount = 6;
     particles->toolBurst(toolBurstAt, 0.5f, 1);
     live(nailArt);
@@ -401,9 +398,7 @@ void NailView::removeDeadSkin() {
 
 void NailView::deadSkinDone() {
     UIShow();
-    currentTool = none;
-    dragTool[7]->setPosition(offScreen);
-    dim(deadSkinTool);
+    putDown(deadSkinTool);
     deadSkinCount = 5;
     particles->toolBurst(toolBurstAt, 0.5f, 1);
     live(cream, false);

@@ -12,6 +12,9 @@ import re
 import subprocess
 import sys
 
+if len(sys.argv) < 2 or sys.argv[1].startswith("-"):
+    sys.exit(__doc__.strip())  # an option is never taken for the folder to fill
+
 root = pathlib.Path(__file__).resolve().parent.parent
 out = pathlib.Path(sys.argv[1]).resolve()
 plays = [pathlib.Path(p).resolve() for p in sys.argv[2:]] or sorted((root / "tests/plays").glob("*/through.play"))

@@ -49,11 +49,11 @@ struct Tour : GameTest {
         play(format("mark\ntap Level_{}.png", entry));
     }
 
+    // Every entry is played: one without a play-through fails the tour instead of being skipped.
     void tour(bool backwards, std::string_view name) {
         play("until scene MainScreen\nuntil input\ntap MS_Button5_0.png\nuntil scene LevelScreenNew");
         for (int i = 0; i < entryCount; ++i) {
             const int entry = backwards ? entryCount - i : i + 1;
-            if (!playOf(entry, "through.play")) continue;
             enterFromMap(entry);
             finish(entry, playOf(entry, name) ? name : "through.play");
         }

@@ -102,6 +102,11 @@ void Bulb_Popup::onTouchesMoved(const Touch& touch) {
     else fitBulb();
 }
 
+void Bulb_Popup::onTouchesEnded(const Touch& touch) {
+    trace("Vec2(POSX*{:.0f},POSY*{:.0f})", touch.at.x, touch.at.y);
+    ToolTouchEnd();
+}
+
 // A piece that is let go flies back.
 void Bulb_Popup::ToolTouchEnd() {
     if (!std::exchange(isDragging, false)) return;
@@ -153,7 +158,7 @@ void Bulb_Popup::joinCable(int index) {
     lead.arrow->setPosition(place.arrowAtButton);
     run(sequence(wait(0.5f), SoundAction("Bulb cable Joint.mp3", 1.09f)));
 
-    Particles* spark = AddParticle(this, "RedWireSpark.plist", place.spark, 6);
+    Particles* spark = AddParticle(this, "RedWireSpark.plist", place.spark, 4);
     spark->setColors(Color::white, Color::white);
     spark->setVisible(false);
     spark->run(sequence(wait(0.6f), show(), wait(0.5f), removeSelf()));

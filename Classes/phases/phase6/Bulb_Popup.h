@@ -25,7 +25,7 @@ private:
 
     void press(Vec2 point) override;
     void onTouchesMoved(const Touch& touch) override;
-    void onTouchesEnded(const Touch&) override { ToolTouchEnd(); }
+    void onTouchesEnded(const Touch& touch) override;
 
     void askForDrag(Sprite* piece, Vec2 target, Vec2 ghostTo, float ghostSeconds);
     void ToolTouchEnd();

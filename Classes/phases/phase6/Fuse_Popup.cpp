@@ -113,13 +113,18 @@ void Fuse_Popup::plugIn(Fuse& fuse) {
     if (allFusesPlaced()) after(1, &Fuse_Popup::PlayHint);
 }
 
-// A fuse that is let go flies back to the tray.
+void Fuse_Popup::onTouchesEnded(const Touch& touch) {
+    ToolTouchEnd();
+    trace("Vec2(POSX*{:.0f},POSY*{:.0f})", touch.at.x, touch.at.y);
+}
+
+// A fuse that is let go flies back to the tray, and lies under the next one to be picked up.
 void Fuse_Popup::ToolTouchEnd() {
     const Fuse* fuse = std::exchange(selectedFuse, nullptr);
     if (!fuse) return;
 
     shutInputFor(0.5f);
-    fuse->inHand->run(sequence(moveTo(0.5f, fuse->inTray->position()), place(offScreen)));
+    fuse->inHand->run(sequence(moveTo(0.5f, fuse->inTray->position()), place(offScreen), ZorderLocal(1)));
     fuse->inTray->run(sequence(wait(0.5f), fadeIn(0)));
 }
 

@@ -21,7 +21,7 @@ private:
 
     void press(Vec2 point) override;
     void onTouchesMoved(const Touch& touch) override;
-    void onTouchesEnded(const Touch&) override { ToolTouchEnd(); }
+    void onTouchesEnded(const Touch& touch) override;
 
     void pickUp(Fuse& fuse, Vec2 finger);
     void plugIn(Fuse& fuse);

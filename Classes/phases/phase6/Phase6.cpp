@@ -5,6 +5,8 @@
 #include "phases/phase6/Wire_Popup.h"
 #include "story/Actor.h"
 
+#include <algorithm>
+
 namespace {
 
 // Each patch is in the car's space and its arrow in the scene's.
@@ -166,6 +168,7 @@ void Phase6::tick(Tool tool) {
 }
 
 void Phase6::ViewDone() {
+    trace("x = {}", std::ranges::count(toolDone, true));
     if (allTasksDone()) startEnding();
 }
 

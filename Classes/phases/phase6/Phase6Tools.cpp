@@ -74,7 +74,8 @@ void Phase6::onTouchesMoved(const Touch& touch) {
     else if (isTipOn(repairWith(tool).target)) dropOnCar(tool);
 }
 
-void Phase6::onTouchesEnded(const Touch&) {
+void Phase6::onTouchesEnded(const Touch& touch) {
+    trace("Vec2(POSX*{:.0f},POSY*{:.0f})", touch.at.x, touch.at.y);
     if (isCovered()) return;
 
     Eye_Rotation_End();

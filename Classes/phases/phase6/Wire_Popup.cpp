@@ -60,7 +60,7 @@ void Wire_Popup::createEnds() {
         ends[i] = {.number = i + 1,
                    .row = &rows[place.colour],
                    .loose = createSprite(this, format("P6_Wire{}_0.png", i + 1), place.loose, 3),
-                   .joined = createSprite(this, format("P6_Wire{}_1.png", i + 1), place.joined, 2),
+                   .joined = createSprite(this, format("P6_Wire{}_1.png", i + 1), place.joined, 3),
                    .area = Rect::centredOn(place.area, areaSize),
                    .terminal = Rect::centredOn(place.terminal, terminalSize),
                    .spark = AddParticle(this, rowLooks[place.colour].sparks, place.spark, 50)};
@@ -78,6 +78,7 @@ void Wire_Popup::pickUp(End& end, Vec2 finger) {
     WhichWire = &end;
     playWireAnimation(end);
     cableSoundId = loopEffect("Cable Tap.mp3");
+    trace("WhichWire = {}", end.number);
     end.row->follower->stopAllActions();
     end.row->follower->setPosition(finger);
 }

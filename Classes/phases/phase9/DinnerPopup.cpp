@@ -19,6 +19,10 @@ void DinnerPopup::ViewZoomOutAtPoint(Vec2 point) {
     playSound(prompt);
 }
 
+void DinnerPopup::onTouchesEnded(const Touch& touch) {
+    trace("[{}] Vec2(POSX*{:.2f},POSY*{:.2f})", touchLogCount++, touch.at.x, touch.at.y);
+}
+
 void DinnerPopup::reportTo(StoryPhase& owner) {
     if (auto* dinner = dynamic_cast<Phase9*>(&owner)) report(*dinner);
 }

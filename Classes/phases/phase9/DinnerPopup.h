@@ -16,6 +16,10 @@ protected:
 
     virtual void report(Phase9& dinner) = 0;
 
+    // Every release is written to the trace, numbered.
+    void onTouchesEnded(const Touch& touch) override;
+    int touchLogCount = 0;
+
     Sprite* backdrop = nullptr;
     ParticleSetup* bursts = nullptr;
 

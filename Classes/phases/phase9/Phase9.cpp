@@ -159,7 +159,10 @@ void Phase9::ToolDone() {
 }
 
 void Phase9::ViewComplete() {
-    if (allTasksDone()) startEnding();
+    if (endingStarted || !allTasksDone()) return;
+
+    trace("View Done.......!!!!!!!!");
+    startEnding();
 }
 
 // A dismissed popup does not report, so nothing else would end the close-up.

@@ -104,6 +104,7 @@ private:
     SkeletonAnimation *violinistSkeleton = nullptr, *boySkeleton = nullptr, *girlSkeleton = nullptr;
     Actor *boy = nullptr, *girl = nullptr;
     Gaze hisGaze, herGaze;
+    int releaseCount = 0;
 };
 
 template <class Popup> void Phase9::openPopupAfter(float seconds, Vec2 from) {

@@ -21,17 +21,20 @@ void Phase9::onTouchesMoved(const Touch& touch) {
     if (heldTool) carry(*heldTool, touch.at);
 }
 
-void Phase9::onTouchesEnded(const Touch&) {
+void Phase9::onTouchesEnded(const Touch& touch) {
     for (Gaze* gaze : {&hisGaze, &herGaze}) gaze->eye_Rotation_End();
     showHomeButton(true);
-    if (isCovered() || !isTouch || isTouchHold) return;
+    if (isCovered()) return;
 
-    // Something was picked up, and came to nothing.
-    hints.clear();
-    if (randomBelow(3) == 1) sulk();
-    HoldTouchOff(0.7f);
-    if (violinHeld) putViolinBack();
-    if (heldTool) toolTouchEnd();
+    if (isTouch && !isTouchHold) {
+        // Something was picked up, and came to nothing.
+        hints.clear();
+        if (randomBelow(3) == 1) sulk();
+        HoldTouchOff(0.7f);
+        if (violinHeld) putViolinBack();
+        if (heldTool) toolTouchEnd();
+    }
+    trace("[{}] Vec2(POSX*{:.2f},POSY*{:.2f})", releaseCount++, touch.at.x, touch.at.y);
 }
 
 // What is still fading back in cannot be picked up.

@@ -105,6 +105,7 @@ void PlateSelection::chooseAt(Vec2 point) {
         playEffect("Plate Decoration Selection.mp3");
         bursts->ResetParticle(false, design.tile->position(), 0.1f, 0.3f, false);
         HoldTouchOff(3);
+        design.tile->run(sequence(scaleTo(0.3f, 0.9f), scaleTo(0.3f, 1)));
         after(2, &PlateSelection::setPlate);
     }
 }
@@ -112,14 +113,18 @@ void PlateSelection::chooseAt(Vec2 point) {
 // The chosen setting fills the card, and the tray slides in under it.
 void PlateSelection::setPlate() {
     HoldTouchOff(5);
+    trace("Plate No : {}", chosen->number);
+    touchLogCount = 0;
     bottomPanel->setX(bottomPanel->x() - 1100);
     bottomPanel->setOpacity(255);
     bottomPanel->run(
         sequence(moveBy(0.5f, {1120, 0}), sound("Panel Entry.mp3"), moveBy(0.2f, {-40, 0}), moveBy(0.1f, {20, 0})));
     progressBar->parent()->run(fadeIn(1));
 
-    for (const Design& design : designs)
+    for (const Design& design : designs) {
+        design.tile->run(scaleTo(1, 0));
         design.layer->run(&design == chosen ? together(scaleTo(1, 1), moveTo(1, {0, 0})) : scaleTo(1, 0));
+    }
     after(1, &PlateSelection::setSubPanel);
 }
 
@@ -167,20 +172,22 @@ void PlateSelection::lay(Piece& piece) {
     progressBar->run(fillTo(0.4f, float(percentEach * ++placedCount)));
     if (placedCount < count) return;
 
+    trace("View Done......");
     HoldTouchOff(100);
     bursts->toolBurst(screenCentre, 0.5f, 1);
     after(1.5f, &MiniGamePopup::ViewZoomInAtPoint);
 }
 
-void PlateSelection::onTouchesEnded(const Touch&) {
-    const Piece* piece = std::exchange(held, {});
-    if (!piece) return;
-
-    HoldTouchOff(0.5f);
-    piece->sprite->run(shrinkOnto(piece->onTray, piece->turnOnTray, 0.45f));
+void PlateSelection::onTouchesEnded(const Touch& touch) {
+    if (const Piece* piece = std::exchange(held, {})) {
+        HoldTouchOff(0.5f);
+        piece->sprite->run(shrinkOnto(piece->onTray, piece->turnOnTray, 0.45f));
+    }
+    DinnerPopup::onTouchesEnded(touch);
 }
 
 void PlateSelection::report(Phase9& dinner) {
     if (chosen && placedCount == std::ssize(chosen->pieces)) PlateNo = chosen->number;
+    trace("Plate Done : {}", PlateNo);
     dinner.Change();
 }

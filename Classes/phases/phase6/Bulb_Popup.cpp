@@ -158,7 +158,9 @@ void Bulb_Popup::joinCable(int index) {
     lead.arrow->setPosition(place.arrowAtButton);
     run(sequence(wait(0.5f), SoundAction("Bulb cable Joint.mp3", 1.09f)));
 
+    // It flashes round the button, which lies over it.
     Particles* spark = AddParticle(this, "RedWireSpark.plist", place.spark, 4);
+    spark->setScale(2);
     spark->setColors(Color::white, Color::white);
     spark->setVisible(false);
     spark->run(sequence(wait(0.6f), show(), wait(0.5f), removeSelf()));

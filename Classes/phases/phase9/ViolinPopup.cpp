@@ -47,14 +47,17 @@ void ViolinPopup::init() {
     after(0.7f, &ViolinPopup::showHint);
 }
 
-// A hand points at each peg from its own side.
+// A hand points at each peg from its own side. The pegs on a side are a hand's height apart, so the hands are drawn
+// smaller here, or each would lie over the peg below.
 void ViolinPopup::showHint() {
+    constexpr float handSize = 0.7f;
     Start_Vocal("twist and tighten the strings.mp3", 1.5f);
     for (const Peg& peg : pegs) {
         if (peg.state != slack) continue;
 
-        const Vec2 facing{peg.grip->x() < screenCentre.x ? -1 : 1, 1};
-        peg.hand->setPosition(peg.grip->position() + Vec2{30 * facing.x, 0});
+        const float side = peg.grip->x() < screenCentre.x ? -1 : 1;
+        const Vec2 facing{side * handSize, handSize};
+        peg.hand->setPosition(peg.grip->position() + Vec2{30 * side, 0});
         peg.hand->setOpacity(0);
         peg.hand->run(sequence(wait(1), fadeIn(1)));
         peg.hand->run(forever(sequence(scaleTo(0.2f, facing * 0.9f), scaleTo(0.2f, facing))));

@@ -4,6 +4,10 @@
 
 // The headlamp's bulb is glued, put together and fitted. Then its two cables are plugged in and switched on.
 class Bulb_Popup : public RepairPopup {
+public:
+    // The popup alone, for trying it out.
+    static Scene* createScene() { return engine::createScene<Bulb_Popup>(); }
+
 private:
     enum class Step { glue, gluing, joinGlass, fitBulb, connect };
 

@@ -6,6 +6,10 @@ class HintAnimation;
 
 // Four fuses fall out of the battery. Each is dragged back to the socket of its colour, and then it is switched on.
 class Fuse_Popup : public RepairPopup {
+public:
+    // The popup alone, for trying it out.
+    static Scene* createScene() { return engine::createScene<Fuse_Popup>(); }
+
 private:
     struct Fuse {
         Sprite *inTray, *inHand, *inBattery;

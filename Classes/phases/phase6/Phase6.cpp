@@ -177,6 +177,8 @@ bool Phase6::needsBonnetOpened(Tool tool) const {
     return isEngineMended() && (tool == fuse || tool == wire || (tool == can && !toolDone[can]));
 }
 
+void Phase6::setIsSFX() { boy->hush(); }
+
 void Phase6::CarOpen() {
     cancel(&Phase6::CarClose);  // or it would fall shut on a tool that was picked up quickly
     if (!popupActive) playEffect("Car Bonnet Open.mp3");

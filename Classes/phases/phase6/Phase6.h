@@ -53,6 +53,11 @@ private:
     void CarOpen();
     void CarClose();
 
+    // Each plays the file once, and the last cuts off his voice. Nothing calls them yet.
+    void PlaySfx(std::string_view file) { playEffect(file); }
+    void PlayVocal(std::string_view file) { playEffect(file); }
+    void setIsSFX();
+
     // The tools: Phase6Tools.cpp
     void onTouchesBegan(const Touch& touch) override;
     void onTouchesMoved(const Touch& touch) override;

@@ -6,6 +6,10 @@ class HintAnimation;
 
 // Six loose ends are led to the terminals of their colours. A row's lamp comes on when both of its ends are joined.
 class Wire_Popup : public RepairPopup {
+public:
+    // The popup alone, for trying it out.
+    static Scene* createScene() { return engine::createScene<Wire_Popup>(); }
+
 private:
     // One colour's place on the board.
     struct Row {

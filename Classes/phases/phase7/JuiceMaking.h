@@ -6,6 +6,8 @@
 // and the juice is poured into a glass. Sets `isJuiceDone`, for level 7.
 class JuiceMaking : public KitchenPopup {
 public:
+    // The popup alone, for trying it out.
+    static Scene* createScene() { return engine::createScene<JuiceMaking>(); }
     JuiceMaking() : KitchenPopup("P7_popup.png") {}
     void ViewZoomOutAtPoint(Vec2 point) override;
 

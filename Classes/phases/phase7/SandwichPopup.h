@@ -6,6 +6,8 @@
 // Sets `isSwichDone`, for level 7.
 class SandwichPopup : public KitchenPopup {
 public:
+    // The popup alone, for trying it out.
+    static Scene* createScene() { return engine::createScene<SandwichPopup>(); }
     SandwichPopup() : KitchenPopup("Common_popup.png") {}
     void ViewZoomOutAtPoint(Vec2 point) override;
 

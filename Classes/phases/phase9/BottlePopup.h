@@ -5,6 +5,8 @@
 // Opening the bottle: three taps turn the corkscrew in, and the cork flies out. Sets isBottleDone.
 class BottlePopup : public DinnerPopup {
 public:
+    // The popup alone, for trying it out.
+    static Scene* createScene() { return engine::createScene<BottlePopup>(); }
     BottlePopup() : DinnerPopup("time to enjoy your celebration drink.mp3", 150) {}
 
 private:

@@ -16,6 +16,10 @@ protected:
 
     virtual void report(Phase9& dinner) = 0;
 
+    // An effect; a voice, which cuts off the last one. Nothing calls them yet.
+    void PlaySfx(std::string_view file) { playEffect(file); }
+    void PlayVocal(std::string_view file) { playSound(file); }
+
     // Every release is written to the trace, numbered.
     void onTouchesEnded(const Touch& touch) override;
     int touchLogCount = 0;

@@ -6,6 +6,8 @@
 // Sets PlateNo to the finished setting, from 1.
 class PlateSelection : public DinnerPopup {
 public:
+    // The popup alone, for trying it out.
+    static Scene* createScene() { return engine::createScene<PlateSelection>(); }
     PlateSelection() : DinnerPopup("lets arrange the table properly.mp3") {}
 
     // Four pulsing hands, or none. No step of the game asks for them yet.

@@ -5,6 +5,8 @@
 // Tuning the violin: each of its four pegs is turned twice. Sets isViolinDone.
 class ViolinPopup : public DinnerPopup {
 public:
+    // The popup alone, for trying it out.
+    static Scene* createScene() { return engine::createScene<ViolinPopup>(); }
     ViolinPopup() : DinnerPopup("lets fix the stings of  the violin.mp3") {}
 
 private:

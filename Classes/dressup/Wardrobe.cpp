@@ -38,7 +38,7 @@ const Wardrobe& herWardrobe() {
         .rig = "girl_dresup",
         .garmentsEach = 8,
         .categories = {{
-            {GCapNo, {"hat_%d", "hat_ back part %d"}},  // only the first four have a back
+            {GCapNo, {{"hat_%d"}, {"hat_ back part %d", 4}}},  // only the first four hats have a back
             {GCoatNo, {"Jacket_%d"}},
             {GShirtNo, {"shirt_%d"}, {"femaleShirt_default copy"}},
             {GPentNo, {"pants_%d"}, {"Defalt_Pent"}},
@@ -62,9 +62,15 @@ void Wardrobe::MainTain(SkeletonAnimation* figure) const {
 
 void Wardrobe::change(SkeletonAnimation* figure, int category, int number) const {
     for (const char* slot : categories[category].plain) figure->ShowSlot(slot, number == 0);
-    for (const char* slot : categories[category].slots)
-        for (int each = 1; each <= garmentsEach; ++each)
-            figure->ShowSlot(getFormatedString(slot, each), each == number);
+    for (const auto& [slot, garment] : garmentSlots(category)) figure->ShowSlot(slot, garment == number);
+}
+
+std::vector<std::pair<std::string, int>> Wardrobe::garmentSlots(int category) const {
+    std::vector<std::pair<std::string, int>> found;
+    for (const Slots& slots : categories[category].slots)
+        for (int each = 1; each <= (slots.count ? slots.count : garmentsEach); ++each)
+            found.emplace_back(getFormatedString(slots.pattern, each), each);
+    return found;
 }
 
 SkeletonAnimation* createModel(Node* parent, const Wardrobe& wardrobe, Vec2 position, int z) {

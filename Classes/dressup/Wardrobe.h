@@ -7,9 +7,16 @@
 struct Wardrobe {
     static constexpr int categoryCount = 5;
 
+    // Slots named by a pattern, %d being the garment's number. Some parts only the first few garments have.
+    struct Slots {
+        Slots(const char* pattern, int count = 0) : pattern(pattern), count(count) {}
+        const char* pattern;
+        int count;  // 0 is every garment of the category
+    };
+
     struct Category {
-        int& worn;                         // its outfit number
-        std::vector<const char*> slots;    // %d is the garment's number
+        int& worn;  // its outfit number
+        std::vector<Slots> slots;
         std::vector<const char*> plain{};  // what shows until one is chosen
 
         // What has nothing plain beneath it can be taken off again.
@@ -28,6 +35,8 @@ struct Wardrobe {
     void MainTain(SkeletonAnimation* figure) const;
     // Shows that garment in place of the category's others. 0 is none.
     void change(SkeletonAnimation* figure, int category, int number) const;
+    // Every slot that the category's garments use, with the garment that each belongs to.
+    std::vector<std::pair<std::string, int>> garmentSlots(int category) const;
 };
 
 // Tie, jacket, shirt, trousers, shoes.

@@ -3,6 +3,7 @@
 #include "engine/platform/Files.h"
 #include "shell/FramedPhoto.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -22,10 +23,9 @@ protected:
             const auto* slot = figureOf(wardrobe)->findSlot(name);
             if (slot && slot->color.a > 0) worn.insert(name);
         };
-        for (const auto& category : wardrobe.categories) {
-            for (const char* slot : category.plain) note(slot);
-            for (const char* slot : category.slots)
-                for (const std::string& name : numbered(slot, 1, wardrobe.garmentsEach)) note(name);
+        for (int i = 0; i < Wardrobe::categoryCount; ++i) {
+            for (const char* slot : wardrobe.categories[i].plain) note(slot);
+            for (const auto& [name, garment] : wardrobe.garmentSlots(i)) note(name);
         }
         return worn;
     }
@@ -63,6 +63,21 @@ TEST_F(DressUp, HerOutfitGoesWithHerToTheGardenAndTheBooth) {
         enter(screen);
         EXPECT_EQ(garmentsOn(herWardrobe()), outfit) << screen;
     }
+}
+
+// A slot that the rig lacks would be a garment that can never show, or one asked for in vain at every change.
+TEST_F(DressUp, EverySlotTheWardrobesDressIsInTheirRigs) {
+    enter("PaintDressupView");
+    for (const Wardrobe* wardrobe : {&hisWardrobe(), &herWardrobe()}) {
+        for (int i = 0; i < Wardrobe::categoryCount; ++i) {
+            for (const char* slot : wardrobe->categories[i].plain)
+                EXPECT_TRUE(figureOf(*wardrobe)->findSlot(slot)) << wardrobe->rig << " " << slot;
+            for (const auto& [slot, garment] : wardrobe->garmentSlots(i))
+                EXPECT_TRUE(figureOf(*wardrobe)->findSlot(slot)) << wardrobe->rig << " " << slot;
+        }
+    }
+    const auto hats = herWardrobe().garmentSlots(0);
+    EXPECT_EQ(std::ranges::count_if(hats, [](const auto& slot) { return slot.first.starts_with("hat_ back"); }), 4);
 }
 
 TEST_F(DressUp, ATieFromAnEarlierVisitComesOffAtTheFirstTap) {

@@ -7,6 +7,8 @@ class LoadingScene : public GameLayer {
 public:
     // Each call sets one more letter jumping to a steady beat.
     void TextEffect();
+    // Nothing is finished here; it only waits.
+    void CompletePhase() {}
 
 private:
     void init() override;

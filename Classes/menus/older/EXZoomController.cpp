@@ -79,6 +79,7 @@ void EXZoomController::onFingersMoved(std::span<const Touch> touches) {
 
 void EXZoomController::onFingersEnded(std::span<const Touch> touches) {
     if (gesture == Gesture::drag) endScroll(touches[0]);
+    if (gesture == Gesture::pinch && touches.size() > 1) endZoom(touches[0].onScreen, touches[1].onScreen);
     gesture = Gesture::none;
     setUpdating(false);
 }

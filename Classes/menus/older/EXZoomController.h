@@ -29,6 +29,9 @@ public:
     void handleDoubleTapAt(Vec2 point);
 
     Vec2 getHistoricSpeed() const;
+    // Its touches come through its own listener, which is always on.
+    void enableWithTouchPriority(int /*priority*/, bool /*swallow*/) {}
+    void disable() {}
     // Where the last drag would have flung it. It is for the owner to go there or not.
     std::optional<Vec2> flingTarget;
 
@@ -54,6 +57,8 @@ private:
 
     void beginZoom(Vec2 a, Vec2 b);
     void moveZoom(Vec2 a, Vec2 b);
+    // A pinch leaves the node where it is.
+    void endZoom(Vec2 /*a*/, Vec2 /*b*/) {}
 
     Vec2 wayToCentre(Vec2 point) const { return node->fromScreen(windowRect.centre()) - point; }
 

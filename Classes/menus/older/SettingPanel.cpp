@@ -121,16 +121,11 @@ void SettingPanel::flip(MenuItem* button, const SoundSwitch& which) {
 void SettingPanel::share() {
     if (!parent()) return;
 
-    isSharing = isShare = true;
-    after(3, [this] {
-        isSharing = false;
-        menu->enabled = true;
-    });
-    after(1, [] {
-        isShare = false;
-        demoClass::KivPromotion_ShowMoreButton();
-    });
+    isSharing = true;
+    after(3, &SettingPanel::Share_Manage_Click);
     demoClass::KivPromotion_HideMoreButton();
+    isShare = true;
+    after(1, &SettingPanel::setIsShare);
 
     buttons[shareButton]->run(pressEffect());
     TapSound();
@@ -166,6 +161,17 @@ void SettingPanel::step(MenuItem* button, int levels) {
     menu->enabled = false;
     DisabledPanel();
     WhichLevel += levels;
+    after(0.1f, &SettingPanel::OtherView_redirect);
+}
+
+void SettingPanel::Share_Manage_Click() {
+    isSharing = false;
+    menu->enabled = true;
+}
+
+void SettingPanel::setIsShare() {
+    demoClass::KivPromotion_ShowMoreButton();
+    isShare = false;
 }
 
 void SettingPanel::next_method() {

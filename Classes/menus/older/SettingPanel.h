@@ -9,6 +9,8 @@ class SettingPanel : public Layer {
 public:
     enum Layout { leftDown, leftAcross, rightDown, rightAcross, shutWithStepsBeside, shut };
 
+    static Scene* scene() { return createScene<SettingPanel>(); }
+
     // Called once, to build it. The owner names the nodes that a shared picture should leave out.
     void setSettingPanel(bool hasPrevious, bool hasNext, Layout layout, std::vector<Handle<Node>> unshared = {});
 
@@ -21,6 +23,13 @@ public:
     // Sets the next button pulsing.
     void next_method();
     static void OpenLevelScreen();
+
+    // The share button answers again.
+    void Share_Manage_Click();
+    void setIsShare();
+    // What follows a step and going to a level are left to the owner.
+    void OtherView_redirect() {}
+    void go_level() {}
 
 private:
     enum Button { gear, musicButton, effectsButton, shareButton, spareButton, previousButton, nextButton };

@@ -5,4 +5,10 @@
 class BoyDressUp : public DressUpScreen {
 public:
     BoyDressUp();
+
+    void ChangeTei(int number) { changeGarment(0, number); }
+    void ChangeCoat(int number) { changeGarment(1, number); }
+    void ChangeShirt(int number) { changeGarment(2, number); }
+    void ChangePent(int number) { changeGarment(3, number); }
+    void ChangeShoes(int number) { changeGarment(4, number); }
 };

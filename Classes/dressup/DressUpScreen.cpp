@@ -65,7 +65,7 @@ void DressUpScreen::onTouchesBegan(const Touch& touch) {
     if (doneButton->contains(touch.at)) finish();
     else if (saveButton->contains(touch.at)) takePhoto();
     else if (const auto category = tray->tabAt(touch.at)) chooseCategory(*category);
-    else if (const auto step = tray->arrowAt(touch.at)) turnPage(*step);
+    else if (const auto step = tray->arrowAt(touch.at)) *step < 0 ? PrevAction() : NextAction();
     else if (const auto item = tray->itemAt(touch.at)) chooseGarment(tray->shownRow(), *item + 1, touch.at);
 }
 
@@ -138,7 +138,7 @@ void DressUpScreen::fly(int category, int number, Vec2 from, float seconds) {
 }
 
 void DressUpScreen::putOn(int category, int number) {
-    values.wardrobe.change(figure, category, number);
+    changeGarment(category, number);
     bursts->toolBurst(values.rails[category].burstAt, 0, values.rails[category].burstScale);
     HappyAnimation();
     Appreciations();

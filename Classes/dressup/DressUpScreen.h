@@ -43,6 +43,10 @@ public:
 protected:
     explicit DressUpScreen(DressUpValues values) : values(std::move(values)) {}
 
+    // Shows garment number of the category in place of its others, with no flight or cheer. 0 is none.
+    void changeGarment(int category, int number) { values.wardrobe.change(figure, category, number); }
+    float getEleAnimationDuration(std::string_view name) const { return figure->GetAnimationDuration(name); }
+
 private:
     void init() override;
     void createFigure();
@@ -56,6 +60,8 @@ private:
     void chooseCategory(int category);
     void announce(int category);
     void turnPage(int step);
+    void PrevAction() { turnPage(-1); }
+    void NextAction() { turnPage(1); }
     void chooseGarment(int category, int number, Vec2 finger);
     void fly(int category, int number, Vec2 from, float seconds);
     void putOn(int category, int number);

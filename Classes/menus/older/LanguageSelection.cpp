@@ -12,19 +12,25 @@ void LanguageSelection::init() {
     isMultiLanguagePopupOpen = true;
 
     const Vec2 raised{0, I5_Height};
-    MenuItem* backdrop = createButton(this, "Complete_PopupBg.png", "Complete_PopupBg.png", {}, screenCentre);
+    MenuItem* backdrop = addButton("Complete_PopupBg.png", backdropTag, screenCentre);
     createSprite(backdrop, "PopUp_Box.png", middleOf(backdrop) + raised);
-    createButton(
-        this, "PopUp_Close.png", "PopUp_Close.png", [this] { close(); }, Vec2{675, 850} + raised);
+    addButton("PopUp_Close.png", closeTag, Vec2{675, 850} + raised);
 
-    for (size_t i = 0; i < languages.size(); ++i) {
-        const std::string flag = format("Language_{}.png", i);
-        const Vec2 place = Vec2{columns[i % 3], rows[i / 3]} + raised;
-        createButton(
-            this, flag, flag, [this, i] { choose(languages[i]); }, place)
-            ->setScale(0.6f);
-    }
+    for (int i = 0; i < std::ssize(languages); ++i)
+        addButton(format("Language_{}.png", i), i, Vec2{columns[i % 3], rows[i / 3]} + raised)->setScale(0.6f);
     for (Sense sense : {Sense::touch, Sense::keys, Sense::tilt}) listen(sense);
+}
+
+MenuItem* LanguageSelection::addButton(std::string_view picture, int tag, Vec2 place) {
+    MenuItem* button = createButton(
+        this, picture, picture, [this, tag] { Button_TouchMethod(tag); }, place);
+    button->setTag(tag);
+    return button;
+}
+
+void LanguageSelection::Button_TouchMethod(int tag) {
+    if (tag == closeTag) close();
+    else if (tag >= 0 && tag < std::ssize(languages)) choose(languages[tag]);
 }
 
 void LanguageSelection::choose(Language language) {

@@ -9,7 +9,12 @@ public:
     void dismiss();
 
 private:
+    enum { backdropTag = 1000, closeTag = 1001 };  // a flag's tag is its place in the rows
+
     void init() override;
+    MenuItem* addButton(std::string_view picture, int tag, Vec2 place);
+    // Every button answers here, by its tag.
+    void Button_TouchMethod(int tag);
     void choose(Language language);
     void close();
     void navigate() { goTo("MainScreen", Fade::none); }

@@ -51,8 +51,12 @@ void LevelScreen::createZoomController() {
 
 void LevelScreen::initZoom() {
     zoomController->zoomOutOnPoint(levelPosition, 2);
+    startMultiTouch(2);
+}
+
+void LevelScreen::startMultiTouch(float seconds) {
     demoClass::setMultiTouchOn(false);
-    after(2, [] { demoClass::setMultiTouchOn(true); });
+    restartTimer(seconds, &LevelScreen::setMultiTouch);
 }
 
 void LevelScreen::Start_Vocal() {
@@ -102,7 +106,7 @@ void LevelScreen::giveHearts(const Sprite* house) {
 void LevelScreen::pressHome() {
     TapSound();
     homeButton->run(pressPulse(buttonScale));
-    leaveAfter(0.5f, [] { goTo("MainScreen"); });
+    leaveAfter(0.5f, [this] { ViewChange2(); });
 }
 
 void LevelScreen::pressLanguage() {
@@ -126,7 +130,7 @@ void LevelScreen::enterDressUp(Vec2 onMap) {
 
     houses[3]->run(pressPulse());  // whichever of the two was tapped
     diveInto(onMap);
-    leaveAfter(2.5f, [] { goTo("PaintDressupView"); });
+    leaveAfter(2.5f, [this] { ViewChange1(); });
 }
 
 void LevelScreen::enterLevel(int level, Vec2 onMap) {
@@ -146,6 +150,16 @@ void LevelScreen::diveInto(Vec2 onMap) {
     levelPosition = onMap;
     mapLayer->add(create<ParticleSetup>(), 100)->toolBurst(levelPosition, 0.1f, 0.3f);
     zoomController->zoomOnPoint(levelPosition, 1.5f, closeUp);
+}
+
+void LevelScreen::ViewChange1() {
+    trace("PAint & DressUP");
+    goTo("PaintDressupView");
+}
+
+void LevelScreen::ViewChange2() {
+    trace("Home Back");
+    goTo("MainScreen");
 }
 
 // The loading overlay comes after that time, and the next scene a second later.

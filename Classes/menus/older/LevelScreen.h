@@ -41,6 +41,11 @@ class LevelScreen : public GameLayer {
     void enterLevel(int level, Vec2 onMap);
     void diveInto(Vec2 onMap);
     void leaveAfter(float seconds, Callback changeScene);
+    void ViewChange1();
+    void ViewChange2();
+    // Pinches are off for a while.
+    void startMultiTouch(float seconds);
+    void setMultiTouch() { demoClass::setMultiTouchOn(true); }
 
     Layer* mapLayer = nullptr;  // not until the loading overlay has gone
     EXZoomController* zoomController = nullptr;

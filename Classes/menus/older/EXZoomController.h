@@ -7,9 +7,14 @@
 class EXZoomController : public Layer {
 public:
     explicit EXZoomController(Node* node);
+    static EXZoomController* controllerWithNode(Node* node) { return create<EXZoomController>(node); }
 
     // The part of the node that may be seen, and where on the screen.
     Rect boundingRect, windowRect;
+    void setBoundingRect(Rect rect) { boundingRect = rect; }
+    Rect getBoundingRect() const { return boundingRect; }
+    void setWindowRect(Rect rect) { windowRect = rect; }
+    Rect getWindowRect() const { return windowRect; }
     // The range of a pinch. An animated zoom may leave it.
     float minZoom = 1, maxZoom = 1.5f;
     bool pinchCentring = true;

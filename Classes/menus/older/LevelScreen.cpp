@@ -41,8 +41,8 @@ void LevelScreen::loadInit() {
 
 // It opens close up on where the player last was.
 void LevelScreen::createZoomController() {
-    zoomController = add(create<EXZoomController>(mapLayer));
-    zoomController->boundingRect = {0, 0, designSize.x, mapHeight};
+    zoomController = add(EXZoomController::controllerWithNode(mapLayer));
+    zoomController->setBoundingRect({0, 0, designSize.x, mapHeight});
     zoomController->minZoom = zoomController->getOptimalZoomOutLimit();
     zoomController->maxZoom = 1;
     zoomController->zoomOnPoint(levelPosition, 0, closeUp);

@@ -20,6 +20,8 @@ private:
     static constexpr int track = 1;
 
     void init() override;
+    // The last step of building the booth: all its outfit and looks are in place by then.
+    void InitMaintain() {}
     void createScenery();
     void createCouple();
     void createPanels();

@@ -27,6 +27,7 @@ void cameraView::init() {
     after(3, &cameraView::funSoundON);
     listen(Sense::touch);
     setUpdating(true);
+    InitMaintain();
 }
 
 void cameraView::createScenery() {

@@ -59,11 +59,16 @@ void FramedPhoto::FrameGoingProcess() {
     photoBackdrop->setPosition(offScreen);
     photoFrame->run(sequence(backIn(moveTo(0.5f, {goneX, screenCentre.y})), scaleTo(0, 1), rotateTo(0, 0)));
     photoClose->run(backIn(moveTo(0.5f, {goneX, closeButtonPlace.y})));
+    after(1, &FramedPhoto::DelayMsg);
     after(1, &FramedPhoto::FrameGone);
 }
 
-void FramedPhoto::FrameGone() {
-    photoShown = isKeybackTR = false;
+void FramedPhoto::DelayMsg() {
+    isKeybackTR = false;
     demoClass::saveToGallry(photoFile);
+}
+
+void FramedPhoto::FrameGone() {
+    photoShown = false;
     if (whenGone) std::exchange(whenGone, {})();
 }

@@ -31,6 +31,8 @@ private:
     void save();
     void FrameAction();
     void FrameGoingProcess();
+    // Hands the file to the gallery.
+    void DelayMsg();
     void FrameGone();
 
     const Look look;

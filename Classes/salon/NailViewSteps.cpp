@@ -130,6 +130,9 @@ void NailView::turnOnShower() {
 
 void NailView::bringNailArt() {
     if (!paintPanel->isHidden()) return;
+    // The home button steps down to where the last tool's picture may still be shrinking; the nail art has none.
+    hintPanel->stopAllActions();
+    hintPanel->setScale(0);
     paintPanel->PanelMove(1);
     trayTool[nailArt]->stopAllActions();
     prompt(nailArt, "pick your favourite nail art.mp3", 2.25f);

@@ -57,9 +57,17 @@ TEST_F(Salon, ATipIsCutOnceThoughTheFingerStaysOnIt) {
     play("move 631,330\nwait 2.5\nup\nexpect played \"looks good.mp3\" 1");
 }
 
+// The nail art is taken at once after the remover, whose picture is still shrinking where the home button comes down.
 TEST_F(Salon, TheNailArtPanelPaintsOneDesignAndTakesItOffAgain) {
     playUpTo("manicure", "The nail-art panel");
-    play("tap pedicureTool8.png\nuntil shown NailPaintThumb3.png\nwait 0.4\ntap NailPaintThumb4.png\ntap 726,980");
+    Sprite* home = showing("Setting_2_11.png").front();
+    Sprite* lastPicture = showing("NailViewHint6.png").front();
+    play("tap pedicureTool8.png");
+    for (int frame = 0; frame < 30; ++frame) {
+        play("wait 0.02");
+        ASSERT_FALSE(lastPicture->scale().x > 0 && home->overlaps(lastPicture)) << "frame " << frame;
+    }
+    play("until shown NailPaintThumb3.png\nwait 0.4\ntap NailPaintThumb4.png\ntap 726,980");
     play("expect shown NailPaintThumb7.png\ntap NailPaintThumb7.png\nexpect shown MedicureNailPaint_7_1.png");
     play("expect shown MedicureNailPaint_7_10.png\nexpect not shown MedicureNailPaint_4_1.png\nexpect not shown "
          "left1.png");

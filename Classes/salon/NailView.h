@@ -108,7 +108,6 @@ private:
     int trayPage = 0;
     Tool currentTool = none;
     int bubbleCount = 0, rinseCount = 0, wipeCount = 0, cutCount = 0, removerCount = 0, deadSkinCount = 0;
-    // Which hand waits for its dab of cream.
-    enum class CreamDue { leftHand, rightHand, none };
-    CreamDue creamDue = CreamDue::leftHand;
+    // 0 before any cream, 1 once the right hand's is rubbed in, 2 once the left hand has its dab.
+    int creamState = 0;
 };

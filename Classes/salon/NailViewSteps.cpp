@@ -412,20 +412,20 @@ void NailView::deadSkinDone() {
 // Step 9: a dab of cream on each hand, rubbed in until it has spread away.
 void NailView::placeCream() {
     dragTool[8]->setPosition(touchPoint);
-    if (dragTool[8]->contains({206, 650}) && creamTube[0]->scale().x == 0 && creamDue == CreamDue::leftHand) {
+    if (dragTool[8]->contains({206, 650}) && creamTube[0]->scale().x == 0 && creamState == 0) {
         UIShow();
         Touch_Method(0.2f);
         dragTool[8]->setPosition({343, 729});
         creamTube[0]->run(scaleTo(0.2f, 1));
         voice("Manicure_cream apply.mp3", 0.68f);
         hints[0]->OneWayHintAnimation(0.2f, {164, 638}, {297, 683}, 1);
-    } else if (dragTool[8]->contains({575, 654}) && creamTube[1]->scale().x == 0 && creamDue == CreamDue::rightHand) {
+    } else if (dragTool[8]->contains({575, 654}) && creamTube[1]->scale().x == 0 && creamState == 1) {
         UIShow();
         voice("Manicure_cream apply.mp3", 0.68f);
         Touch_Method(0.2f);
         creamTube[1]->run(scaleTo(0.2f, 1));
         hints[0]->OneWayHintAnimation(0.2f, {559, 637}, {681, 637}, 1);
-        creamDue = CreamDue::none;
+        creamState = 2;
         dim(cream);
         dragTool[8]->setPosition(offScreen);
         currentTool = none;
@@ -447,11 +447,11 @@ bool NailView::rubCream() {
 
     tube->setOpacity(0);
     if (tube == creamTube[0]) {
-        creamDue = CreamDue::rightHand;
+        creamState = 1;
         hints[0]->OneWayHintAnimation(0.5f, {614, 196}, {554, 708}, 1);
     } else {
         particles->ResetParticle(true, toolBurstAt, 0.5f, 1, true);
-        creamDue = CreamDue::none;
+        creamState = 2;
         after(5, &NailView::Redirection);
         voice("Medicure is done thank you so much for your help.mp3", 4.48f);
     }

@@ -39,8 +39,12 @@ void SalonLayer::ClockCome() {
     clockSoundId = loopEffect("Clock Timer.mp3");
     if (!soak.splash.empty()) playEffect(soak.splash);
 
-    clock->run(sequence(elasticOut(moveTo(0.5f, clockShown), 0.5f), wait(soak.stay),
-                        elasticOut(moveTo(0.5f, clockAway), 0.5f)));
+    clock->run(sequence(
+        elasticOut(moveTo(0.5f, clockShown), 0.5f), wait(soak.stay),
+        [this] {
+            if (soak.hushesAsItLeaves) ClockSoundStop();
+        },
+        elasticOut(moveTo(0.5f, clockAway), 0.5f)));
     clockMinute->run(rotateBy(clockTurn, 360));
     after(clockTurn, &SalonLayer::ClockSoundStop);
 }

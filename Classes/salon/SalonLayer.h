@@ -6,6 +6,7 @@
 struct SoakClock {
     float stay;
     std::string_view splash;
+    bool hushesAsItLeaves = false;  // its ticking stops as it starts back, not only when the hand has turned
 };
 
 // What the manicure and the pedicure share: their own touch lock, the back key, the soak clock and the breathing

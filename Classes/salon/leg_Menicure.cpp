@@ -84,6 +84,8 @@ void leg_Menicure::CreateAll() {
     pillow = createSprite(this, "medi_pilow.png", {389, 484}, 1);
     createTray();
     createFeet();
+    createTools();
+    createMarks();
 
     dropHome = {{{251, 699}, {258, 449}, {491, 744}, {499, 492}}};
     for (int i = 0; i < 4; ++i) {
@@ -104,7 +106,10 @@ void leg_Menicure::createTray() {
     trayNext->setFlippedX(true);
     trayPrev = createSprite(this, "Medi_next.png", {44, low + 80}, 3);
     trayPrev->setOpacity(150);
+}
 
+// Where each icon and each carried copy waits, then the tools themselves.
+void leg_Menicure::createTools() {
     const float lift = 2.f * I5_Height, drop = 3.f * I5_Height;
     trayHome = {{{},
                  {176, 78 - lift + 90},
@@ -178,7 +183,10 @@ void leg_Menicure::createFeet() {
         {{592.65686f, 405.175476f}, {535.750366f, 352.26239f}, {615.619141f, 439.11972f}}};
     for (int k = 1; k <= 3; ++k)
         nailOuter[k] = createSprite(this, getFormatedString("medi_NailOuterPart%d.png", k), outerAt[k - 1], 5);
+}
 
+// What the tools take away: old paint, dirt, dry skin, and the foam that the soap will bring.
+void leg_Menicure::createMarks() {
     const std::array<Vec2, 4> injuryAt{{{367, 318}, {489, 341}, {285, 338}, {563, 383}}};
     for (int i = 0; i < 4; ++i)
         injury[i] = createSprite(this, getFormatedString("medi_injury%d.png", i + 1), injuryAt[i], 6);

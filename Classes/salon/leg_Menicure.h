@@ -9,7 +9,7 @@ class HintAnimation;
 // lit icon of the tray is the whole record of which step is due. The layer is shown squeezed, as on a tall phone.
 class leg_Menicure : public SalonLayer {
 public:
-    leg_Menicure() : SalonLayer({.stay = 4, .splash = "Pedicure_leg in water splash.mp3"}) {}
+    leg_Menicure() : SalonLayer({.stay = 4, .splash = "Pedicure_leg in water splash.mp3", .hushesAsItLeaves = true}) {}
 
 private:
     enum Tool { none = 0, soap, shower, cutter, remover, deadSkinTool, fishSpa, flowerBath, towel, nailPaintTool };
@@ -17,9 +17,11 @@ private:
     void init() override;
     void CreateAll();
     void createTray();
+    void createFeet();
+    void createTools();
     void createWorkTools();
     void createLaterTools();
-    void createFeet();
+    void createMarks();
     void createTubs();
     void createPanel();
 

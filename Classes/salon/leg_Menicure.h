@@ -58,7 +58,8 @@ private:
     void wipe();
     void release();
     void soapDone();
-    void showerDone();
+    // The rinse timer's end leaves the home button as it is, hidden while the finger still holds the shower.
+    void showerDone(bool byTimer = false);
     void removerDone();
     void deadSkinDone();
     void towelDone();

@@ -228,14 +228,14 @@ void leg_Menicure::SoapBubbleHide() {
             foam->setOpacity(0);
             if (++rinseCount == bubbles) {
                 dirt->setOpacity(0);
-                return showerDone();
+                return showerDone(true);
             }
         }
     }
 }
 
-void leg_Menicure::showerDone() {
-    if (activeTool == shower) ShowUI();
+void leg_Menicure::showerDone(bool byTimer) {
+    if (!byTimer) ShowUI();
     activeTool = none;
     cancel(&leg_Menicure::SoapBubbleHide);
     stopEffect(showerSoundId);

@@ -386,6 +386,7 @@ void leg_Menicure::dropTub(Tool tool) {
     Sprite* icon = trayTool[tool];
 
     ShowUI();
+    hintImage->setVisible(false);  // the drag is over, though the touch lock will swallow the lift
     pillow->run(together(rotateBy(1, 360), moveTo(0.5f, {-389, 484})));
     leg->run(moveTo(0.5f, legAway));
     icon->setVisible(false);

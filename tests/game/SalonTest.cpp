@@ -104,6 +104,13 @@ TEST_F(Salon, TheDeadSkinStepEndsThoughTwoPatchesGoInOneMove) {
     play("expect played \"feels much better .mp3\" 1\nexpect shown medi_whiteDirt.png at 218,429");
 }
 
+// The feet go into a tub as the finger still holds it, and the lift that follows is lost to the touch lock: the tub's
+// picture must not stay up through the soak and beyond it.
+TEST_F(Salon, TheTubsPictureGoesWhenTheFeetGoIn) {
+    playUpTo("pedicure", "The flower bath");
+    play("expect not shown MediHint6.png");
+}
+
 // The bare toenails in a tub ride on the feet in it, at their places on the feet out of it.
 TEST_F(Salon, TheToenailsInATubAreOnItsFeet) {
     play("open leg_Menicure\nuntil scene leg_Menicure");

@@ -108,6 +108,18 @@ void leg_Menicure::createTray() {
     trayPrev->setOpacity(150);
 }
 
+void leg_Menicure::createFeet() {
+    leg = createSprite(this, "medi_leg.png", legHome, 5);
+    for (int i = 0; i < 5; ++i) {
+        leftNail[i] = createSprite(leg, getFormatedString("Medi_leftLeg%d.png", i + 1), leftNailAt[i], 4);
+        rightNail[i] = createSprite(leg, getFormatedString("medi_rigthLeg%d.png", i + 1), rightNailAt[i], 4);
+    }
+    const std::array<Vec2, 3> outerAt{
+        {{592.65686f, 405.175476f}, {535.750366f, 352.26239f}, {615.619141f, 439.11972f}}};
+    for (int k = 1; k <= 3; ++k)
+        nailOuter[k] = createSprite(this, getFormatedString("medi_NailOuterPart%d.png", k), outerAt[k - 1], 5);
+}
+
 // Where each icon and each carried copy waits, then the tools themselves.
 void leg_Menicure::createTools() {
     const float lift = 2.f * I5_Height, drop = 3.f * I5_Height;
@@ -171,18 +183,6 @@ void leg_Menicure::createLaterTools() {
     trayTool[nailPaintTool]->setScale(0);
     ScaleInOutEffect(trayTool[fishSpa]);
     ScaleInOutEffect(trayTool[flowerBath]);
-}
-
-void leg_Menicure::createFeet() {
-    leg = createSprite(this, "medi_leg.png", legHome, 5);
-    for (int i = 0; i < 5; ++i) {
-        leftNail[i] = createSprite(leg, getFormatedString("Medi_leftLeg%d.png", i + 1), leftNailAt[i], 4);
-        rightNail[i] = createSprite(leg, getFormatedString("medi_rigthLeg%d.png", i + 1), rightNailAt[i], 4);
-    }
-    const std::array<Vec2, 3> outerAt{
-        {{592.65686f, 405.175476f}, {535.750366f, 352.26239f}, {615.619141f, 439.11972f}}};
-    for (int k = 1; k <= 3; ++k)
-        nailOuter[k] = createSprite(this, getFormatedString("medi_NailOuterPart%d.png", k), outerAt[k - 1], 5);
 }
 
 // What the tools take away: old paint, dirt, dry skin, and the foam that the soap will bring.

@@ -129,3 +129,20 @@ TEST_F(Rigs, HaveEverythingThatTheGameAsksFor) {
             for (const auto& name : group) EXPECT_GT(figure->GetAnimationDuration(name), 0) << name;
     }
 }
+
+// Puffed cheeks are a second outline round his face: half seen, they read as a blurred double chin.
+TEST_F(Rigs, PuffedCheeksShowWholeOrNotAtAll) {
+    for (const auto* rig : {"man_Phase_1_to_10", "man_Phase_4"}) {
+        const auto figure = create<SkeletonAnimation>(rig);
+        for (const auto& animation : figure->data().animations) {
+            SCOPED_TRACE(fmt::format("{} {}", rig, animation.name));
+            figure->setToSetupPose();
+            figure->setAnimation(0, animation.name, false);
+            for (float time = 0; time < animation.duration; time += 1 / 60.f) {
+                const float alpha = figure->findSlot("cheeks")->color.a;
+                ASSERT_TRUE(alpha == 0 || alpha == 1) << "at " << time << " s: " << alpha;
+                figure->update(1 / 60.f);
+            }
+        }
+    }
+}

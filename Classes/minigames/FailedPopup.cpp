@@ -15,8 +15,12 @@ void FailedPopup::init() {
     createBackground(this, "Common_Popup1.png");
     replayButton = createSprite(this, "Replay.png", {485, 353});
     homeButton = createSprite(this, "Setting_2_11.png", {287, 353});
-    const TextStyle style{
-        .font = "arial.ttf", .size = 50, .color = {0, 39, 223}, .box = {368, 300}, .align = Align::centre};
+    // The message is the popup's title, so it is set in the titles' face and large enough to fill the card.
+    const TextStyle style{.font = languageNeedsSystemFont() ? "arial.ttf" : "Vanib.ttf",
+                          .size = 66,
+                          .color = {0, 39, 223},
+                          .box = {310, 300},
+                          .align = Align::centre};
     messageLabel = createLabel(this, "Time is up", style, {381, 563});
 
     startListening();

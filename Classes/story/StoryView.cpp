@@ -14,6 +14,9 @@ constexpr float pageTimes[][4] = {
 constexpr Vec2 aboveScreen{screenCentre.x, screenCentre.y + designSize.y};
 constexpr float slideTime = 0.5f;
 
+// The second art set has pictures of its own couple, named by the level; the words are the first set's.
+int pictureLevel() { return isSecondArtSet() && WhichLevel <= 20 ? WhichLevel : std::max(1, currentPhase()); }
+
 float pageTime(int page) { return currentPhase() > 0 && page <= 4 ? pageTimes[currentPhase() - 1][page - 1] : 0; }
 
 Action panelSound() { return SoundAction("Panel Entry.mp3", 0.42f); }
@@ -25,7 +28,7 @@ void StoryView::init() {
     setTag(StoryOverlayTag);
     createButton(this, "Complete_PopupBg.png", "Complete_PopupBg.png", {}, screenCentre)->setScale(1.5f);
 
-    panel = createSprite(this, format("story_phase_{}.png", std::max(1, currentPhase())), aboveScreen);
+    panel = createSprite(this, format("story_phase_{}.png", pictureLevel()), aboveScreen);
     panel->setScale(0.8f);
     createButton(
         panel, "Common_Close.png", "Common_Close.png", [this] { CloseStoryButton(); }, panel->size() - 20.f);
@@ -55,7 +58,7 @@ void StoryView::endViewStory() {
     page = 3;
     text->setOpacity(0);
     text->run(sequence(wait(0.6f), fadeIn(0)));
-    showPicture(format("story_phase_{}_end.png", currentPhase()));
+    showPicture(format("story_phase_{}_end.png", pictureLevel()));
 }
 
 void StoryView::showPicture(std::string_view file) {

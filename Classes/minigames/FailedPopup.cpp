@@ -17,9 +17,10 @@ void FailedPopup::init() {
     homeButton = createSprite(this, "Setting_2_11.png", {287, 353});
     // The message is the popup's title, so it is set in the titles' face and large enough to fill the card.
     const TextStyle style{.font = languageNeedsSystemFont() ? "arial.ttf" : "Vanib.ttf",
-                          .size = 66,
+                          .size = 62,
                           .color = {0, 39, 223},
-                          .box = {310, 300},
+                          .box = {290, 300},
+                          .lineSpacing = -14,
                           .align = Align::centre};
     messageLabel = createLabel(this, "Time is up", style, {381, 563});
 

@@ -21,3 +21,10 @@ TEST_F(StoryPages, TheClosingPagesAreTheLevelsOwn) {
         play(fmt::format("until shown story_phase_{}_end.png within 2", level));
     }
 }
+
+TEST_F(StoryPages, TheWholeStoryHasAFirstAndALastPage) {
+    blankScene()->add(create<StoryView>())->startGameStory();
+    play("until shown story_start.png within 2");
+    blankScene()->add(create<StoryView>())->endGameStory();
+    play("until shown story_end.png within 2");
+}

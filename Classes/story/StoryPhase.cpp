@@ -30,7 +30,7 @@ void StoryPhase::init() {
 void StoryPhase::createOverlays() {
     bursts = add(create<ParticleSetup>(), values.z.bursts);
     popupBackdrop = createSprite(this, values.backdrop, screenCentre, values.z.backdrop);
-    dim(false);
+    popupBackdrop->setOpacity(0);
     if (values.isSecondScene) return;
 
     const Vec2 waiting = values.checkPanelSlidesIn ? Vec2{1200, -300} : Vec2{};
@@ -38,6 +38,12 @@ void StoryPhase::createOverlays() {
     checklist = add(create<Checklist>(), values.z.checklist);
     story = add(create<StoryView>(), storyZ);
     story->startViewStory();
+}
+
+void StoryPhase::dim(bool on, float seconds) {
+    popupBackdrop->stopAllActions();
+    if (seconds > 0) popupBackdrop->run(fadeTo(seconds, on ? 255 : 0));
+    else popupBackdrop->setOpacity(on ? 255 : 0);
 }
 
 void StoryPhase::openPopup(MiniGamePopup* popup, Vec2 from, bool dims) {
@@ -167,7 +173,7 @@ bool StoryPhase::dismissPopup() {
     Node* popup = childByTag(PopupTag);
     if (!popup) return false;
 
-    dim(false);
+    dim(false, 0);
     popup->removeFromParent();
     return true;
 }

@@ -49,8 +49,10 @@ public:
     // The sprite that shows the card popup's finished card, in a phase that has one.
     virtual Sprite* cardHolder() { return nullptr; }
 
-    // The dimmer behind popups and the checklist.
-    void dim(bool on) { popupBackdrop->setOpacity(on ? 255 : 0); }
+    // The dimmer behind popups and the checklist. It darkens as they grow and clears as they shrink, so the scene is
+    // never dark while nothing covers it.
+    void dim(bool on, float seconds = dimTime);
+    static constexpr float dimTime = 0.6f;
 
     const PhaseValues values;
 

@@ -1,6 +1,7 @@
 #include "story/phase1/Phase1.h"
 
 #include "story/Checklist.h"
+#include "story/popups/ChoosePopups.h"
 #include "story/popups/MakeHairStyle_Popup.h"
 #include "tests/game/GameTest.h"
 
@@ -195,4 +196,34 @@ TEST_F(Level1, AtTheBarbersTheStylingPopupSnipsOnceAStage) {
         play(format("expect shown {}", stage));
     }
     play("expect played \"Scissor cut.mp3\" 3\nexpect not played comb.mp3\nexpect global isHairStyleDone true");
+}
+
+// While a popup grows and shrinks, the room is only as dark as the popup is large, so no tool is seen at work on a
+// darkened face before anything has come to cover it.
+TEST_F(Level1, TheRoomDarkensOnlyAsFarAsThePopupHasGrown) {
+    enter(1);
+    const auto* phase = find<Phase1>();
+    const Node* dimmer = nullptr;
+    for (const Node* child : phase->children())
+        if (drive::pictureOf(*child) == "Complete_PopupBg.png") dimmer = child;
+    ASSERT_TRUE(dimmer);
+
+    const auto expectNoDarkerThanThePopupIsLarge = [&](const char* moment) {
+        const auto* popup = find<ChooseHairStyle_Popup>();
+        const float grown = popup ? popup->scale().x : 0;
+        EXPECT_LE(dimmer->opacity(), 255 * grown + 26) << moment << " at scale " << grown;
+    };
+    play("drag P1_PTool2.png 257,795\nuntil node ChooseHairStyle_Popup");
+    for (int frame = 0; frame < 40; ++frame) {
+        expectNoDarkerThanThePopupIsLarge("growing");
+        play("wait 0.0167");
+    }
+    EXPECT_EQ(dimmer->opacity(), 255);
+
+    play("until input\ntap Common_Close.png\nwait 0.3");
+    while (find<ChooseHairStyle_Popup>()) {
+        expectNoDarkerThanThePopupIsLarge("shrinking");
+        play("wait 0.0167");
+    }
+    EXPECT_EQ(dimmer->opacity(), 0);
 }

@@ -35,7 +35,11 @@ protected:
     static std::string bodyPicture();
     static std::string facetsPicture();
 
+    // The trace log numbers every touch that ends.
+    void logTouchEnd(Vec2 point) { trace("[{}]=Vec2(POSX*{:.2f},POSY*{:.2f});", touchLogCount++, point.x, point.y); }
+
 private:
+    int touchLogCount = 0;
     void ViewEnd();
 
     const Vec2 entryPoint;

@@ -125,13 +125,14 @@ void Phase2::onTouchesMoved(const Touch& touch) {
     if (isToolDrag) dragTool(touch);
 }
 
-void Phase2::onTouchesEnded(const Touch&) {
+void Phase2::onTouchesEnded(const Touch& touch) {
     showHomeButton(true);
-    if (!isTouch || isTouchHold) return;
-
-    HoldTouchOff(0.7f);
-    if (isRingToolDrag) returnRingTool();
-    if (isToolDrag) toolTouchEnd();
+    if (isTouch && !isTouchHold) {
+        HoldTouchOff(0.7f);
+        if (isRingToolDrag) returnRingTool();
+        if (isToolDrag) toolTouchEnd();
+    }
+    trace("[{}] Vec2(POSX*{:.2f},POSY*{:.2f})", touchLogCount++, touch.at.x, touch.at.y);
 }
 
 bool Phase2::checkSpriteInTouch(const Node* sprite, Vec2 point) {

@@ -98,4 +98,5 @@ private:
 
     bool isRingToolDrag = false, isToolDrag = false;
     Tool toolIndex = towel;  // the one picked last
+    int touchLogCount = 0;
 };

@@ -75,6 +75,11 @@ void Phase2_DimondZoom::onTouchesBegan(const Touch& touch) {
     Tap_Sound();
 }
 
+void Phase2_DimondZoom::onTouchesEnded(const Touch& touch) {
+    stickers.release();
+    if (!childByTag(PainterOpenTag)) logTouchEnd(touch.at);
+}
+
 bool Phase2_DimondZoom::pressControl(Vec2 point) {
     if (doneButton->contains(point)) finish();
     else if (paintButton->contains(point)) openPainter();

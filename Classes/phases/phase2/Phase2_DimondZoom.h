@@ -27,7 +27,7 @@ private:
 
     void onTouchesBegan(const Touch& touch) override;
     void onTouchesMoved(const Touch& touch) override { stickers.dragTo(touch.at); }
-    void onTouchesEnded(const Touch&) override { stickers.release(); }
+    void onTouchesEnded(const Touch& touch) override;
 
     bool pressControl(Vec2 point);
     void MainPanelAction(int panel);

@@ -24,6 +24,7 @@ private:
 
     void onTouchesBegan(const Touch& touch) override;
     void onTouchesMoved(const Touch& touch) override;
+    void onTouchesEnded(const Touch& touch) override { logTouchEnd(touch.at); }
     void chooseBrush(int swatch);
     std::string takeFinalPhoto() override;
 

@@ -110,6 +110,13 @@ void Phase2_RingDimond::onTouchesBegan(const Touch& touch) {
     else if (const auto step = tray->arrowAt(touch.at)) turnPage(*step);
 }
 
+void Phase2_RingDimond::onTouchesEnded(const Touch& touch) {
+    if (childByTag(PopupTag)) return;
+
+    const Vec2 point = ringBox->fromScreen(touch.onScreen);
+    trace("cv[{}]=Vec2(POSX*{:.2f},POSY*{:.2f});", touchLogCount++, point.x, point.y);
+}
+
 void Phase2_RingDimond::MainPanelAction(Panel panel) {
     Tap_Sound();
     HoldTouchOff(0.5f);

@@ -28,6 +28,7 @@ private:
     void ViewStartEntry();
 
     void onTouchesBegan(const Touch& touch) override;
+    void onTouchesEnded(const Touch& touch) override;
     void MainPanelAction(Panel panel);
     void turnPage(int step);
     void choose(int item);
@@ -53,4 +54,5 @@ private:
 
     Panel chosenPanel = colour;
     std::array<bool, panelCount> taskDone{};
+    int touchLogCount = 0;
 };

@@ -93,6 +93,18 @@ void MarryMePopup::chooseItem(int item) {
     }
 }
 
+// The pen's very first move only finds the finger, so no line runs to it from where the pen was left.
+void MarryMePopup::paintTo(const Touch& touch) {
+    if (std::exchange(firstStrokeMove, false)) paintCanvas->beginStroke(touch.at);
+    else DecorPopup::paintTo(touch);
+}
+
+void MarryMePopup::onFingersEnded(std::span<const Touch> touches) {
+    DecorPopup::onFingersEnded(touches);
+    const Vec2 point = touches.front().at;
+    trace("MP [{}] Vec2(POSX*{:.2f},POSY*{:.2f})", touchLogCount++, point.x, point.y);
+}
+
 // The crayon in hand, the tab and the pages stay as they are.
 void MarryMePopup::clearCard() {
     playEffect("Delete Trash Sound.mp3");

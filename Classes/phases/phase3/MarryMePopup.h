@@ -24,6 +24,8 @@ private:
     void MainPanelAction(int tab) override;
     void chooseItem(int item) override;
     void clearCard();
+    void paintTo(const Touch& touch) override;
+    void onFingersEnded(std::span<const Touch> touches) override;
     Vec2 pinchAxis(const Touch& first, const Touch& second) const override { return second.at - first.at; }
 
     void TakePhotoForParent() override;
@@ -34,4 +36,6 @@ private:
     Sprite *frameSprite = nullptr, *cardSprite = nullptr, *cardColourSprite = nullptr;
     Sprite *patternSprite = nullptr, *cardTextSprite = nullptr;
     CutOut* coverTexture = nullptr;
+    bool firstStrokeMove = true;
+    int touchLogCount = 0;
 };

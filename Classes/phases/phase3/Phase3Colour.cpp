@@ -5,6 +5,8 @@
 #include "phases/phase3/Spray_Popup.h"
 
 constexpr Vec2 brushStart{322, 900}, sparkleStart{322, 850}, sweepEnd{299, 271};
+// Where the sparkle waits before the first sweep; after one it rests on the brush's line.
+constexpr Vec2 firstSparklePlace{322, 844};
 constexpr float sweepTime = 2.5f;
 
 void Phase3::createColouring() {
@@ -14,7 +16,7 @@ void Phase3::createColouring() {
 
     cakeBrush = createSprite(this, "P3_CakeBrush.png", brushStart, -1);  // behind the room, where it does no harm
     cakeBrush->setBlend(Blend::erase);
-    cakeParticle = AddParticle(this, "Cake_Color_Particle.plist", sparkleStart, 50, {.stopped = true});
+    cakeParticle = AddParticle(this, "Cake_Color_Particle.plist", firstSparklePlace, 50, {.stopped = true});
 }
 
 void Phase3::dropColour(const CakeTarget& target) {

@@ -39,6 +39,8 @@ protected:
     // Which way a pinched sticker's top points.
     virtual Vec2 pinchAxis(const Touch& first, const Touch& second) const = 0;
 
+    void onFingersEnded(std::span<const Touch> touches) override;
+
     virtual void TakePhotoForParent() = 0;
     // It has shrunk to nothing.
     virtual void retire() { removeFromParent(); }
@@ -52,7 +54,6 @@ protected:
 private:
     void onFingersBegan(std::span<const Touch> touches) override;
     void onFingersMoved(std::span<const Touch> touches) override;
-    void onFingersEnded(std::span<const Touch> touches) override;
     // True when the point is on something that answers.
     bool press(Vec2 point);
     void moveSticker(std::span<const Touch> touches);

@@ -112,12 +112,14 @@ void MarryMePopup::clearCard() {
 
     paintCanvas->clear();
     placed.clear();
+    trace("Delete.....");
     patternSprite->setPicture("");
     cardColourSprite->setColor(plainCardColour);
     for (Tab tab : {colourTab, stickerTab, patternTab}) tray->restItems(tab);
 }
 
 void MarryMePopup::TakePhotoForParent() {
+    trace("Go To Main View");
     cardTextSprite->setPicture("P3_CardText1.png");
     Sprite* finalCard = add(maskedSpriteWithSprite(create<Sprite>(cardShape)), 10000);
     const std::string path = writeSnapshot("MarryMeCardIMG.png", {finalCard});

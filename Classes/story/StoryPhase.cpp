@@ -162,10 +162,20 @@ void StoryPhase::LoadingScreenCall() { add(create<LoadingScreen>(), LoadingOverl
 void StoryPhase::onKeyReleased(Key key) {
     if (key != Key::back || isKeybackTR) return;
 
+    trace("abc::0");
     lockBackKey(values.backKeyLock);
-    if (childByTag(StoryOverlayTag)) story->CloseStory();
-    else if (childByTag(ChecklistOpenTag)) checklist->ViewZoomInAtPoint();
-    else if (!dismissPopup()) leave();
+    if (childByTag(StoryOverlayTag)) {
+        trace("abc::1");
+        story->CloseStory();
+    } else if (childByTag(ChecklistOpenTag)) {
+        trace("abc::2");
+        checklist->ViewZoomInAtPoint();
+    } else if (dismissPopup()) {
+        trace("abc::3");
+    } else {
+        trace("abc::4");
+        leave();
+    }
 }
 
 // At once, and without its result.

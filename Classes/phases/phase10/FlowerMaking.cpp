@@ -91,7 +91,8 @@ void FlowerMaking::onTouchesMoved(const Touch& touch) {
     if (selected->loose->contains(selected->place)) putBack(*std::exchange(selected, nullptr));
 }
 
-void FlowerMaking::onTouchesEnded(const Touch&) {
+void FlowerMaking::onTouchesEnded(const Touch& touch) {
+    trace("Vec2(POSX*{:.0f},POSY*{:.0f})", touch.at.x, touch.at.y);
     if (!selected) return;
 
     cancel(&GameLayer::Touch_Enable);

@@ -10,6 +10,7 @@ FlowerSelection::FlowerSelection()
                    .choice = WhichFlower,
                    .firstChoice = 1,
                    .promptDelay = 0.6f,
+                   .logsTouchEnds = true,
                    .layout = {.card = "P10_RPopup.png",
                               .closeButton = {670, 869},
                               .title = {375, 753},
@@ -30,6 +31,7 @@ RingSelection::RingSelection()
                    .choice = WhichRing,
                    .promptDelay = 0.5f,
                    .closeDelay = 1,
+                   .logsTouchEnds = true,
                    .layout = {.card = "P10_RPopup.png",
                               .closeButton = {670, 869},
                               .title = {380, 773},
@@ -46,5 +48,6 @@ void RingSelection::showChoice(Sprite* chosen) {
 
 void RingSelection::setBox() {
     shutInputFor(5);
+    trace("Plate No : {}", WhichRing + 1);
     for (Sprite* box : options) box->run(scaleTo(1, 0));
 }

@@ -3,6 +3,8 @@
 #include "phases/phase10/FlowerMaking.h"
 #include "story/Looks.h"
 
+#include <algorithm>
+
 namespace {
 
 // Throughout, she holds one hand out for the flower and the other up for the ring box.
@@ -128,8 +130,10 @@ void Phase10::finishTask(Gift task) {
 
 // A popup that is still closing will open the gate again, which leaves the player the home button and the back key.
 void Phase10::ViewDone() {
+    trace("x = {}", std::ranges::count(toolDone, true));
     if (!allTasksDone()) return;
 
+    trace("e vyt");
     toolTouchEnd();
     cancel(&GameLayer::Touch_Enable);
     Touch_Disable();

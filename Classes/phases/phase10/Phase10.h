@@ -45,6 +45,7 @@ private:
 
     // Carrying and giving: Phase10Gifts.cpp
     bool isOccupied() const override;
+    void onTouchesMoved(const Touch& touch) override;
     void touchTool(int gift, Vec2 finger) override;
     void carry(int gift, const Touch& touch) override;
     void letGo() override;

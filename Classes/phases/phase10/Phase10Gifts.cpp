@@ -39,6 +39,15 @@ Phase10::GiftUse Phase10::useOf(int gift) {
 
 bool Phase10::isOccupied() const { return ToolPhase::isOccupied() || allTasksDone(); }
 
+// The trace log tells what holds the move up, or which gift is carried.
+void Phase10::onTouchesMoved(const Touch& touch) {
+    for (int tag : {PopupTag, DecorPopupTag, ChecklistOpenTag})
+        if (childByTag(tag)) return trace("LOG : {}", tag);
+    trace("LOG : {}", draggedTool ? *draggedTool + 1 : 0);
+    if (draggedTool == card) trace("LOG : tool 1");
+    ToolPhase::onTouchesMoved(touch);
+}
+
 void Phase10::touchTool(int gift, Vec2 finger) {
     actor->SpecificAnimation("Ring_Box_Idle_Right");
     if (gift == card) interruptWith("lets write a romentic message.mp3");

@@ -18,6 +18,7 @@ std::string lacePicture(int lace, int taps) {
 }  // namespace
 
 void MakeShoes_Popup::init() {
+    trace(" WhichShoes = {} ", WhichShoes);
     createBackground(this, "ShoesPopup.png");
     addCloseButton(screenCentre + Vec2{310, 410}, 5);
     createSprite(this, format("P1_ShoesBg{}.png", WhichShoes), screenCentre);

@@ -39,6 +39,7 @@ private:
 
     // Picking tools up, carrying and dropping them: Phase1Tools.cpp
     void onTouchesBegan(const Touch& touch) override;
+    void onTouchesEnded(const Touch& touch) override;
     bool isOccupied() const override;
     void touchTool(int tool, Vec2 finger) override;
     void pickUp(int tool, Vec2 finger);

@@ -52,6 +52,11 @@ void Phase1::onTouchesBegan(const Touch& touch) {
     else touchToolPanel(touch.at);
 }
 
+void Phase1::onTouchesEnded(const Touch& touch) {
+    trace("Vec2(POSX*{:.0f},POSY*{:.0f})", touch.at.x, touch.at.y);
+    ToolPhase::onTouchesEnded(touch);
+}
+
 void Phase1::touchTool(int tool, Vec2 finger) {
     cancel(&Phase1::PlayHint);
     hint->HideHint();

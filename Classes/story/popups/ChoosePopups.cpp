@@ -31,7 +31,8 @@ ChooseBeard_Popup::ChooseBeard_Popup()
                    .titleSize = 25,
                    .prompt = "choose a lovely beard style.mp3",
                    .isSelected = isBeardselected,
-                   .choice = WhichBeard}) {}
+                   .choice = WhichBeard,
+                   .logsTouchEnds = true}) {}
 
 ChooseMustache_Popup::ChooseMustache_Popup()
     : ChoosePopup({.pictures = "P4_Mustache%d.png",
@@ -41,7 +42,8 @@ ChooseMustache_Popup::ChooseMustache_Popup()
                    .prompt = "select the musthche.mp3",
                    .isSelected = isMustacheselected,
                    .choice = WhichMustache,
-                   .promptDelay = 0.5f}) {}
+                   .promptDelay = 0.5f,
+                   .logsTouchEnds = true}) {}
 
 void ChoosePopup::init() {
     createSprite(this, offer.layout.card, screenCentre + Vec2{0, offer.cardRise});
@@ -63,6 +65,10 @@ void ChoosePopup::onTouchesBegan(const Touch& touch) {
     for (int i = 0; i < std::ssize(options); ++i)
         if (options[i]->contains(touch.at)) choose(i);
     if (pressCloseButton(touch.at)) Touch_Disable();
+}
+
+void ChoosePopup::onTouchesEnded(const Touch& touch) {
+    if (offer.logsTouchEnds) trace("Vec2(POSX*{:.0f},POSY*{:.0f})", touch.at.x, touch.at.y);
 }
 
 void ChoosePopup::choose(int option) {

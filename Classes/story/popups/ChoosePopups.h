@@ -19,6 +19,7 @@ protected:
         int& choice;
         int firstChoice = 0;
         float promptDelay = 1, cardRise = 0, closeDelay = 0.5f;
+        bool logsTouchEnds = false;  // in the trace log
         Layout layout = {};
     };
     explicit ChoosePopup(const Offer& offer) : offer(offer) {}
@@ -30,6 +31,7 @@ protected:
 private:
     void init() override;
     void onTouchesBegan(const Touch& touch) override;
+    void onTouchesEnded(const Touch& touch) override;
 
     void choose(int option);
 

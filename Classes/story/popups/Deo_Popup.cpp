@@ -30,6 +30,11 @@ void Deo_Popup::onTouchesBegan(const Touch& touch) {
     else if (button->contains(touch.at)) press();
 }
 
+void Deo_Popup::reportTo(StoryPhase& owner) {
+    trace("DeoObj->removed2");
+    MiniGamePopup::reportTo(owner);
+}
+
 void Deo_Popup::press() {
     if (bar->isBusy() || presses == fillAfterPress.size()) return;  // a quick double tap counts once
 

@@ -11,6 +11,7 @@ class Deo_Popup : public MiniGamePopup {
 
     void showHint();
     void press();
+    void reportTo(StoryPhase& owner) override;
 
     HintAnimation* hint = nullptr;
     Sprite *stick = nullptr, *button = nullptr;

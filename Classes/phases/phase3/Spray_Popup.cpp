@@ -171,7 +171,8 @@ void Spray_Popup::onTouchesMoved(const Touch& touch) {
     }
 }
 
-void Spray_Popup::onTouchesEnded(const Touch&) {
+void Spray_Popup::onTouchesEnded(const Touch& touch) {
+    if (!isSparyDone) trace("Vec2(POSX*{:.0f},POSY*{:.0f})", touch.at.x, touch.at.y);
     if (heldBottle) {
         touchEndAction(*std::exchange(heldBottle, {}));
         HoldTouchOff(0.6f);

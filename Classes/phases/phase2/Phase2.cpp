@@ -94,8 +94,9 @@ void Phase2::ToolDone() {
     ViewComplete();
 }
 
+// Both the end of the last drag and its reward ask for this; the level is celebrated once.
 void Phase2::ViewComplete() {
-    if (!allTasksDone()) return;
+    if (!allTasksDone() || std::exchange(endingStarted, true)) return;
 
     trace("View Done.......!!!!!!!!");
     bursts->phaseBurst(0);

@@ -78,6 +78,21 @@ TEST_F(Level4, HeWearsWhatWasChosenInEitherArtSet) {
     }
 }
 
+TEST_F(Level4, TheMirrorInTheShavingPopupsShowsTheHairThatHeWears) {
+    for (const char* set : {"P4", "P14"}) {
+        enter(set == std::string_view("P4") ? 4 : 14);
+        offer(beardTrim);
+        play(format("tap 255,316\nuntil node MakeBeard_Popup\nuntil input\nexpect shown {}_MirrorHair0.png", set));
+        play(format("expect not shown {0}_MirrorHair3.png\nexpect not shown {0}_MirrorHair1.png", set));
+        play("tap Common_Close.png\nwait 1");
+        win(haircut);
+        play("wait 4");
+        offer(shave);
+        play(format("tap 255,316\nuntil node MakeMustache_Popup\nuntil input\nexpect shown {}_MirrorHair3.png", set));
+        play(format("expect not shown {}_MirrorHair0.png", set));
+    }
+}
+
 TEST_F(Level4, TheViewStaysCloseBehindAPopupAndDrawsBackIfItIsClosed) {
     enter();
     offer(beardTrim);

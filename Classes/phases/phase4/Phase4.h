@@ -14,6 +14,9 @@ public:
     void ViewEntry() override;
     void Change() override;
 
+    // The style of hair he wears, 1 to 4, or 0 while it is still uncut.
+    int hairStyleWorn() const;
+
 private:
     // Hair, beard and moustache go the same way: the tool, a choice, a close-up, and then he wears it.
     struct Styling {

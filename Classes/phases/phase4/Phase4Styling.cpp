@@ -36,6 +36,14 @@ const Phase4::Styling Phase4::mustache{.task = razor,
                                        .slots = "mustache_0",
                                        .burst = {422, 309}};
 
+int Phase4::hairStyleWorn() const {
+    for (int style = 1; style <= 4; ++style) {
+        const auto* slot = groom->findSlot(hairSlot(format("hair_0{}", style)));
+        if (slot && slot->color.a > 0) return style;
+    }
+    return 0;
+}
+
 void Phase4::forgetStylingResults() {
     for (const Styling* styling : {&hair, &beard, &mustache}) styling->isSelected = styling->isDone = false;
 }

@@ -1,6 +1,7 @@
 #include "phases/phase4/ShavingPopups.h"
 
 #include "phases/phase4/Clippings.h"
+#include "phases/phase4/Phase4.h"
 #include "shell/HintAnimation.h"
 
 constexpr Vec2 toolRest{649, 234};
@@ -14,6 +15,7 @@ void ShavingPopup::init() {
     createBackground(this, "Common_popupSmall.png");
     addCloseButton(screenCentre + Vec2{310, 320});
     createSprite(this, hisPicture("Char"), {364, 461});
+    hairInMirror = createSprite(this, hisPicture("MirrorHair0"), {388, 658});
     styledHair = createSprite(this, hisPicture(format("Actual{}{}", shave.name, shave.choice + 1)), shave.styledPlace);
     styledHair->setOpacity(0);
     wildHair = createSprite(this, hisPicture(format("Default{}", shave.name)), shave.wildPlace);
@@ -27,6 +29,13 @@ void ShavingPopup::init() {
 
     hint = add(create<HintAnimation>(), 5);
     hint->OneWayHintAnimation(0.2f, shave.hintFrom, shave.hintTo, 2);
+}
+
+void ShavingPopup::ViewZoomOutAtPoint(Vec2 point) {
+    const auto* barber = dynamic_cast<const Phase4*>(findOwnerPhase(*this));
+    if (const int style = barber ? barber->hairStyleWorn() : 0)
+        hairInMirror->setPicture(hisPicture(format("MirrorHair{}", style)));
+    MiniGamePopup::ViewZoomOutAtPoint(point);
 }
 
 void ShavingPopup::onTouchesBegan(const Touch& touch) {

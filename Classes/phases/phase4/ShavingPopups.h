@@ -22,6 +22,8 @@ protected:
     explicit ShavingPopup(const Shave& shave) : shave(shave) {}
 
     void init() override;
+    // The mirror shows the hair that he wears out there.
+    void ViewZoomOutAtPoint(Vec2 point) override;
 
     virtual bool isInContact() const = 0;
     virtual void onPickUp() {}
@@ -43,7 +45,7 @@ private:
 
     const Shave shave;
     HintAnimation* hint = nullptr;
-    Sprite *styledHair = nullptr, *extraHair = nullptr;
+    Sprite *styledHair = nullptr, *extraHair = nullptr, *hairInMirror = nullptr;
     bool isToolHeld = false;
 };
 
@@ -51,6 +53,7 @@ private:
 class MakeBeard_Popup : public ShavingPopup {
 public:
     MakeBeard_Popup();
+    void Beard2ViewZoomOutAtPoint(Vec2 point) { ViewZoomOutAtPoint(point); }
 
 private:
     bool isInContact() const override { return tool->overlaps(wildHair); }
@@ -64,6 +67,7 @@ private:
 class MakeMustache_Popup : public ShavingPopup {
 public:
     MakeMustache_Popup();
+    void Mustache2ViewZoomOutAtPoint(Vec2 point) { ViewZoomOutAtPoint(point); }
 
 private:
     bool isInContact() const override;

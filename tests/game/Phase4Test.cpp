@@ -59,6 +59,19 @@ protected:
         return slots;
     }
     static float zoom() { return find<SkeletonAnimation>()->parent()->scale().x; }
+
+    // How a picture looks on the whole under a tint: the mean of its solid pixels, multiplied.
+    static Color drawn(const TexturePtr& picture, Color tint) {
+        const Image image = Image::load(picture->name());
+        int r = 0, g = 0, b = 0, n = 0;
+        for (const Color& pixel : image.pixels) {
+            if (pixel.a < 250) continue;
+            r += pixel.r, g += pixel.g, b += pixel.b, ++n;
+        }
+        EXPECT_GT(n, 0) << picture->name();
+        n = std::max(n, 1);
+        return {uint8_t(r / n * tint.r / 255), uint8_t(g / n * tint.g / 255), uint8_t(b / n * tint.b / 255)};
+    }
 };
 
 }  // namespace
@@ -91,6 +104,36 @@ TEST_F(Level4, TheMirrorInTheShavingPopupsShowsTheHairThatHeWears) {
         play(format("tap 255,316\nuntil node MakeMustache_Popup\nuntil input\nexpect shown {}_MirrorHair3.png", set));
         play(format("expect not shown {}_MirrorHair0.png", set));
     }
+}
+
+// Tints multiply, so a tint of his dark hair on brown pictures came out all but black.
+TEST_F(Level4, TheSecondArtSetsClippingsHaveTheColourOfHisHair) {
+    const auto nearHisHair = [](Color color) {
+        constexpr Color hair{54, 64, 79};  // his hair's own colour in this art set
+        return std::abs(color.r - hair.r) < 24 && std::abs(color.g - hair.g) < 24 && std::abs(color.b - hair.b) < 24;
+    };
+    enter(14);
+    std::vector<Color> seen;
+    const auto look = [&] {
+        for (const Particles* clippings : drive::nodesOf<Particles>())
+            if (const std::string& name = clippings->emission.texture->name();
+                (name == "hair_snippet.png" || name == "P14_Clipping.png") && clippings->particleCount() > 0)
+                seen.push_back(drawn(clippings->emission.texture, clippings->emission.startColors.front()));
+    };
+    play("drag P4_PTool5.png 327,310\nwait 0.3");
+    look();
+    play("wait 1.1\ndrag P4_PTool5.png 630,312\nwait 0.3");
+    look();
+    play("wait 1.1\ndrag P4_PTool1.png 560,530\nwait 0.15");
+    look();
+    for (const engine::Node* node : drive::allNodes())
+        if (drive::pictureOf(*node).ends_with("ExtraHair1.png")) {
+            const auto* tuft = dynamic_cast<const Sprite*>(node);
+            seen.push_back(drawn(tuft->texture(), tuft->color()));
+        }
+    EXPECT_EQ(seen.size(), 4u);  // the scissors', each ear's, and the tuft on the trimmer
+    for (const Color& color : seen)
+        EXPECT_TRUE(nearHisHair(color)) << int(color.r) << "," << int(color.g) << "," << int(color.b);
 }
 
 TEST_F(Level4, TheViewStaysCloseBehindAPopupAndDrawsBackIfItIsClosed) {

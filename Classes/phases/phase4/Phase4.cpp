@@ -70,7 +70,7 @@ void Phase4::createTools() {
     for (int i = 0; i < toolCount; ++i) dragTools[i]->setAnchor(grips[i]);
 
     hairCutParticle = addClippings(dragTools[scissors], {30, 130}, 20, {.stopped = true});
-    if (isSecondArtSet()) hairCutParticle->setColors({49, 69, 82}, {49, 69, 82});
+    if (isSecondArtSet()) tintClippings(hairCutParticle);
     extraHair = addTuft(dragTools[trimmer], {50, 180}, -1);
     sprayGauge = addGauge(panelTools[spray], "P4_PanelLiquide.png", 0);
     sprayDragGauge = addGauge(dragTools[spray], "P4_PanelLiquideMove.png", 100);

@@ -33,7 +33,6 @@ private:
     struct Ear {
         const char* slot;
         Vec2 point, arrowPlace, trimmerPlace, burst;
-        Color darkClippings;
         Sprite* arrow = nullptr;
         bool isDone = false;
     };
@@ -89,8 +88,8 @@ private:
     HintAnimation* hintLayer = nullptr;
     std::array<Sprite*, earTrimmer> hintArrows{};  // each ear has its own
     std::array<Ear, 2> ears{{
-        {"earHairWild", {267, 430}, {296.14f, 486.04f}, {324, 302}, {369, 322}, {49, 69, 82}},
-        {"earHairWild2", {570, 432}, {618.61f, 483.05f}, {634, 310}, {669, 325}, Color::black},
+        {"earHairWild", {267, 430}, {296.14f, 486.04f}, {324, 302}, {369, 322}},
+        {"earHairWild2", {570, 432}, {618.61f, 483.05f}, {634, 310}, {669, 325}},
     }};
 
     Particles* hairCutParticle = nullptr;

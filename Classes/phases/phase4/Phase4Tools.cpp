@@ -128,7 +128,7 @@ void Phase4::trim(Ear& ear) {
     ear.isDone = true;
     groom->HideSlot(ear.slot);
     Particles* clippings = addClippings(this, ear.point, 50, {.removeOnFinish = true});
-    if (isSecondArtSet()) clippings->setColors(ear.darkClippings, ear.darkClippings);
+    if (isSecondArtSet()) tintClippings(clippings);
     bursts->toolBurst(ear.burst, 1, 0.5f);
 
     dragTools[earTrimmer]->run(moveTo(0.2f, ear.trimmerPlace));

@@ -136,6 +136,26 @@ TEST_F(Level4, TheSecondArtSetsClippingsHaveTheColourOfHisHair) {
         EXPECT_TRUE(nearHisHair(color)) << int(color.r) << "," << int(color.g) << "," << int(color.b);
 }
 
+TEST_F(Level4, TheCutGoesInStagesAndTheSecondArtSetKeepsItsFirstUnderItsSecond) {
+    for (const int level : {4, 14}) {
+        enter(level);
+        win(haircut);
+        std::vector<std::vector<std::string>> seen;  // his hair, each time that it changes
+        for (int frame = 0; frame < 250; ++frame) {
+            auto hair = worn();
+            std::erase_if(
+                hair, [](const auto& slot) { return slot.find("hair") == slot.npos && !slot.starts_with("procces"); });
+            if (seen.empty() || seen.back() != hair) seen.push_back(hair);
+            play("wait 0.02");
+        }
+        const auto stage = [level](int n) { return format("procces/{}{}", n, level == 4 ? "" : "-2"); };
+        using Slots = std::vector<std::string>;
+        const Slots second = level == 4 ? Slots{stage(2)} : Slots{stage(1), stage(2)};
+        EXPECT_THAT(seen, ElementsAre(Slots{hairSlot("hair_df"), hairSlot("massy_hair")}, Slots{stage(1)}, second,
+                                      Slots{hairSlot("hair_03")}));
+    }
+}
+
 TEST_F(Level4, TheViewStaysCloseBehindAPopupAndDrawsBackIfItIsClosed) {
     enter();
     offer(beardTrim);

@@ -5,6 +5,8 @@
 #include "shell/HintAnimation.h"
 #include "story/Looks.h"
 
+#include <algorithm>
+
 constexpr Vec2 checkPanelHome{73.51f, 960.26f};
 
 Phase4::Phase4()
@@ -35,6 +37,9 @@ void Phase4::createContent() {
 
 void Phase4::createGroom() {
     groom = createSkeletonAnimation(background, "man_Phase_4", 1, {1414, -1584}, 2);
+    trace("abc");
+    groom->PrintAllSlots();
+    trace("abc1");
     tintHisBrows(groom, {100, 200, 0});
     HideSlot();
 
@@ -120,6 +125,7 @@ void Phase4::ToolDone() {
 }
 
 void Phase4::ViewDone() {
+    trace("x = {}", std::ranges::count(toolDone, true));
     if (!allTasksDone()) return;
 
     toolTouchEnd();  // the finger that has taken another tool meanwhile will never be heard to let go

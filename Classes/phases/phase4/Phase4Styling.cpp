@@ -99,8 +99,13 @@ void Phase4::HairProcessStart() {
                                       moveTo(0.6f, toolHome[scissors]), place(offScreen)));
 }
 
+// The second art set's first stage stays on under its second, which covers it.
 void Phase4::showCutStage(int stage) {
-    for (const char* family : {"procces/", "hair_0", "hair_df", "massy_hair"}) groom->HideSlotSubStr(family);
+    if (stage == 1) {
+        for (const char* family : {"procces/", "hair_0", "hair_df", "massy_hair"}) groom->HideSlotSubStr(family);
+    } else {
+        for (int earlier = 1; earlier <= 3; ++earlier) groom->HideSlot(format("procces/{}", earlier));
+    }
     groom->ShowSlot(format("procces/{}{}", stage, isSecondArtSet() ? "-2" : ""));
 }
 

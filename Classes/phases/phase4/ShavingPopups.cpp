@@ -55,7 +55,8 @@ void ShavingPopup::onTouchesMoved(const Touch& touch) {
     if (isInContact()) stroke();
 }
 
-void ShavingPopup::onTouchesEnded(const Touch&) {
+void ShavingPopup::onTouchesEnded(const Touch& touch) {
+    trace("Vec2(POSX*{:.0f},POSY*{:.0f})", touch.at.x, touch.at.y);
     if (isToolHeld) putToolDown();
 }
 

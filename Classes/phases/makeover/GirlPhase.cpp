@@ -38,7 +38,9 @@ void GirlPhase::showTools(float delay) {
 }
 
 void GirlPhase::hideTools(Side to, float delay) {
-    for (Sprite* sprite : toolTray()) ExitSpriteTool(sprite, to, delay);
+    for (Sprite* sprite : toolTray())
+        if (to == Side::bottom) ExitFromBottomSpriteTool(sprite, delay);
+        else ExitSpriteTool(sprite, to, delay);
 }
 
 std::vector<Sprite*> GirlPhase::toolTray() const {
@@ -58,10 +60,19 @@ void GirlPhase::addPanelTool(int tool, std::string_view picture, Vec2 centre, in
 // The second scene of level 5 laughs at a popup's result even as the popup is closing.
 void GirlPhase::HappyExp() {
     if (values.isSecondScene || !childByTag(PopupTag)) playSFXStop(format("girl laugh {}.mp3", randomInt(1, 3)));
+    restAfter(4);
 }
 
 void GirlPhase::PainExp() {
     if (!childByTag(PopupTag)) playSFXStop("girl pain.mp3");
+    restAfter(4);
+}
+
+void GirlPhase::NormalExp() { restAfter(childByTag(PopupTag) ? 4 : 10); }
+
+void GirlPhase::restAfter(float seconds) {
+    cancel(&GirlPhase::NormalExp);
+    after(seconds, &GirlPhase::NormalExp);
 }
 
 void GirlPhase::playSFX(std::string_view file) {

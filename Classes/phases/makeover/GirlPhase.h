@@ -20,12 +20,17 @@ protected:
     void bringEverythingIn(const std::vector<Sprite*>& onHer);
     void showTools(float delay);
     void hideTools(Side to, float delay);
+    void EntryFromBottomSpriteTool(Node* sprite, float delay) { EntrySpriteTool(sprite, Side::bottom, delay); }
+    void ExitFromBottomSpriteTool(Node* sprite, float delay) { ExitSpriteTool(sprite, Side::bottom, delay); }
     // It stands on its foot, so that a pulse lifts it from the panel.
     void addPanelTool(int tool, std::string_view picture, Vec2 centre, int z);
 
     // Her reactions are sounds alone.
     void HappyExp();
     void PainExp();
+    // Her face at rest, which changes nothing of her: it only keeps a slow beat that each reaction restarts.
+    void NormalExp();
+    void restAfter(float seconds);
     // Silent behind a popup.
     void playSFX(std::string_view file);
 

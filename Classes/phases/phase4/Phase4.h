@@ -16,6 +16,9 @@ public:
 
     // The style of hair he wears, 1 to 4, or 0 while it is still uncut.
     int hairStyleWorn() const;
+    float getEleAnimationDuration(std::string_view name) const { return groom->GetAnimationDuration(name); }
+    static void PlaySfx(std::string_view file) { playEffect(file); }
+    static void PlayVocal(std::string_view file) { playEffect(file); }
 
 private:
     // Hair, beard and moustache go the same way: the tool, a choice, a close-up, and then he wears it.
@@ -73,6 +76,8 @@ private:
     void takeResultOf(const Styling& styling);
     void offerStyles(const Styling& styling, float popupAfter, float workTime);
     void wear(const Styling& styling, int style);
+    void ChangeBeard(int style) { wear(beard, style); }
+    void ChangeMustache(int style) { wear(mustache, style); }
 
     void snipHair();
     void ScissorAnimation(int count);

@@ -59,7 +59,8 @@ void Phase4::takeResultOf(const Styling& styling) {
         openAfter(gone, {styling.make, styling.point});
     } else if (std::exchange(styling.isDone, false)) {
         if (styling.task == scissors) after(0.2f, &Phase4::HairProcessStart);
-        else after(gone, [this, &styling, style = styling.choice + 1] { wear(styling, style); });
+        else if (styling.task == trimmer) after(gone, [this, style = WhichBeard + 1] { ChangeBeard(style); });
+        else after(gone, [this, style = WhichMustache + 1] { ChangeMustache(style); });
     } else if (ToolNo.popup == styling.choose || ToolNo.popup == styling.make) {
         ZoomOut();  // its popup was closed half-way
     }

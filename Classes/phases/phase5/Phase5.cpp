@@ -11,6 +11,7 @@ Phase5::Phase5()
       }()) {}
 
 void Phase5::createContent() {
+    restAfter(5);
     // What lies on her must not be stretched with the room, so the room is a child of its own.
     background = createBackground(this, "P5_BG.png");
     background->setOpacity(0);

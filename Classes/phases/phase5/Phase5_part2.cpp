@@ -44,6 +44,7 @@ Phase5_part2::Phase5_part2()
           makeUpValues) {}
 
 void Phase5_part2::createContent() {
+    restAfter(5);
     doneTick = createSprite(this, "CheckList_right.png", designSize - 70.f, values.z.backdrop - 1);
     createCompleteButton({596, 33}, 13);
     Sprite* room = createBackground(this, "P5_BG.png");
@@ -70,13 +71,13 @@ void Phase5_part2::createBlushPanel() {
 void Phase5_part2::createToolView() {
     const Vec2 below = waitingAt(Side::bottom);
     toolPanel = createSprite(this, "P5_panel.png", Vec2{120, 505} + below, 9);
-    EntrySpriteTool(toolPanel, Side::bottom, 1.5f);
+    EntryFromBottomSpriteTool(toolPanel, 1.5f);
 
     for (int tool = 0; tool < int(tools.size()); ++tool) {
         toolHome[tool] = tools[tool].foot;
         panelTools[tool] = createSprite(this, tools[tool].picture, toolHome[tool] + below, 9);
         panelTools[tool]->setAnchor({0.5f, 0});
-        EntrySpriteTool(panelTools[tool], Side::bottom, 1.6f + 0.1f * tool);
+        EntryFromBottomSpriteTool(panelTools[tool], 1.6f + 0.1f * tool);
     }
 }
 

@@ -53,6 +53,7 @@ Phase8::Phase8()
 }
 
 void Phase8::createContent() {
+    restAfter(5);
     createCompleteButton({592, 133}, values.z.backdrop - 1);
     background = createBackground(this, "P5_BG.png");
     AddParticle(background, "SkyParticle.plist", screenCentre);

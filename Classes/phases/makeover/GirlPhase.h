@@ -66,6 +66,7 @@ protected:
 
     int selectedTool = 0;
     bool toolDragging = false;
+    int touchCount = 0;  // touches that ended on the scene itself, for the trace
 
 private:
     // The panel with its tools.

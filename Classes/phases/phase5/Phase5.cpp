@@ -72,12 +72,15 @@ void Phase5::onTouchesMoved(const Touch& touch) {
     if (toolDragging) moveTool(touch.at);
 }
 
-void Phase5::onTouchesEnded(const Touch&) {
+void Phase5::onTouchesEnded(const Touch& touch) {
     girl.stopEyeRotation();
-    if (isCovered() || !letGo()) return;
+    if (isCovered()) return;
 
-    if (stripPulling) returnStrip();
-    if (toolDragging) toolTouchEnd();
+    if (letGo()) {
+        if (stripPulling) returnStrip();
+        if (toolDragging) toolTouchEnd();
+    }
+    trace("[{}] Vec2(POSX*{:.2f},POSY*{:.2f})", touchCount++, touch.at.x, touch.at.y);
 }
 
 void Phase5::pickUp(Tool tool, Vec2 finger) {
@@ -155,6 +158,7 @@ void Phase5::ToolDone() {
 void Phase5::ViewComplete() {
     if (!allTasksDone()) return;
 
+    trace("View Done.......!!!!!!!!");
     hideTools(Side::left, 1);
     after(2, &Phase5::ViewChange);
 }

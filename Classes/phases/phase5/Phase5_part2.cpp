@@ -98,9 +98,12 @@ void Phase5_part2::onTouchesMoved(const Touch& touch) {
     if (toolDragging) moveTool(lead);
 }
 
-void Phase5_part2::onTouchesEnded(const Touch&) {
+void Phase5_part2::onTouchesEnded(const Touch& touch) {
     girl.stopEyeRotation();
-    if (!isCovered() && letGo() && toolDragging) toolTouchEnd();
+    if (isCovered()) return;
+
+    if (letGo() && toolDragging) toolTouchEnd();
+    trace("[{}] Vec2(POSX*{:.2f},POSY*{:.2f})", touchCount++, touch.at.x, touch.at.y);
 }
 
 void Phase5_part2::pickUp(Tool tool, Vec2 finger) {
@@ -149,6 +152,7 @@ void Phase5_part2::pageSound() {
 void Phase5_part2::ViewComplete() {
     doneTick->setPosition(offScreen);
     completeButton->setPosition(offScreen);
+    trace("View Done.......!!!!!!!!");
     hideTools(Side::bottom, 1);
     startEnding();
 }

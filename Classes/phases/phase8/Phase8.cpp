@@ -115,11 +115,14 @@ void Phase8::onTouchesMoved(const Touch& touch) {
     if (toolDragging) moveTool(touch.at);
 }
 
-void Phase8::onTouchesEnded(const Touch&) {
+void Phase8::onTouchesEnded(const Touch& touch) {
     isEyeFollow = false;
     girl.stopEyeRotation();
     showHomeButton(true);
-    if (!isCovered() && letGo() && toolDragging) toolTouchEnd();
+    if (isCovered()) return;
+
+    if (letGo() && toolDragging) toolTouchEnd();
+    trace("->[{}] Vec2(POSX*{:.2f},POSY*{:.2f})", touchCount++, touch.at.x, touch.at.y);
 }
 
 void Phase8::pickUp(Tool tool, Vec2 finger) {
@@ -208,5 +211,6 @@ void Phase8::ViewComplete() {
 void Phase8::ViewChange() {
     completeButton->setPosition(offScreen);
     HoldTouchOff(200);
+    trace("View Done.......!!!!!!!!");
     startEnding();
 }

@@ -6,6 +6,8 @@
 class EyeShadow_Popup : public MakeUpPopup {
 public:
     EyeShadow_Popup();
+    // The popup alone, for trying it out.
+    static Scene* createScene() { return engine::createScene<EyeShadow_Popup>(); }
 
 private:
     void createFeature() override;

@@ -6,6 +6,8 @@
 class LipStick_Popup : public MakeUpPopup {
 public:
     LipStick_Popup();
+    // The popup alone, for trying it out.
+    static Scene* createScene() { return engine::createScene<LipStick_Popup>(); }
 
 private:
     void createFeature() override;

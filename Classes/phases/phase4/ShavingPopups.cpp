@@ -135,9 +135,9 @@ bool MakeMustache_Popup::isInContact() const {
     return head.intersects({corner.x, corner.y, 200, 10});
 }
 
+// The razor is heard in snippets that end by themselves, whatever the finger does.
 void MakeMustache_Popup::onStroke() {
-    constexpr int RazorSoundTag = 1;
-    if (!runsAction(RazorSoundTag)) run(SoundAction("Razor shaving.mp3", 0.29f), RazorSoundTag);
+    if (!runsAction(razorSoundTag)) run(SoundAction("Razor shaving.mp3", 0.29f), razorSoundTag);
 }
 
 void MakeMustache_Popup::playHairPar() {

@@ -25,6 +25,10 @@ protected:
     // The mirror shows the hair that he wears out there.
     void ViewZoomOutAtPoint(Vec2 point) override;
 
+    // Plain effects. Nothing calls them yet.
+    static void PlaySfx(std::string_view file) { playEffect(file); }
+    static void PlayVocal(std::string_view file) { playEffect(file); }
+
     virtual bool isInContact() const = 0;
     virtual void onPickUp() {}
     virtual void onPutDown() {}
@@ -54,6 +58,8 @@ class MakeBeard_Popup : public ShavingPopup {
 public:
     MakeBeard_Popup();
     void Beard2ViewZoomOutAtPoint(Vec2 point) { ViewZoomOutAtPoint(point); }
+    // The popup alone, for trying it out.
+    static Scene* createScene() { return engine::createScene<MakeBeard_Popup>(); }
 
 private:
     bool isInContact() const override { return tool->overlaps(wildHair); }
@@ -68,10 +74,15 @@ class MakeMustache_Popup : public ShavingPopup {
 public:
     MakeMustache_Popup();
     void Mustache2ViewZoomOutAtPoint(Vec2 point) { ViewZoomOutAtPoint(point); }
+    static Scene* createScene() { return engine::createScene<MakeMustache_Popup>(); }
 
 private:
     bool isInContact() const override;
     void onStroke() override;
     void onFirstStroke() override { after(0.2f, &MakeMustache_Popup::playHairPar); }
     void playHairPar();
+    // Cuts the snippet of razor sound short.
+    void setIsSFX() { stopActions(razorSoundTag); }
+
+    static constexpr int razorSoundTag = 1;
 };

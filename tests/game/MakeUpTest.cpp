@@ -2,6 +2,8 @@
 #include "phases/makeover/LipStick_Popup.h"
 #include "tests/game/GameTest.h"
 
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -12,6 +14,7 @@ struct Salon {
     const char* scene;
     int level;
     float seat, squeeze;
+    float lipLine;  // how far down her painted lips the line between them crosses their middle
 
     Vec2 onScreen(Vec2 onHer) const { return {onHer.x + seat, screenCentre.y + (onHer.y - screenCentre.y) * squeeze}; }
     std::string place(Vec2 point) const {
@@ -22,7 +25,8 @@ struct Salon {
 
 void PrintTo(const Salon& salon, std::ostream* out) { *out << "level" << salon.level; }
 
-constexpr Salon levelFive{"Phase5_part2", 5, 0, 0.8f}, levelEight{"Phase8", 8, 50, 1};
+// Level 8 cuts the hole in her lips 4 points higher than it lays the snapshot under it.
+constexpr Salon levelFive{"Phase5_part2", 5, 0, 0.8f, 0.3f}, levelEight{"Phase8", 8, 50, 1, 0.4f};
 
 // Where the screen has the bright green crayon, which nothing else in the salon comes near.
 std::vector<Vec2> greenPixels() {
@@ -96,14 +100,24 @@ TEST_P(PaintedFaceTest, PaintShowsOnHerLipsAndEyelidsAndNowhereElse) {
     EXPECT_NEAR(onRightLid, onLeftLid, onLeftLid / 10);
     EXPECT_EQ(onLips + onLeftLid + onRightLid, std::ssize(green));
 
-    // Her teeth are in the snapshot, so they show whether it lies straight under the hole.
-    const Vec2 teeth = salon.onScreen({414, 388});
-    play(format("expect pixel {},{} #FFFFFF", teeth.x, teeth.y));
+    // The line between her lips is in the snapshot and the lips' outline is the hole, so where the line crosses the
+    // painted lips shows whether the snapshot lies straight under the hole.
+    const int middle = int(salon.onScreen({415, 388}).x);
+    std::vector<float> column;
+    for (const Vec2& pixel : green)
+        if (int(pixel.x) == middle) column.push_back(pixel.y);
+    std::ranges::sort(column);
+    ASSERT_GT(column.size(), 10u);
+    std::vector<float> gaps;  // as fractions of the way down; her outline and the shine on her lower lip make others
+    for (size_t i = 1; i < column.size(); ++i)
+        if (column[i] - column[i - 1] > 1)
+            gaps.push_back((column.back() - (column[i] + column[i - 1]) / 2) / (column.back() - column.front()));
+    EXPECT_THAT(gaps, testing::Contains(testing::FloatNear(salon.lipLine, 0.04f)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, PaintedFaceTest,
-                         testing::Values(levelFive, Salon{"Phase5_part2", 15, 0, 0.8f}, levelEight,
-                                         Salon{"Phase8", 18, 50, 1}));
+                         testing::Values(levelFive, Salon{"Phase5_part2", 15, 0, 0.8f, 0.3f}, levelEight,
+                                         Salon{"Phase8", 18, 50, 1, 0.4f}));
 
 TEST_F(MakeUpTest, OnlyAFinishedPopupReplacesHerLips) {
     enter(levelEight);

@@ -91,18 +91,28 @@ TEST_F(Level4, HeWearsWhatWasChosenInEitherArtSet) {
     }
 }
 
+// And the beard or moustache that the popup does not work on, as he wears it out there.
 TEST_F(Level4, TheMirrorInTheShavingPopupsShowsTheHairThatHeWears) {
     for (const char* set : {"P4", "P14"}) {
         enter(set == std::string_view("P4") ? 4 : 14);
+        const auto expectMirror = [&](const char* popup, std::initializer_list<const char*> shown,
+                                      std::initializer_list<const char*> hidden) {
+            play(format("tap 255,316\nuntil node {}\nuntil input", popup));
+            for (const char* picture : shown) play(format("expect shown {}_{}.png", set, picture));
+            for (const char* picture : hidden) play(format("expect not shown {}_{}.png", set, picture));
+        };
         offer(beardTrim);
-        play(format("tap 255,316\nuntil node MakeBeard_Popup\nuntil input\nexpect shown {}_MirrorHair0.png", set));
-        play(format("expect not shown {0}_MirrorHair3.png\nexpect not shown {0}_MirrorHair1.png", set));
+        expectMirror("MakeBeard_Popup", {"MirrorHair0", "DefaultMustache"}, {"MirrorHair3", "ActualMustache3"});
         play("tap Common_Close.png\nwait 1");
-        win(haircut);
-        play("wait 4");
         offer(shave);
-        play(format("tap 255,316\nuntil node MakeMustache_Popup\nuntil input\nexpect shown {}_MirrorHair3.png", set));
-        play(format("expect not shown {}_MirrorHair0.png", set));
+        expectMirror("MakeMustache_Popup", {"MirrorHair0", "DefaultBeard"}, {"ActualBeard3"});
+        play("tap Common_Close.png\nwait 1");
+        for (const Styled& task : {haircut, beardTrim}) {
+            win(task);
+            play("wait 4");
+        }
+        offer(shave);
+        expectMirror("MakeMustache_Popup", {"MirrorHair3", "ActualBeard3"}, {"MirrorHair0", "DefaultBeard"});
     }
 }
 

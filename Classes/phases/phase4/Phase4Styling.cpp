@@ -36,9 +36,9 @@ const Phase4::Styling Phase4::mustache{.task = razor,
                                        .slots = "mustache_0",
                                        .burst = {422, 309}};
 
-int Phase4::hairStyleWorn() const {
+int Phase4::styleWorn(std::string_view look) const {
     for (int style = 1; style <= 4; ++style) {
-        const auto* slot = groom->findSlot(hairSlot(format("hair_0{}", style)));
+        const auto* slot = groom->findSlot(hairSlot(format("{}{}", look, style)));
         if (slot && slot->color.a > 0) return style;
     }
     return 0;

@@ -5,6 +5,8 @@
 #include "shell/HintAnimation.h"
 
 constexpr Vec2 toolRest{649, 234};
+constexpr Vec2 beardStyledPlace{375, 366}, mustacheStyledPlace{387, 429}, mustacheWildPlace{392, 431};
+static Vec2 beardWildPlace() { return {isSecondArtSet() ? 376.f : 375.f, 371}; }
 constexpr int shavedOpacity = 10;
 
 static std::string hisPicture(std::string_view part) {
@@ -16,9 +18,11 @@ void ShavingPopup::init() {
     addCloseButton(screenCentre + Vec2{310, 320});
     createSprite(this, hisPicture("Char"), {364, 461});
     hairInMirror = createSprite(this, hisPicture("MirrorHair0"), {388, 658});
+    if (!shave.isOtherAbove) showOtherGrowth(0);
     styledHair = createSprite(this, hisPicture(format("Actual{}{}", shave.name, shave.choice + 1)), shave.styledPlace);
     styledHair->setOpacity(0);
     wildHair = createSprite(this, hisPicture(format("Default{}", shave.name)), shave.wildPlace);
+    if (shave.isOtherAbove) showOtherGrowth(0);
 
     tool = createSprite(this, shave.tool, toolRest);
     tool->setRotation(30);
@@ -32,10 +36,25 @@ void ShavingPopup::init() {
 }
 
 void ShavingPopup::ViewZoomOutAtPoint(Vec2 point) {
-    const auto* barber = dynamic_cast<const Phase4*>(findOwnerPhase(*this));
-    if (const int style = barber ? barber->hairStyleWorn() : 0)
-        hairInMirror->setPicture(hisPicture(format("MirrorHair{}", style)));
+    if (const auto* barber = dynamic_cast<const Phase4*>(findOwnerPhase(*this))) {
+        if (const int style = barber->styleWorn("hair_0"))
+            hairInMirror->setPicture(hisPicture(format("MirrorHair{}", style)));
+        if (const int style = barber->styleWorn(shave.other == std::string_view("Beard") ? "beard_0" : "mustache_0"))
+            showOtherGrowth(style);
+    }
     MiniGamePopup::ViewZoomOutAtPoint(point);
+}
+
+// The pictures of the other popup, where they lie there. The first call makes the sprite, wild.
+void ShavingPopup::showOtherGrowth(int style) {
+    const bool isBeard = shave.other == std::string_view("Beard");
+    const std::string picture =
+        hisPicture(style ? format("Actual{}{}", shave.other, style) : format("Default{}", shave.other));
+    const Vec2 place =
+        isBeard ? (style ? beardStyledPlace : beardWildPlace()) : (style ? mustacheStyledPlace : mustacheWildPlace);
+    if (!otherGrowth) otherGrowth = createSprite(this, picture, place);
+    otherGrowth->setPicture(picture);
+    otherGrowth->setPosition(place);
 }
 
 void ShavingPopup::onTouchesBegan(const Touch& touch) {
@@ -100,10 +119,12 @@ void ShavingPopup::putToolDown() {
 
 MakeBeard_Popup::MakeBeard_Popup()
     : ShavingPopup({.name = "Beard",
+                    .other = "Mustache",
+                    .isOtherAbove = true,
                     .choice = WhichBeard,
                     .isDone = isBeardDone,
-                    .wildPlace = {isSecondArtSet() ? 376 : 375, 371},
-                    .styledPlace = {375, 366},
+                    .wildPlace = beardWildPlace(),
+                    .styledPlace = beardStyledPlace,
                     .tool = "P4_BeardTreamer.png",
                     .tuftPlace = {25, 95},
                     .tuftWidth = 1,
@@ -115,10 +136,12 @@ MakeBeard_Popup::MakeBeard_Popup()
 
 MakeMustache_Popup::MakeMustache_Popup()
     : ShavingPopup({.name = "Mustache",
+                    .other = "Beard",
+                    .isOtherAbove = false,
                     .choice = WhichMustache,
                     .isDone = isMustacheDone,
-                    .wildPlace = {392, 431},
-                    .styledPlace = {387, 429},
+                    .wildPlace = mustacheWildPlace,
+                    .styledPlace = mustacheStyledPlace,
                     .tool = "P4_Razor.png",
                     .tuftPlace = {10, 30},
                     .tuftWidth = 0.8f,

@@ -8,7 +8,9 @@ class HintAnimation;
 class ShavingPopup : public MiniGamePopup {
 protected:
     struct Shave {
-        const char* name;  // as in "P4_DefaultBeard.png"
+        const char* name;   // as in "P4_DefaultBeard.png"
+        const char* other;  // what else grows on his face, as he wears it: drawn over this, or under it
+        bool isOtherAbove;
         int choice;
         bool& isDone;
         Vec2 wildPlace, styledPlace;
@@ -49,7 +51,9 @@ private:
 
     const Shave shave;
     HintAnimation* hint = nullptr;
-    Sprite *styledHair = nullptr, *extraHair = nullptr, *hairInMirror = nullptr;
+    void showOtherGrowth(int style);
+
+    Sprite *styledHair = nullptr, *extraHair = nullptr, *hairInMirror = nullptr, *otherGrowth = nullptr;
     bool isToolHeld = false;
 };
 

@@ -83,6 +83,8 @@ private:
     void ScissorAnimation(int count);
     void HairProcessStart();
     void showCutStage(int stage);
+    void Hair1() { showCutStage(1); }
+    void Hair2() { showCutStage(2); }
     void FinalHair(int style);
     // Not part of the cut: it takes away the messy hair of both art sets and leaves the rest.
     void Hair3() { groom->HideSlotSubStr("massy_hair"); }

@@ -94,8 +94,7 @@ void Phase4::HairProcessStart() {
             moveTo(0.6f, place), [this] { ScissorAnimation(1); }, std::move(result));
     };
     dragTools[scissors]->setPosition(toolHome[scissors]);
-    dragTools[scissors]->run(sequence(cutAt({402, 501}, [this] { showCutStage(1); }),
-                                      cutAt({530, 570}, [this] { showCutStage(2); }),
+    dragTools[scissors]->run(sequence(cutAt({402, 501}, [this] { Hair1(); }), cutAt({530, 570}, [this] { Hair2(); }),
                                       cutAt({668, 489}, [this, style = WhichHairStyle + 1] { FinalHair(style); }),
                                       moveTo(0.6f, toolHome[scissors]), place(offScreen)));
 }

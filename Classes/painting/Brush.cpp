@@ -41,7 +41,7 @@ bool SpriteFloodFill::stamp(bool fromTexture) {
     for (int c = 0; c < brushLastColumn; ++c) {
         for (int r = brushFirstRow[c]; r < brushRowCount[c]; ++r) {
             const int px = int(c + stampOrigin.x), py = int(r + stampOrigin.y);
-            if (!isOnCanvas(px, py)) continue;
+            if (!isOnPaper(px, py)) continue;
             const Color under = fromTexture ? canvasTexture->pixelAt({px, py}) : pixel(px, py);
             if (isDarkerThan(under, 15)) continue;
 

@@ -12,8 +12,7 @@ void SpriteFloodFill::fillFromPoint(Vec2 point, Color colour) {
 
     playEffect("Color fill tap.mp3");
     det_btn_ff = 11;
-    if (at.x >= 0 && at.y >= 0 && at.x < canvasWidth && at.y < canvasHeight && rangeStack.checkStack())
-        floodFillTexture(at, colour);
+    if (at.x >= 0 && at.y >= 0 && isOnPaper(x, y) && rangeStack.checkStack()) floodFillTexture(at, colour);
     while (!rangeStack.checkStack()) spreadFrom(rangeStack.popRange(), colour);
     canvasTexture->markDirty();
     upload();
@@ -50,11 +49,11 @@ void SpriteFloodFill::linearFillFromX(int x, int y, Color colour) {
 
     writeFill(x, y, colour);
     int startX = x;
-    while (startX - 1 >= 0 && matches(startX - 1)) writeFill(--startX, y, colour);
+    while (startX - 1 >= paper.left && matches(startX - 1)) writeFill(--startX, y, colour);
 
     int endX = x;
     writeFill(x, y, colour);
-    while (endX + 1 < canvasWidth && matches(endX + 1)) writeFill(++endX, y, colour);
+    while (endX + 1 < paper.right && matches(endX + 1)) writeFill(++endX, y, colour);
 
     rangeStack.pushRange({startX, endX, y});
 }
@@ -63,8 +62,8 @@ void SpriteFloodFill::spreadFrom(FillRange range, std::optional<Color> colour) {
     const auto seeds = [&](int x, int y) { return !visitedMap[index(x, y)] && checkPixel(pixel(x, y), targetColor); };
     for (int x = range.startX; x <= range.endX; ++x) {
         const int below = range.y - 1, above = range.y + 1;
-        if (range.y > 0 && seeds(x, below) && colour) linearFillFromX(x, below, *colour);
-        if (range.y < canvasHeight - 1 && seeds(x, above) && colour) linearFillFromX(x, above, *colour);
+        if (below >= paper.bottom && seeds(x, below) && colour) linearFillFromX(x, below, *colour);
+        if (above < paper.top && seeds(x, above) && colour) linearFillFromX(x, above, *colour);
     }
 }
 

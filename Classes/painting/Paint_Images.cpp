@@ -8,6 +8,18 @@ enum { saveZ = 10, chooserZ = 11, photoZ = 50, burstZ = 500, panelZ = 5, closeMa
 constexpr float panelYOffset = 50, buttonScale = 0.98f;
 constexpr const char* pageFile = "PV_Image_BG.png";
 
+// The sheet that shows between the desk and the tray, in design points from the lower left; the desk's four strips
+// lie round it.
+constexpr Rect paperArea{24, 452, 720, 552};
+struct DeskStrip {
+    const char* file;
+    Rect box;
+};
+constexpr std::array<DeskStrip, 4> deskStrips{{{"Paint_desk_top.png", {0, 1004, 768, 20}},
+                                               {"Paint_desk_left.png", {0, 452, 24, 552}},
+                                               {"Paint_desk_right.png", {744, 452, 24, 552}},
+                                               {"Paint_desk_bottom.png", {0, 0, 768, 452}}}};
+
 // The brush colours after the magic one.
 constexpr std::array<Color, 12> fixedBrushColours{{
     {234, 14, 108},
@@ -41,7 +53,8 @@ void Paint_Images::init() {
     background = createSprite(this, pageFile, screenCentre);
     saveButton = createSprite(this, "save-button.png", {60, designSize.y + 70}, saveZ);
     saveButton->run(moveTo(0.2f, {60, designSize.y - 70}));
-    photo = add(create<FramedPhoto>(FramedPhoto::Look{.backdrop = "", .pictureScale = 0.95f, .frame = "frame1.png"}),
+    photo = add(create<FramedPhoto>(FramedPhoto::Look{
+                    .backdrop = "", .pictureScale = 0.95f, .frame = "frame1.png", .window = paperArea}),
                 photoZ);
 
     canvas = create<SpriteFloodFill>();
@@ -50,7 +63,9 @@ void Paint_Images::init() {
     canvas->setScale(1);
     canvas->setBrushSize(0.8f);
     canvas->setPosition({0, 0});
+    canvas->setPaperArea(paperArea);
     add(canvas);
+    for (const DeskStrip& strip : deskStrips) createSprite(this, strip.file, strip.box.centre());
     Selected_Section = 2;
     canvas->setEnabledDrawing(true);
     brushColourNo = 1;

@@ -261,7 +261,7 @@ void Paint_Images::onFingersEnded(std::span<const Touch> touches) {
     touchPoint = touches.front().at;
     const bool heldOne = grabState != none && grabbedStickerTag;
     grabState = none;
-    showButtons(true);
+    showButtons(!photo->isShown());
     if (isPaintImage) return;
     if (photo->isShown()) {
         if (heldOne) restoreMode();
@@ -303,16 +303,20 @@ void Paint_Images::onKeyReleased(Key key) {
     viewChange();
 }
 
-// A frame is drawn round the page; the brush rests meanwhile, so that the tap on its close button leaves no blot.
+// A frame is drawn round the sheet; the brush rests meanwhile, so that the tap on its close button leaves no blot.
 void Paint_Images::takePhoto() {
     HoldTouchOff(2);
     TapSound();
     saveButton->run(sequence(scaleTo(0.3f, 1.05f), scaleTo(0.3f, 1)));
     canvas->setEnabledDrawing(false);
     photo->FrameProcess(pageNodes(), [this] { FrameGone(); });
+    showButtons(false);  // they would stand over the frame, and the frame's own close button is the one to press
 }
 
-void Paint_Images::FrameGone() { canvas->setEnabledDrawing(brushMode); }
+void Paint_Images::FrameGone() {
+    canvas->setEnabledDrawing(brushMode);
+    showButtons(true);
+}
 
 void Paint_Images::finish() {
     HoldTouchOff(1000);

@@ -63,6 +63,7 @@ void SpriteFloodFill::createTexture(Sprite* background, const char* bgFile, cons
     canvasWidth = std::min(int(background->width()), PlaneColumns);
     canvasHeight = std::min(int(background->height()), PlaneRows);
     rangeStack.initStack(size_t(canvasWidth) * canvasHeight);
+    paper = {0, 0, canvasWidth, canvasHeight};
     spansPerFrame = 10;
 
     bgName = bgFile;
@@ -139,6 +140,11 @@ void SpriteFloodFill::Change_Picture(const char* bgFile, const char* shapeFile, 
     upload();
     pictureRenderTexture->setVisible(false);
     back->removeFromParent();
+}
+
+void SpriteFloodFill::setPaperArea(Rect area) {
+    paper = {std::max(0, int(std::ceil(area.x))), std::max(0, int(std::ceil(area.y))),
+             std::min(canvasWidth, int(area.right())), std::min(canvasHeight, int(area.top()))};
 }
 
 void SpriteFloodFill::clearTexture() {

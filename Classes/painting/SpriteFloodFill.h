@@ -52,6 +52,9 @@ public:
 
     // The point is in the canvas's parent's space.
     void fillFromPoint(Vec2 point, Color colour);
+    // Where the child can see the page: brush and fill keep to it, so that nothing hidden under the desk or the tray
+    // comes out on the photo or the easel. The whole canvas until it is set.
+    void setPaperArea(Rect area);
 
     void setBrushSize(float size);
     void setEnabledDrawing(bool on) { drawingEnabled = on; }
@@ -83,6 +86,9 @@ private:
 
     static size_t index(int x, int y) { return size_t(y) * PlaneColumns + x; }
     bool isOnCanvas(int x, int y) const { return x >= 0 && y >= 0 && x < canvasWidth && y < canvasHeight; }
+    bool isOnPaper(int x, int y) const {
+        return x >= paper.left && y >= paper.bottom && x < paper.right && y < paper.top;
+    }
     // Draws the node into a render texture of that size and gives the pixels, the top row first.
     Image render(Node& node, Vec2 size, RenderTexture*& target);
     void upload();
@@ -107,6 +113,9 @@ private:
     std::array<bool, size_t(PlaneColumns) * PlaneRows> visitedMap{};
 
     int canvasWidth = 0, canvasHeight = 0;
+    struct {
+        int left = 0, bottom = 0, right = 0, top = 0;  // right and top are just outside
+    } paper;
     Vec2 renderSize{768, 1024};
     std::shared_ptr<MutableTexture> canvasTexture;
     Sprite *canvasSprite = nullptr, *pageSprite = nullptr;

@@ -23,6 +23,8 @@ void FramedPhoto::FrameProcess(const std::vector<Node*>& subjects, Callback gone
     auto* picture = create<RenderTexture>(designSize);
     for (Node* subject : subjects) picture->capture(*subject);
     photoPicture->setTexture(picture->texture());
+    if (const Rect& shown = look.window; !shown.isEmpty())
+        photoPicture->setFrame({picture->texture(), {shown.x, designSize.y - shown.top(), shown.width, shown.height}});
 
     photoBackdrop->setPosition(screenCentre);
     photoFrame->setPosition(screenCentre);

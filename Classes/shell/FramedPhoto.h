@@ -13,6 +13,7 @@ public:
         const char* backdrop = "Complete_PopupBg.png";  // or "" for none
         float pictureScale = 1;
         const char* frame = "frame.png";
+        Rect window;  // the part of the screen that the photo shows, in design points; empty for all of it
     };
 
     explicit FramedPhoto(const Look& look) : look(look) {}

@@ -162,6 +162,40 @@ TEST_F(Colouring, TheBrushPaintsBothSidesOfALineButNeverTheLine) {
     EXPECT_EQ(at(500, 200), red);
 }
 
+TEST_F(Colouring, BrushAndFillKeepToThePaperThatShows) {
+    load(box({300, 300}, 100));
+    canvas->setPaperArea({100, 200, 400, 300});
+    fill({50, 50}, red);  // off the paper
+    EXPECT_EQ(at(50, 50), white);
+    fill({150, 250}, red);
+    EXPECT_EQ(at(100, 200), red);
+    EXPECT_EQ(at(499, 499), red);
+    EXPECT_EQ(at(99, 250), white);
+    EXPECT_EQ(at(150, 199), white);
+    EXPECT_EQ(at(150, 500), white);
+    EXPECT_EQ(at(350, 350), white);  // inside the box's lines
+
+    Selected_Section = 2;
+    canvas->setEnabledDrawing(true);
+    canvas->change_color(blue);
+    touch(*canvas, &Layer::onTouchesMoved, {700, 350}, {350, 350});
+    EXPECT_EQ(at(450, 350), blue);
+    EXPECT_EQ(at(520, 350), white);
+}
+
+// The sheet ends above the tray and inside the desk; paint that a finger took there was never seen.
+TEST_F(GameTest, WhatIsPaintedUnderTheBooksDeskOrTrayNeverShowsOnThePage) {
+    play("open Paint_Images 11\nuntil scene Paint_Images\nwait 2.5\ntap Common_Close.png\nwait 1.5\n"
+         "drag 384,520 384,250 in 0.5\nwait 0.6\ntap paint_mainPanel_2.png\nwait 1.2\ntap 60,540\nwait 0.5\n"
+         "expect pixel 60,540 #ff6600\ntap CheckList_right.png\nexpect file paintViewIMG.png");
+    const Image page = Image::load(files().writablePath("paintViewIMG.png"));
+    ASSERT_EQ(page.height, 1024);
+    EXPECT_EQ(page.at(60, 1023 - 540), (Color{255, 102, 0, 255}));
+    EXPECT_NE(page.at(384, 1023 - 500), white);  // the brush on the sheet
+    for (const Vec2& hidden : {Vec2{384, 300}, {384, 448}, {30, 300}, {10, 700}, {760, 700}, {384, 1016}, {384, 80}})
+        EXPECT_EQ(page.at(int(hidden.x), 1023 - int(hidden.y)), white) << hidden.x << "," << hidden.y;
+}
+
 TEST_F(Colouring, APageThatCannotBeSavedIsNotCountedAsDone) {
     std::filesystem::create_directories(files().writablePath("paintViewIMG.png") + "/in the way");
     play("open Paint_Images 11\nuntil scene Paint_Images\nwait 2.5\ntap Common_Close.png\nwait 1.5\n"

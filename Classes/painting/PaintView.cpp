@@ -236,7 +236,7 @@ void PaintView::pickSticker(int l) {
     playEffect("tap button.mp3");
     panel->wobble(PaintPanel::stickers, l);
     inputOffFor(0.1f);
-    pickedItemNo = l + 1;
+    pickedItemNo = wobbling[PaintPanel::stickers] = l + 1;
     Appreciation_sound();
     closeMarksButton->setOpacity(255);
 
@@ -331,14 +331,14 @@ void PaintView::onTouchesEnded(const Touch& touch) {
 void PaintView::pickBrush(int i) {
     panel->wobble(PaintPanel::brushes, i);
     playEffect("tap button.mp3");
-    pickedItemNo = brushColourNo = i + 1;
+    pickedItemNo = brushColourNo = wobbling[PaintPanel::brushes] = i + 1;
 }
 
 void PaintView::pickTint(int k) {
     panel->wobble(PaintPanel::colours, k);
     playEffect("tap button.mp3");
     colouredFlag = true;
-    pickedItemNo = setcolor = k + 1;
+    pickedItemNo = setcolor = wobbling[PaintPanel::colours] = k + 1;
     if (Sprite* part = tintPart()) part->setColor(TintColourTable[k]);
 }
 

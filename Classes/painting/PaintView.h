@@ -27,7 +27,7 @@ private:
     void createTray();
     void ColorSet() { BrushColourTable = brushColours; }
     void CreateSubPannel();
-    void resetPanels() { panel->resetPanels(currentPanel, pickedItemNo); }
+    void resetPanels() { panel->resetPanels(currentPanel, wobbling[currentPanel]); }
     void start_touch() { Touch_Enable(); }
     void inputOffFor(float seconds);
     void magicSticSelect();
@@ -87,6 +87,9 @@ private:
     RenderTexture* saveTexture = nullptr;
 
     int currentPanel = PaintPanel::brushes, brushColourNo = 1, pickedItemNo = 1;
+    // The item (from 1) last picked in each sub-panel, 0 for none: the one that wobbles when its sub-panel shows.
+    // The pick number is one for all three, so it cannot tell.
+    std::array<int, 4> wobbling{0, 1, 0, 0};
     bool brushMode = true, bigBrush = false;
     bool paintedFlag = false, colouredFlag = false, stickeredFlag = false;
     bool paintSoundBusy = false, complimentBusy = false;

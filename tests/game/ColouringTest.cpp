@@ -235,6 +235,19 @@ TEST_F(GameTest, ThePaintersMagicBrushKeepsItsOwnColoursAfterASticker) {
     EXPECT_GT(painted, 1000);
 }
 
+// One pick number serves the painter's three sub-panels; the wobble goes with the item that was picked in each.
+TEST_F(GameTest, ThePaintersWobblesStayWithWhatWasPicked) {
+    const auto wobbles = [](std::string_view picture) { return drive::nodesShowing(picture).at(0)->isBusy(); };
+    play("open PaintView 5\nuntil scene PaintView\nuntil input\ntap Paint_BrushPanel_3.png\nwait 0.3\n"
+         "tap paint_mainPanel_2.png\nwait 0.3");
+    EXPECT_FALSE(wobbles("Paint_ColorPanel_3.png"));
+    play("tap Paint_ColorPanel_2.png\nwait 0.3\ntap paint_mainPanel_1.png\nwait 0.3");
+    EXPECT_TRUE(wobbles("Paint_BrushPanel_3.png"));
+    EXPECT_FALSE(wobbles("Paint_BrushPanel_2.png"));
+    play("tap paint_mainPanel_2.png\nwait 0.3");
+    EXPECT_TRUE(wobbles("Paint_ColorPanel_2.png"));
+}
+
 TEST_F(GameTest, ThePainterSavesByTheGroupOfItsLevel) {
     const std::vector<std::pair<int, const char*>> saves{{5, "Image_Save.png"},
                                                          {18, "Image_Save.png"},

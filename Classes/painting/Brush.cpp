@@ -78,7 +78,9 @@ void SpriteFloodFill::onTouchesMoved(const Touch& touch) {
     if (distance > 1) {
         for (int i = 0; i < int(distance); i += isIphone ? 1 : 3) {
             if (i % 10 == 0 && ++rainbowIndex > 1190) rainbowIndex = 1;
-            if (!paintSoundPlaying && Rect::centredOn(touchPoint, {5, 5}).intersects(pictureRect)) {
+            // A small square from the finger up and to the right, as long as it touches the page.
+            const Rect finger{touchPoint.x, touchPoint.y, 5 * POSX(), 5 * POSY()};
+            if (!paintSoundPlaying && finger.intersects(pictureRect)) {
                 paintSoundId = playEffect("Color paint.mp3");
                 paintSoundPlaying = true;
                 after(0.4f, &SpriteFloodFill::ChotliSFXManage);

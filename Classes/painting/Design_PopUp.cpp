@@ -11,7 +11,7 @@ void Design_PopUp::init() {
     page = 1;
 
     backdrop = createSprite(this, "PopUp_Bg.png", screenCentre);
-    backdrop->setScale(5);
+    backdrop->setScale(5.f * DesignScale());
     panel = add(create<Layer>());
     panel->setSize(designSize * DesignScale());
     panel->setScale(0);
@@ -86,11 +86,14 @@ void Design_PopUp::remove_clss() {
     removeFromParent();
 }
 
-// Pages of four, four and one, for a chooser too small for all nine at once.
+// Pages of four, four and one, for a chooser too small for all nine at once. Turned back from the last, the middle
+// page keeps the last drawing too.
 void Design_PopUp::showPage(int newPage) {
+    const bool back = newPage < page;
     page = newPage;
     constexpr std::array<std::pair<int, int>, 4> shown{{{}, {1, 4}, {5, 8}, {9, 9}}};
-    const auto [first, last] = shown[page];
+    const auto [first, shownLast] = shown[page];
+    const int last = back && page == 2 ? designCount : shownLast;
     for (int i = 1; i <= designCount; ++i) {
         designSprites[i]->stopAllActions();
         if (i < first || i > last) designSprites[i]->setScale(0);

@@ -1,6 +1,7 @@
 #include "GameTest.h"
 #include "engine/platform/Files.h"
 #include "engine/render/RenderTexture.h"
+#include "painting/Design_PopUp.h"
 #include "painting/SpriteFloodFill.h"
 
 #include <filesystem>
@@ -154,6 +155,12 @@ TEST_F(Colouring, TheBrushPaintsBothSidesOfALineButNeverTheLine) {
     touch(*canvas, &Layer::onTouchesMoved, {400, 500}, {200, 500});
     EXPECT_EQ(det_btn_ff, 0);  // nothing new was painted
 
+    play("wait 0.5\nmark");  // the brush's sound starts once a small square up and right of the finger is on the page
+    touch(*canvas, &Layer::onTouchesMoved, {-6, 500}, {-6, 400});
+    play("expect not played \"Color paint.mp3\"");
+    touch(*canvas, &Layer::onTouchesMoved, {-4, 500}, {-4, 400});
+    play("expect played \"Color paint.mp3\"");
+
     Selected_Section = 1;
     touch(*canvas, &Layer::onTouchesEnded, {500, 200}, {500, 200});
     EXPECT_EQ(at(500, 200), white);
@@ -194,6 +201,26 @@ TEST_F(GameTest, WhatIsPaintedUnderTheBooksDeskOrTrayNeverShowsOnThePage) {
     EXPECT_NE(page.at(384, 1023 - 500), white);  // the brush on the sheet
     for (const Vec2& hidden : {Vec2{384, 300}, {384, 448}, {30, 300}, {10, 700}, {760, 700}, {384, 1016}, {384, 80}})
         EXPECT_EQ(page.at(int(hidden.x), 1023 - int(hidden.y)), white) << hidden.x << "," << hidden.y;
+}
+
+// Nothing turns the chooser's pages yet; when something does, the middle page seen from the last keeps the last too.
+TEST_F(GameTest, TheChoosersPagesTurnBackWithTheLastDrawingKept) {
+    auto* chooser = blankScene()->add(create<Design_PopUp>());
+    const auto shown = [this](int first, int last) {
+        play("wait 1");
+        for (int design = 1; design <= Design_PopUp::designCount; ++design)
+            EXPECT_EQ(!drive::nodesShowing(getFormatedString("main_choise_ff_%d.png", design)).empty(),
+                      design >= first && design <= last)
+                << design;
+    };
+    chooser->Next_Design();
+    shown(5, 8);
+    chooser->Next_Design();
+    shown(9, 9);
+    chooser->Pre_Design();
+    shown(5, 9);
+    chooser->Pre_Design();
+    shown(1, 4);
 }
 
 TEST_F(Colouring, APageThatCannotBeSavedIsNotCountedAsDone) {

@@ -2,6 +2,8 @@
 
 #include "painting/Paint_Images.h"
 
+constexpr uint8_t veil = 215;
+
 // Three rows of three, from the top left.
 constexpr std::array<Vec2, Design_PopUp::designCount + 1> designPositions{
     {{}, {190, 749}, {384, 749}, {578, 749}, {190, 512}, {384, 512}, {578, 512}, {190, 275}, {384, 275}, {578, 275}}};
@@ -10,8 +12,11 @@ void Design_PopUp::init() {
     hidePromotions();
     page = 1;
 
+    // A veil that the book still shows through, so that the chooser comes over it rather than in place of it.
     backdrop = createSprite(this, "PopUp_Bg.png", screenCentre);
     backdrop->setScale(5.f * DesignScale());
+    backdrop->setOpacity(0);
+    backdrop->run(fadeTo(0.3f, veil));
     panel = add(create<Layer>());
     panel->setSize(designSize * DesignScale());
     panel->setScale(0);
@@ -73,6 +78,7 @@ void Design_PopUp::close(bool withButtonSound) {
 
 // The popup is gone as the shrink begins, so the sound is an effect of its own that outlives it.
 void Design_PopUp::leave(const char* soundFile, float period) {
+    backdrop->run(fadeTo(0.3f, 0));
     panel->run(sequence(wait(0.3f),
                         together(sound(soundFile), elasticOut(scaleTo(0.5f, 0), period), [this] { remove_clss(); })));
 }

@@ -10,9 +10,12 @@ constexpr Vec2 canvasSize{555, 596}, canvasCentre{385, 642}, canvasOffset{110, 3
 constexpr float smallBrush = 0.3f, largeBrush = 0.55f;
 constexpr std::array toolButtonX{0.f, 144.875f, 303.1641f, 464.0938f, 623.7891f};
 
+// The brush picture's round dot is its top square; what lies below serves the colouring book's brush alone.
 class PaintView::Stamp : public StampSprite {
 public:
-    Stamp() : StampSprite("Pencil_Brush.png") {}
+    Stamp() : StampSprite("Pencil_Brush.png") {
+        if (texture()) setFrame({texture(), {0, 0, size().x, size().x}});
+    }
 };
 
 Scene* PaintView::scene() {

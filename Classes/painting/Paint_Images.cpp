@@ -65,6 +65,7 @@ void Paint_Images::init() {
     canvas->setPosition({0, 0});
     canvas->setPaperArea(paperArea);
     add(canvas);
+    shade = createSprite(this, getFormatedString("Paint_shade_%d.png", Select_Image), screenCentre);
     for (const DeskStrip& strip : deskStrips) createSprite(this, strip.file, strip.box.centre());
     Selected_Section = 2;
     canvas->setEnabledDrawing(true);
@@ -156,6 +157,7 @@ void Paint_Images::choise_img_work() {
     closeMarks = CloseMarks::hidden;
     const std::string shape = getFormatedString("shape%d.png", Select_Image);
     canvas->Change_Picture(pageFile, shape.c_str(), {255, 0, 0, 255});
+    shade->setPicture(getFormatedString("Paint_shade_%d.png", Select_Image));
     isPaintImage = false;
     after(1, &Paint_Images::start_touch);
 }

@@ -78,6 +78,7 @@ private:
            *pageArrowRight = nullptr, *brushSizeBadge = nullptr, *closeMarksButton = nullptr, *doneButton = nullptr;
     std::array<Sprite*, 6> mainButtons{};
     SpriteFloodFill* canvas = nullptr;
+    Sprite* shade = nullptr;  // over the colours, darker along the drawing's lines
     Node* panelLayer = nullptr;
     PaintPanel* panel = nullptr;
     FramedPhoto* photo = nullptr;

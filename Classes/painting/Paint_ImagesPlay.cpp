@@ -336,7 +336,7 @@ bool Paint_Images::photo_work() {
 }
 
 std::vector<Node*> Paint_Images::pageNodes() const {
-    std::vector<Node*> nodes{background, canvas};
+    std::vector<Node*> nodes{background, canvas, shade};
     for (Node* sticker : panel->placedStickers(panelLayer)) nodes.push_back(sticker);
     return nodes;
 }

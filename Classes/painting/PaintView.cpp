@@ -18,9 +18,12 @@ public:
     }
 };
 
+// Over the game's own backdrop, which stays when the panel has shrunk away.
 Scene* PaintView::scene() {
     auto* scene = create<Scene>();
-    scene->add(create<PaintView>())->open();
+    auto* painter = scene->add(create<PaintView>());
+    createSprite(painter, "PopUp_Bg.png", screenCentre, -1);
+    painter->open();
     return scene;
 }
 

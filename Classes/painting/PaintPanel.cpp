@@ -81,8 +81,8 @@ void PaintPanel::nextPage(int panel) {
     int& end = panelPageEnd[s];
     pageArrowLeft->setOpacity(lit);
     for (int j = end; j < end + perPage; ++j) {
-        if (j - perPage >= 0) item(panel, j - perPage)->run(sineIn(scaleTo(0.2f, 0)));
-        if (j < count) item(panel, j)->run(sineOut(scaleTo(0.5f, DesignScale())));
+        if (j - perPage >= 0) turn(panel, j - perPage, false);
+        if (j < count) turn(panel, j, true);
     }
     end += perPage;
     if (end >= count) pageArrowRight->setOpacity(dimmed);
@@ -94,10 +94,17 @@ void PaintPanel::previousPage(int panel) {
     pageArrowRight->setOpacity(lit);
     end -= perPage;
     for (int j = end; j < end + perPage; ++j) {
-        if (j < count) item(panel, j)->run(sineIn(scaleTo(0.2f, 0)));
-        if (j - perPage >= 0) item(panel, j - perPage)->run(sineOut(scaleTo(0.5f, DesignScale())));
+        if (j < count) turn(panel, j, false);
+        if (j - perPage >= 0) turn(panel, j - perPage, true);
     }
     if (perPage >= end) pageArrowLeft->setOpacity(dimmed);
+}
+
+void PaintPanel::turn(int panel, int i, bool growing) {
+    Sprite* each = item(panel, i);
+    if (columns.turnsStopItems) each->stopAllActions();
+    if (growing) each->run(sineOut(scaleTo(0.5f, DesignScale())));
+    else each->run(sineIn(scaleTo(0.2f, 0)));
 }
 
 void PaintPanel::wobble(int panel, int i) {

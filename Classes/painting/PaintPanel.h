@@ -34,7 +34,8 @@ public:
         int stickerCount;
         // The point that the close-mark test takes, from the touch.
         Vec2 deleteShift;
-        bool deletesEveryHit;  // or only the first
+        bool deletesEveryHit;         // or only the first
+        bool turnsStopItems = false;  // a page turn stops what its items were doing, their wobble among it
     };
 
     PaintPanel(const Columns& columns, Sprite* left, Sprite* right)
@@ -70,6 +71,8 @@ public:
 private:
     void init() override;
     void place(int panel, int i);
+    // Shows or hides an item as its page comes or goes.
+    void turn(int panel, int i, bool growing);
 
     const Columns columns;
     Sprite *pageArrowLeft, *pageArrowRight;

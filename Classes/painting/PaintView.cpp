@@ -124,7 +124,8 @@ void PaintView::CreateSubPannel() {
                                       .firstPageScale = 1,
                                       .stickerCount = 10,
                                       .deleteShift = {0, -2.f * I5_Height},
-                                      .deletesEveryHit = false};
+                                      .deletesEveryHit = false,
+                                      .turnsStopItems = true};
     panel = panelLayer->add(create<PaintPanel>(painter, pageArrowLeft, pageArrowRight), panelZ);
 }
 

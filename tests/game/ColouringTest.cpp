@@ -273,6 +273,8 @@ TEST_F(GameTest, ThePaintersWobblesStayWithWhatWasPicked) {
     EXPECT_FALSE(wobbles("Paint_BrushPanel_2.png"));
     play("tap paint_mainPanel_2.png\nwait 0.3");
     EXPECT_TRUE(wobbles("Paint_ColorPanel_2.png"));
+    play("tap Paint_arrow_right.png\nwait 0.6\ntap Paint_arrow_left.png\nwait 0.6");  // a page turn stills it
+    EXPECT_FALSE(wobbles("Paint_ColorPanel_2.png"));
 }
 
 TEST_F(GameTest, ThePainterSavesByTheGroupOfItsLevel) {

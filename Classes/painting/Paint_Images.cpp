@@ -49,6 +49,7 @@ void Paint_Images::init() {
     shownDesign = Select_Image;
     demoClass::setMultiTouchOn(true);
     bursts = add(create<ParticleSetup>(), burstZ);
+    Paint_Image_Particle = bursts;
 
     background = createSprite(this, pageFile, screenCentre);
     saveButton = createSprite(this, "save-button.png", {60, designSize.y + 70}, saveZ);
@@ -57,7 +58,7 @@ void Paint_Images::init() {
                     .backdrop = "", .pictureScale = 0.95f, .frame = "frame1.png", .window = paperArea}),
                 photoZ);
 
-    canvas = create<SpriteFloodFill>();
+    Paint_obj = canvas = create<SpriteFloodFill>();
     canvas->createTexture(background, pageFile, shape.c_str());
     canvas->Change_Picture(pageFile, shape.c_str(), {255, 0, 0, 255});
     canvas->setScale(1);

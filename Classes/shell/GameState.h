@@ -2,7 +2,12 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
+#include "engine/core/Handle.h"
 #include "engine/platform/Plist.h"
+
+namespace engine {
+class Node;
+}
 
 // All that outlives a screen. None of it outlives the run.
 
@@ -108,6 +113,8 @@ inline int setcolor = 0;
 inline int pandelNo = 0;
 inline int det_btn_ff = 0;
 inline int choise_panle_ff_class = 0;
+// The colouring book's canvas and its layer of bursts, while the book is up. Nothing else reads them.
+inline engine::Handle<engine::Node> Paint_obj, Paint_Image_Particle;
 
 // Tags by which the layers of a scene know of each other.
 constexpr int PopupTag = 333;

@@ -67,7 +67,7 @@ void Paint_Images::init() {
     canvas->setPaperArea(paperArea);
     add(canvas);
     shade = createSprite(this, getFormatedString("Paint_shade_%d.png", Select_Image), screenCentre);
-    for (const DeskStrip& strip : deskStrips) createSprite(this, strip.file, strip.box.centre());
+    for (const DeskStrip& strip : deskStrips) createSprite(this, strip.file, strip.box.centre() * DesignScale());
     Selected_Section = 2;
     canvas->setEnabledDrawing(true);
     brushColourNo = 1;

@@ -109,7 +109,11 @@ void PaintView::createTray() {
     for (int b = 1; b <= 4; ++b)
         mainButtons[b] =
             createSprite(panelLayer, getFormatedString("paint_mainPanel_%d.png", b), {toolButtonX[b], 91}, panelZ);
-    mainButtons[4]->setOpacity(150);
+    constexpr Vec2 tileFace{55, 49};
+    clearSign = createSprite(mainButtons[4], "Paint_sign_clear.png", tileFace);
+    bigBrushSign = createSprite(mainButtons[1], "Paint_sign_bigbrush_on.png", tileFace);
+    bigBrushSign->setVisible(false);
+    lightClear(false);
     mainButtons[1]->setPicture("paint_mainPanel_selected_1.png");
     createSprite(panelLayer, "Paint_smal_panel_up_part.png", {383.5547f, 165.5f}, panelZ);
     closeMarksButton = createSprite(panelLayer, "delet-button.png", {703, 411}, closeMarksZ);
@@ -139,7 +143,20 @@ void PaintView::magicSticSelect() {
     brushStamp->setOpacity(100);
     brushStamp->run(sequence(fadeTo(0, 150), fadeTo(0.8f, 255)));
     brushStamp->setColor(magicColour());
-    if (paintedFlag || colouredFlag || stickeredFlag) mainButtons[4]->setOpacity(255);
+    if (paintedFlag || colouredFlag || stickeredFlag) lightClear(true);
+}
+
+// The sign stays nearly opaque when the tile dims, or the tile's own sign would show through it; it greys instead.
+void PaintView::lightClear(bool lit) {
+    mainButtons[4]->setOpacity(lit ? 255 : 150);
+    clearSign->setOpacity(lit ? 255 : 235);
+    clearSign->setColor(lit ? Color::white : Color{205, 215, 218});
+}
+
+void PaintView::showBrushSign() {
+    bigBrushSign->setVisible(bigBrush);
+    bigBrushSign->setPicture(currentPanel == PaintPanel::brushes ? "Paint_sign_bigbrush_on.png"
+                                                                 : "Paint_sign_bigbrush.png");
 }
 
 void PaintView::onTouchesBegan(const Touch& touch) {
@@ -190,11 +207,12 @@ void PaintView::chooseBrush() {
     bigBrush = !bigBrush;
     brushStamp->setScale((bigBrush ? largeBrush : smallBrush) * DesignScale());
     mainButtons[1]->setPicture(getFormatedString("paint_mainPanel_selected_%d.png", bigBrush ? 5 : 1));
-    if (currentPanel == PaintPanel::brushes) return;
-
-    currentPanel = PaintPanel::brushes;
-    for (int b = 2; b <= 4; ++b) mainButtons[b]->setPicture(getFormatedString("paint_mainPanel_%d.png", b));
-    resetPanels();
+    if (currentPanel != PaintPanel::brushes) {
+        currentPanel = PaintPanel::brushes;
+        for (int b = 2; b <= 4; ++b) mainButtons[b]->setPicture(getFormatedString("paint_mainPanel_%d.png", b));
+        resetPanels();
+    }
+    showBrushSign();
 }
 
 void PaintView::choosePanel(int button) {
@@ -205,13 +223,14 @@ void PaintView::choosePanel(int button) {
     mainButtons[button]->setPicture(getFormatedString("paint_mainPanel_selected_%d.png", button));
     mainButtons[4]->setPicture("paint_mainPanel_4.png");
     mainButtons[1]->setPicture(bigBrush ? "paint_mainPanel_5.png" : "paint_mainPanel_1.png");
+    showBrushSign();
     const int other = button == 2 ? 3 : 2;
     mainButtons[other]->setPicture(getFormatedString("paint_mainPanel_%d.png", other));
 }
 
 void PaintView::clear() {
     playEffect("delete tap.mp3");
-    mainButtons[4]->setOpacity(150);
+    lightClear(false);
     mainButtons[4]->run(
         sequence(ImageChange("paint_mainPanel_selected_4.png"), wait(0.2f), ImageChange("paint_mainPanel_4.png")));
     paintedFlag = colouredFlag = stickeredFlag = false;

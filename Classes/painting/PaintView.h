@@ -30,6 +30,10 @@ private:
     void resetPanels() { panel->resetPanels(currentPanel, wobbling[currentPanel]); }
     void start_touch() { Touch_Enable(); }
     void inputOffFor(float seconds);
+    // Clear answers only once something was painted, tinted or stuck.
+    void lightClear(bool lit);
+    // Its tile is the colouring book's, so the painter's own signs go over it: those of clearing and the big brush.
+    void showBrushSign();
     void magicSticSelect();
 
     void pressDone();
@@ -83,6 +87,7 @@ private:
     Sprite *greyPart = nullptr, *doneButton = nullptr, *closeMarksButton = nullptr, *pageArrowLeft = nullptr,
            *pageArrowRight = nullptr;
     std::array<Sprite*, 5> mainButtons{};
+    Sprite *clearSign = nullptr, *bigBrushSign = nullptr;
     PaintPanel* panel = nullptr;
     RenderTexture* saveTexture = nullptr;
 

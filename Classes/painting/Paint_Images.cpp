@@ -66,7 +66,8 @@ void Paint_Images::init() {
     canvas->setPosition({0, 0});
     canvas->setPaperArea(paperArea);
     add(canvas);
-    shade = createSprite(this, getFormatedString("Paint_shade_%d.png", Select_Image), screenCentre);
+    shade =
+        createSprite(this, getFormatedString("Paint_shade_%d.png", Select_Image), paperArea.centre() * DesignScale());
     for (const DeskStrip& strip : deskStrips) createSprite(this, strip.file, strip.box.centre() * DesignScale());
     Selected_Section = 2;
     canvas->setEnabledDrawing(true);

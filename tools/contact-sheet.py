@@ -20,6 +20,7 @@ out = pathlib.Path(sys.argv[1]).resolve()
 plays = [pathlib.Path(p).resolve() for p in sys.argv[2:]] or sorted((root / "tests/plays").glob("*/through.play"))
 arrival = re.compile(r"^until (not )?(scene|node|input|shown)\b")
 pause = re.compile(r"^wait ([0-9.]+)$")
+label_font = str(root / "build/assets/arial.ttf")  # the game's own text face: montage's default may not be installed
 
 
 def worthy(line):
@@ -44,8 +45,9 @@ def sheet(play):
     run = subprocess.run([root / "build/larkspell-drive", script], capture_output=True, text=True, cwd=root)
     made = [str(s) for s in taken if s.exists()]
     if made:
-        subprocess.run(["montage", *[a for s in made for a in ("-label", pathlib.Path(s).stem, s)],
-                        "-tile", "8x", "-geometry", "288x384+4+4", "-pointsize", "14", out / f"{name}.png"], check=True)
+        subprocess.run(["montage", *[a for s in made for a in ("-label", pathlib.Path(s).stem, s)], "-tile", "8x",
+                        "-geometry", "288x384+4+4", "-font", label_font, "-pointsize", "14", out / f"{name}.png"],
+                       check=True)
     return name, run.returncode, len(made), run.stderr.strip()[-300:]
 
 

@@ -19,13 +19,14 @@ constexpr struct {
 constexpr int rustPerRub = 10, spotsToClear = 5;
 
 constexpr Vec2 tank{410, 460}, gaugeHome{331, 744}, gaugeAway{331, 1244};
-constexpr float fullTank = 177;  // the needle's angle
+constexpr Vec2 needlePivot{163, 161};  // in the gauge, which draws its dial round this point
+constexpr float fullTank = 177;        // the needle's angle
 
 }  // namespace
 
 void Phase6::createTools() {
     fuelGauge = createSprite(this, "P6_ClockPart1.png", gaugeAway);
-    gaugeNeedle = createSprite(fuelGauge, "P6_ClockPart2.png", middleOf(fuelGauge));
+    gaugeNeedle = createSprite(fuelGauge, "P6_ClockPart2.png", needlePivot);
     gaugeNeedle->setAnchor({1, 0.5f});
 
     createToolPanel(

@@ -97,4 +97,5 @@ private:
     bool decorMode = false;
     std::optional<int> decorShown;
     Sprite* cardTopper = nullptr;
+    Sprite* cardStand = nullptr;
 };

@@ -7,6 +7,7 @@
 constexpr std::array<Vec2, 3> decorPlaces{{{205, 793}, {307, 754}, {420, 794}}};
 constexpr std::array<Vec2, 3> decorSparkles{{{202, 801}, {307, 756}, {420, 799}}};
 constexpr Vec2 cardPlace{304, 802};
+constexpr Vec2 cardStandPlace{304, 790};
 constexpr float tickScale = 0.75f;
 
 static std::string decorPicture(int item) { return format("view6_cream-object-use{}.png", item + 1); }
@@ -18,6 +19,9 @@ void Phase3::createTop() {
     }
     cardTopper = createSprite(this, "", cardPlace, 30);
     cardTopper->setScale(0.2f);
+    // The card would float over the cake without the picks that hold it up.
+    cardStand = createSprite(this, "P3_CardStand.png", cardStandPlace, 29);
+    cardStand->setOpacity(0);
 
     const PagedPanel::Layout layout{.pictures = "view6_cream-object-panel%d.png",
                                     .x = 72,
@@ -113,6 +117,7 @@ void Phase3::dropTopper(const CakeTarget& target) {
 
 // The card popup has stood its card on the cake.
 void Phase3::Change() {
+    cardStand->setOpacity(255);
     bursts->toolBurst(cardPlace, 0, 0.4f);
     finishTask(topperTask);
 }

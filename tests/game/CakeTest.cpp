@@ -86,3 +86,40 @@ TEST_F(CakeTest, ACardThatCannotBeSavedStillFinishesItsTask) {
     EXPECT_TRUE(isMarryMeDone);
     EXPECT_EQ(owner->childByTag(PopupTag), nullptr);
 }
+
+// The card's own shade grows and shrinks with it; it must still cover the whole room, and be only as dark as the card
+// is large, or a dark box is seen swelling out of the table and shrinking back into it.
+TEST_F(CakeTest, TheCardsShadeCoversTheRoomAndDarkensAsTheCardGrows) {
+    WhichLevel = 10;
+    auto* owner = blankScene()->add(create<Owner>(currentPhase()));
+    owner->openPopup(create<MarryMePopup>(), {120, 900});
+    const auto* popup = find<MarryMePopup>();
+    const Node* shade = nullptr;
+    for (const Node* child : popup->children())
+        if (drive::pictureOf(*child) == "Complete_PopupBg.png") shade = child;
+    ASSERT_TRUE(shade);
+
+    const Vec2 window = director().winSize();
+    const auto expectCoveredAndNoDarker = [&](const char* moment) {
+        const float grown = popup->scale().x;
+        EXPECT_LE(shade->opacity(), 150 * grown + 4) << moment << " at scale " << grown;
+        if (grown < 0.05f) return;
+        const Rect box = shade->screenBox();
+        EXPECT_LE(box.x, 1) << moment << " at scale " << grown;
+        EXPECT_LE(box.y, 1) << moment << " at scale " << grown;
+        EXPECT_GE(box.right(), window.x - 1) << moment << " at scale " << grown;
+        EXPECT_GE(box.top(), window.y - 1) << moment << " at scale " << grown;
+    };
+    for (int frame = 0; frame < 20; ++frame) {
+        play("wait 0.0167");
+        expectCoveredAndNoDarker("growing");
+    }
+    EXPECT_EQ(shade->opacity(), 150);
+
+    play("wait 2\ntap CheckList_right.png");
+    for (int frame = 0; frame < 15; ++frame) {
+        play("wait 0.0167");
+        if (popup->children().empty()) break;
+        expectCoveredAndNoDarker("shrinking");
+    }
+}

@@ -22,12 +22,25 @@ MarryMePopup::MarryMePopup()
       }) {}
 
 void MarryMePopup::init() {
-    createBackground(this, "Complete_PopupBg.png")->setOpacity(150);
+    popupShade = createBackground(this, "Complete_PopupBg.png");
+    popupShade->setOpacity(shadeOpacity);
+    setUpdating(true);
     frameSprite = createSprite(this, "P3_popup.png", screenCentre + Vec2{0, 150});
     frameSprite->setScale({1.1f, 0.9f});
     doneButton = createSprite(this, "CheckList_right.png", designSize - Vec2{70, 100}, 50);
     createCard();
     createPanel();
+}
+
+// The shade covers the whole room however far the card has grown, and darkens only as it grows, so no dark box is
+// seen swelling out of the tool or shrinking back into it.
+void MarryMePopup::update(float) {
+    if (!popupShade) return;
+    const float grown = glm::clamp(scale().x, 0.f, 1.f);
+    popupShade->setOpacity(int(shadeOpacity * grown));
+    if (grown < 0.01f) return;
+    popupShade->setScale(1 / grown);
+    popupShade->setPosition(fromScreen(director().winSize() / 2.f));
 }
 
 void MarryMePopup::createCard() {

@@ -18,6 +18,7 @@ private:
     void init() override;
     void createCard();
     void createPanel();
+    void update(float seconds) override;
     void setMasking() override;
     void Start_Vocal() override { paintEnabled = true; }
 
@@ -31,8 +32,14 @@ private:
     void TakePhotoForParent() override;
     Sprite* maskedSpriteWithSprite(Sprite* mask);
     // It stays in its phase, but empty: its canvases are large, and the cake may have any number of cards.
-    void retire() override { removeAllChildren(); }
+    void retire() override {
+        setUpdating(false);
+        popupShade = nullptr;
+        removeAllChildren();
+    }
 
+    static constexpr int shadeOpacity = 150;
+    Sprite* popupShade = nullptr;
     Sprite *frameSprite = nullptr, *cardSprite = nullptr, *cardColourSprite = nullptr;
     Sprite *patternSprite = nullptr, *cardTextSprite = nullptr;
     CutOut* coverTexture = nullptr;

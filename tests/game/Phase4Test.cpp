@@ -116,6 +116,25 @@ TEST_F(Level4, TheMirrorInTheShavingPopupsShowsTheHairThatHeWears) {
     }
 }
 
+// The haircut's mirror used to show him clean-shaven, whatever grew on his face out there.
+TEST_F(Level4, TheHaircutsMirrorShowsTheBeardAndMoustacheThatHeWears) {
+    for (const char* set : {"P4", "P14"}) {
+        enter(set == std::string_view("P4") ? 4 : 14);
+        const auto expectMirror = [&](std::initializer_list<const char*> shown,
+                                      std::initializer_list<const char*> hidden) {
+            offer(haircut);
+            play("tap 255,316\nuntil node MakeHairStyle_Popup\nuntil input");
+            for (const char* picture : shown) play(format("expect shown {}_{}.png", set, picture));
+            for (const char* picture : hidden) play(format("expect not shown {}_{}.png", set, picture));
+            play("tap Common_Close.png\nwait 1");
+        };
+        expectMirror({"DefaultBeard", "DefaultMustache"}, {"ActualBeard3"});
+        win(beardTrim);
+        play("wait 4");
+        expectMirror({"ActualBeard3", "DefaultMustache"}, {"DefaultBeard"});
+    }
+}
+
 // Tints multiply, so a tint of his dark hair on brown pictures came out all but black.
 TEST_F(Level4, TheSecondArtSetsClippingsHaveTheColourOfHisHair) {
     const auto nearHisHair = [](Color color) {

@@ -2,8 +2,10 @@
 
 #include "phases/phase3/Spray_Popup.h"
 #include "phases/phase4/Clippings.h"
+#include "phases/phase4/ShavingPopups.h"
 #include "shell/HintAnimation.h"
 #include "story/Looks.h"
+#include "story/popups/MakeHairStyle_Popup.h"
 
 #include <algorithm>
 
@@ -96,7 +98,10 @@ void Phase4::ViewEntry() {
 
 void Phase4::CreateObject() {
     stopAllEffects();
+    const bool cutsHair = ToolNo.popup == hair.make;
     ToolPhase::CreateObject();
+    if (auto* haircut = cutsHair ? dynamic_cast<MakeHairStyle_Popup*>(childByTag(PopupTag)) : nullptr)
+        showBeardAndMustacheIn(*haircut, styleWorn("beard_0"), styleWorn("mustache_0"));
 }
 
 void Phase4::Change() {

@@ -3,6 +3,7 @@
 #include "phases/phase4/Clippings.h"
 #include "phases/phase4/Phase4.h"
 #include "shell/HintAnimation.h"
+#include "story/popups/MakeHairStyle_Popup.h"
 
 constexpr Vec2 toolRest{649, 234};
 constexpr Vec2 beardStyledPlace{375, 366}, mustacheStyledPlace{387, 429}, mustacheWildPlace{392, 431};
@@ -55,6 +56,19 @@ void ShavingPopup::showOtherGrowth(int style) {
     if (!otherGrowth) otherGrowth = createSprite(this, picture, place);
     otherGrowth->setPicture(picture);
     otherGrowth->setPosition(place);
+}
+
+// Both mirrors show the same drawing of him: his head at (388, 518) and 1.85 times its size in these popups, at
+// (387, 474) and 1.7 times in the haircut's.
+void showBeardAndMustacheIn(MakeHairStyle_Popup& haircut, int beardStyle, int mustacheStyle) {
+    constexpr float scale = 1.7f / 1.85f;
+    const auto wear = [&](const char* name, int style, Vec2 styledPlace, Vec2 wildPlace) {
+        const Vec2 place = style ? styledPlace : wildPlace;
+        haircut.wearOnFace(hisPicture(style ? format("Actual{}{}", name, style) : format("Default{}", name)),
+                           Vec2{387, 474} + (place - Vec2{388, 518}) * scale, scale);
+    };
+    wear("Beard", beardStyle, beardStyledPlace, beardWildPlace());
+    wear("Mustache", mustacheStyle, mustacheStyledPlace, mustacheWildPlace);
 }
 
 void ShavingPopup::onTouchesBegan(const Touch& touch) {

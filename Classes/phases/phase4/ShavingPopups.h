@@ -3,6 +3,10 @@
 #include "story/MiniGamePopup.h"
 
 class HintAnimation;
+class MakeHairStyle_Popup;
+
+// The haircut's mirror shows his beard and moustache as he wears them, 1 to 4 each, or 0 while still wild.
+void showBeardAndMustacheIn(MakeHairStyle_Popup& haircut, int beardStyle, int mustacheStyle);
 
 // His face close up. Every move of the tool over the wild hair fades it a little into the style that was chosen.
 class ShavingPopup : public MiniGamePopup {

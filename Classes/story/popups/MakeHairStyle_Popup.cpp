@@ -33,7 +33,7 @@ Action snip(Particles* clippings) {
 void MakeHairStyle_Popup::init() {
     createBackground(this, "Common_popup.png");
     addCloseButton(screenCentre + Vec2{310, 420});
-    createSprite(this, hisPicture("Character"), {365, 424});
+    character = createSprite(this, hisPicture("Character"), {365, 424});
     hair = createSprite(this, hisPicture("Hair1_0"), {389, isSecondArtSet() ? 570 : 569});
 
     tool = createSprite(this, toolInUse().picture, toolRest);
@@ -45,6 +45,11 @@ void MakeHairStyle_Popup::init() {
 
     hint = add(create<HintAnimation>(), 2);
     showHint();
+}
+
+void MakeHairStyle_Popup::wearOnFace(std::string_view picture, Vec2 place, float scale) {
+    const Vec2 corner = character->position() - character->size() * character->anchor();
+    createSprite(character, picture, place - corner)->setScale(scale);
 }
 
 void MakeHairStyle_Popup::showHint() { hint->OneWayHintAnimation(0, {523, 263}, {359, 603}, 1); }

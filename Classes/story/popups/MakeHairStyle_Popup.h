@@ -10,6 +10,12 @@ Action snip(Particles* clippings);
 // Sixty strokes turn his untidy hair into the chosen style: with a comb in phase 1, and with scissors in phase 4.
 // Sets `isHairStyleDone`.
 class MakeHairStyle_Popup : public MiniGamePopup {
+public:
+    // Something else that grows on his face, at its place in the popup and at its scale there: drawn over his face and
+    // under the hair being cut. Later calls draw over earlier ones.
+    void wearOnFace(std::string_view picture, Vec2 place, float scale);
+
+private:
     void init() override;
     void onTouchesBegan(const Touch& touch) override;
     void onTouchesMoved(const Touch& touch) override;
@@ -26,7 +32,7 @@ class MakeHairStyle_Popup : public MiniGamePopup {
     void HairparStop() { hairCutParticle->stop(); }
 
     HintAnimation* hint = nullptr;
-    Sprite *hair = nullptr, *tool = nullptr;
+    Sprite *character = nullptr, *hair = nullptr, *tool = nullptr;
     Particles* hairCutParticle = nullptr;
 
     int hairStage = 1, strokeCount = 0;

@@ -147,6 +147,9 @@ void MakeUpPhase::setSprayParticle() {
     const Vec2 nozzle{10, dragTools[spray]->height() - makeUp.nozzleDepth};
     Particles* mist = AddParticle(dragTools[spray], "SprayBottle.plist", nozzle, 0, {.removeOnFinish = true});
     mist->setColors(sprayColor, sprayColor);
+    // Held above her head, the can sprays down and to the left, onto the hair beside it rather than into the mirror.
+    mist->emission.angle = {225, 265};
+    mist->emission.speed = {150, 400};
     mist->emission.duration = 0.2f;
     mist->emission.startSize = 5;
     mist->emission.endSize = 10;

@@ -48,6 +48,8 @@ public:
     virtual void sprayChange(Color) { Change(); }
     // The sprite that shows the card popup's finished card, in a phase that has one.
     virtual Sprite* cardHolder() { return nullptr; }
+    // The closing story's page is up: a phase may lay over it what the child made.
+    virtual void dressClosingPage(Sprite&) {}
 
     // The dimmer behind popups and the checklist. It darkens as they grow and clears as they shrink, so the scene is
     // never dark while nothing covers it.

@@ -59,6 +59,7 @@ void StoryView::endViewStory() {
     text->setOpacity(0);
     text->run(sequence(wait(0.6f), fadeIn(0)));
     showPicture(format("story_phase_{}_end.png", pictureLevel()));
+    if (StoryPhase* owner = findOwnerPhase(*this)) owner->dressClosingPage(*panel);
 }
 
 void StoryView::showPicture(std::string_view file) {

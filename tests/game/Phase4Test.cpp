@@ -242,3 +242,21 @@ TEST_F(Level4, AChecklistThatIsOpenAtTheEndLeavesTheHomeButtonAlive) {
     play("until not node MakeMustache_Popup\ntap Common_CheckPanel.png\nexpect global Popupopen true");
     play("until scene LevelScreenNew within 19\nexpect global Popupopen false\nexpect input");
 }
+
+// The closing page used to show one haircut, no beard and one moustache, whatever he had been given.
+TEST_F(Level4, TheClosingPageShowsHimAsHeWasGroomed) {
+    for (const int level : {4, 14}) {
+        enter(level);
+        for (const Styled& task : {haircut, beardTrim}) {
+            win(task);
+            play("wait 4");
+        }
+        play(std::string(mixScent) + "until not node Spray_Popup\ndrag P4_PTool3.png 424,160\nwait 3.1");
+        play("drag P4_PTool5.png 327,310\nwait 1.4\ndrag P4_PTool5.png 630,312");
+        win(shave);
+        play(format("until shown story_phase_{}_end.png within 12\nwait 0.6", level));
+        for (const char* piece : {"beard3", "moustache3", "hair3"})
+            play(format("expect shown story_phase_{}_end_{}.png", level, piece));
+        play(format("expect not shown story_phase_{}_end_hair1.png", level));
+    }
+}

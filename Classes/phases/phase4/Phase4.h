@@ -47,6 +47,7 @@ private:
     void createTools();
     void createArrows();
     void CreateObject() override;
+    void dressClosingPage(Sprite& page) override;
     bool dismissPopup() override;
     void finishTask(Tool task);
     void ToolDone() override;

@@ -44,6 +44,15 @@ int Phase4::styleWorn(std::string_view look) const {
     return 0;
 }
 
+// His head on the closing page is bare: what he wears lies over it, each piece drawn on the page's own frame.
+void Phase4::dressClosingPage(Sprite& page) {
+    constexpr Vec2 pieceCentre{56 + 330 / 2, 950 - (220 + 400 / 2)};
+    const int level = isSecondArtSet() ? 14 : 4;
+    for (const auto& [look, piece] : {std::pair{"beard_0", "beard"}, {"mustache_0", "moustache"}, {"hair_0", "hair"}})
+        if (const int style = styleWorn(look))
+            createSprite(&page, format("story_phase_{}_end_{}{}.png", level, piece, style), pieceCentre);
+}
+
 void Phase4::forgetStylingResults() {
     for (const Styling* styling : {&hair, &beard, &mustache}) styling->isSelected = styling->isDone = false;
 }

@@ -146,3 +146,34 @@ TEST_F(Rigs, PuffedCheeksShowWholeOrNotAtAll) {
         }
     }
 }
+
+// In the dress-up garden they stand side by side, he at x 427 and she at 637 on the same ground line: whatever he
+// plays there, neither hand comes over her face.
+TEST_F(Rigs, HisHandsKeepOffHerFaceInTheGarden) {
+    const auto him = create<SkeletonAnimation>("Man_Dress_Up");
+    const auto her = create<SkeletonAnimation>("girl_dresup");
+    her->setToSetupPose();
+    her->update(0);
+    const Vec2 face = her->findBone("features")->worldPosition() * Vec2(1, 0.98f) + Vec2(637 - 427, 0);
+    const Vec2 faceRadii{80, 95};
+    for (const auto& animation : him->data().animations) {
+        him->setToSetupPose();
+        him->setAnimation(0, animation.name, false);
+        float nearest = 1e9, when = 0;
+        for (float time = 0; time <= animation.duration; time += 1 / 60.f) {
+            for (const char* side : {"R_", "L_"}) {
+                const Vec2 wrist = him->findBone(std::string(side) + "hand")->worldPosition();
+                const Vec2 elbow = him->findBone(std::string(side) + "forearm")->worldPosition();
+                // The fingers reach about a palm's length past the wrist.
+                const Vec2 fingers = wrist + glm::normalize(wrist - elbow) * 36.f;
+                for (const Vec2& point : {wrist, fingers}) {
+                    // 1 on the rim of her face, less inside it.
+                    const float distance = glm::length((point - face) / faceRadii);
+                    if (distance < nearest) std::tie(nearest, when) = std::pair(distance, time);
+                }
+            }
+            him->update(1 / 60.f);
+        }
+        EXPECT_GT(nearest, 1) << animation.name << " at " << when << " s";
+    }
+}

@@ -147,33 +147,44 @@ TEST_F(Rigs, PuffedCheeksShowWholeOrNotAtAll) {
     }
 }
 
-// In the dress-up garden they stand side by side, he at x 427 and she at 637 on the same ground line: whatever he
-// plays there, neither hand comes over her face.
-TEST_F(Rigs, HisHandsKeepOffHerFaceInTheGarden) {
-    const auto him = create<SkeletonAnimation>("Man_Dress_Up");
-    const auto her = create<SkeletonAnimation>("girl_dresup");
-    her->setToSetupPose();
-    her->update(0);
-    const Vec2 face = her->findBone("features")->worldPosition() * Vec2(1, 0.98f) + Vec2(637 - 427, 0);
-    const Vec2 faceRadii{80, 95};
-    for (const auto& animation : him->data().animations) {
-        him->setToSetupPose();
-        him->setAnimation(0, animation.name, false);
-        float nearest = 1e9, when = 0;
-        for (float time = 0; time <= animation.duration; time += 1 / 60.f) {
-            for (const char* side : {"R_", "L_"}) {
-                const Vec2 wrist = him->findBone(std::string(side) + "hand")->worldPosition();
-                const Vec2 elbow = him->findBone(std::string(side) + "forearm")->worldPosition();
-                // The fingers reach about a palm's length past the wrist.
-                const Vec2 fingers = wrist + glm::normalize(wrist - elbow) * 36.f;
-                for (const Vec2& point : {wrist, fingers}) {
-                    // 1 on the rim of her face, less inside it.
-                    const float distance = glm::length((point - face) / faceRadii);
-                    if (distance < nearest) std::tie(nearest, when) = std::pair(distance, time);
+// In the dress-up garden they stand side by side, he at x 427 and she at 637 (squeezed to 0.98 of her height) on
+// the same ground line: whatever either of them plays there, neither hand comes over the other's face.
+TEST_F(Rigs, TheirHandsKeepOffEachOthersFacesInTheGarden) {
+    struct Figure {
+        const char* rig;
+        float x, height;
+        Names wrists, elbows;
+    };
+    const Figure him{"Man_Dress_Up", 427, 1, {"R_hand", "L_hand"}, {"R_forearm", "L_forearm"}};
+    const Figure her{"girl_dresup", 637, 0.98f, {"left_hand", "right_hand"}, {"left_forearm", "right_forearm"}};
+    for (const auto& [mover, other] : {std::pair(him, her), std::pair(her, him)}) {
+        const auto moving = create<SkeletonAnimation>(mover.rig);
+        const auto still = create<SkeletonAnimation>(other.rig);
+        still->setToSetupPose();
+        still->update(0);
+        const Vec2 toMover(other.x - mover.x, 0);
+        const Vec2 face = still->findBone("features")->worldPosition() * Vec2(1, other.height) + toMover;
+        const Vec2 faceRadii{80, 95};
+        for (const auto& animation : moving->data().animations) {
+            moving->setToSetupPose();
+            moving->setAnimation(0, animation.name, false);
+            float nearest = 1e9, when = 0;
+            for (float time = 0; time <= animation.duration; time += 1 / 60.f) {
+                for (size_t side = 0; side < 2; ++side) {
+                    const Vec2 scale(1, mover.height);
+                    const Vec2 wrist = moving->findBone(mover.wrists[side])->worldPosition() * scale;
+                    const Vec2 elbow = moving->findBone(mover.elbows[side])->worldPosition() * scale;
+                    // The fingers reach about a palm's length past the wrist.
+                    const Vec2 fingers = wrist + glm::normalize(wrist - elbow) * 36.f;
+                    for (const Vec2& point : {wrist, fingers}) {
+                        // 1 on the rim of the face, less inside it.
+                        const float distance = glm::length((point - face) / faceRadii);
+                        if (distance < nearest) std::tie(nearest, when) = std::pair(distance, time);
+                    }
                 }
+                moving->update(1 / 60.f);
             }
-            him->update(1 / 60.f);
+            EXPECT_GT(nearest, 1) << mover.rig << " " << animation.name << " at " << when << " s";
         }
-        EXPECT_GT(nearest, 1) << animation.name << " at " << when << " s";
     }
 }

@@ -147,44 +147,59 @@ TEST_F(Rigs, PuffedCheeksShowWholeOrNotAtAll) {
     }
 }
 
-// In the dress-up garden they stand side by side, he at x 427 and she at 637 (squeezed to 0.98 of her height) on
-// the same ground line: whatever either of them plays there, neither hand comes over the other's face.
-TEST_F(Rigs, TheirHandsKeepOffEachOthersFacesInTheGarden) {
+// Where the two of them stand side by side, whatever either plays, neither hand comes over the other's face.
+TEST_F(Rigs, TheirHandsKeepOffEachOthersFaces) {
     struct Figure {
-        const char* rig;
-        float x, height;
-        Names wrists, elbows;
+        std::string rig;
+        Vec2 place, scale;
     };
-    const Figure him{"Man_Dress_Up", 427, 1, {"R_hand", "L_hand"}, {"R_forearm", "L_forearm"}};
-    const Figure her{"girl_dresup", 637, 0.98f, {"left_hand", "right_hand"}, {"left_forearm", "right_forearm"}};
-    for (const auto& [mover, other] : {std::pair(him, her), std::pair(her, him)}) {
-        const auto moving = create<SkeletonAnimation>(mover.rig);
-        const auto still = create<SkeletonAnimation>(other.rig);
-        still->setToSetupPose();
-        still->update(0);
-        const Vec2 toMover(other.x - mover.x, 0);
-        const Vec2 face = still->findBone("features")->worldPosition() * Vec2(1, other.height) + toMover;
-        const Vec2 faceRadii{80, 95};
-        for (const auto& animation : moving->data().animations) {
-            moving->setToSetupPose();
-            moving->setAnimation(0, animation.name, false);
-            float nearest = 1e9, when = 0;
-            for (float time = 0; time <= animation.duration; time += 1 / 60.f) {
-                for (size_t side = 0; side < 2; ++side) {
-                    const Vec2 scale(1, mover.height);
-                    const Vec2 wrist = moving->findBone(mover.wrists[side])->worldPosition() * scale;
-                    const Vec2 elbow = moving->findBone(mover.elbows[side])->worldPosition() * scale;
-                    // The fingers reach about a palm's length past the wrist.
-                    const Vec2 fingers = wrist + glm::normalize(wrist - elbow) * 36.f;
-                    for (const Vec2& point : {wrist, fingers}) {
-                        // 1 on the rim of the face, less inside it.
-                        const float distance = glm::length((point - face) / faceRadii);
-                        if (distance < nearest) std::tie(nearest, when) = std::pair(distance, time);
+    struct Couple {
+        const char* where;
+        Figure him, her;
+    };
+    // Their places and scales in each screen, in design points.
+    const Couple couples[] = {
+        {"garden", {"Man_Dress_Up", {427, 262}, {1, 1}}, {"girl_dresup", {637, 262}, {1, 0.98f}}},
+        {"park", {"Boy_Red", {660, 100}, {0.9f, 0.9f}}, {"Phase_2_Girl", {440, 100}, {0.9f, 0.9f}}},
+        {"terrace", {"Boy_1", {402, 102}, {0.9f, 0.9f}}, {"Girl_2", {567, 175}, {0.8f, 0.8f}}},
+        {"theatre", {"Boy_1", {376, -67}, {1, 1}}, {"Girl_2", {560, -11}, {1, 1}}},
+    };
+    const auto bones = [](const Figure& figure, const char* part) {
+        const bool his = figure.rig.find("Girl") == std::string::npos && figure.rig.find("girl") == std::string::npos;
+        const std::string prefix = figure.rig.starts_with("Boy") ? "him_" : "";
+        return his ? Names{prefix + "R_" + part, prefix + "L_" + part}
+                   : Names{std::string("left_") + part, std::string("right_") + part};
+    };
+    for (const auto& [where, him, her] : couples) {
+        for (const auto& [mover, other] : {std::pair(him, her), std::pair(her, him)}) {
+            const auto moving = create<SkeletonAnimation>(mover.rig);
+            const auto still = create<SkeletonAnimation>(other.rig);
+            still->setToSetupPose();
+            still->update(0);
+            const std::string features = other.rig.starts_with("Boy") ? "him_features" : "features";
+            const Vec2 face = other.place + still->findBone(features)->worldPosition() * other.scale;
+            const Vec2 faceRadii = Vec2(80, 95) * other.scale;
+            const Names wrists = bones(mover, "hand"), elbows = bones(mover, "forearm");
+            for (const auto& animation : moving->data().animations) {
+                moving->setToSetupPose();
+                moving->setAnimation(0, animation.name, false);
+                float nearest = 1e9, when = 0;
+                for (float time = 0; time <= animation.duration; time += 1 / 60.f) {
+                    for (size_t side = 0; side < 2; ++side) {
+                        const Vec2 wrist = mover.place + moving->findBone(wrists[side])->worldPosition() * mover.scale;
+                        const Vec2 elbow = mover.place + moving->findBone(elbows[side])->worldPosition() * mover.scale;
+                        // The fingers reach about a palm's length past the wrist.
+                        const Vec2 fingers = wrist + glm::normalize(wrist - elbow) * 36.f * mover.scale.x;
+                        for (const Vec2& point : {wrist, fingers}) {
+                            // 1 on the rim of the face, less inside it.
+                            const float distance = glm::length((point - face) / faceRadii);
+                            if (distance < nearest) std::tie(nearest, when) = std::pair(distance, time);
+                        }
                     }
+                    moving->update(1 / 60.f);
                 }
-                moving->update(1 / 60.f);
+                EXPECT_GT(nearest, 1) << where << ": " << mover.rig << " " << animation.name << " at " << when << " s";
             }
-            EXPECT_GT(nearest, 1) << mover.rig << " " << animation.name << " at " << when << " s";
         }
     }
 }

@@ -2,18 +2,31 @@
 
 SkeletonSprite* SkeletonSprite::create(std::string_view file, Skeleton* skeleton) {
     auto* sprite = engine::create<SkeletonSprite>();
-    sprite->setPicture(file);
-    if (!check(!file.empty(), "Invalid filename for sprite") || !sprite->texture()) return nullptr;
-
-    sprite->skeleton = skeleton;
-    sprite->setUpdating(true);
-    return skeleton->add(sprite);
+    return sprite->initWithFile(file, skeleton) ? skeleton->add(sprite) : nullptr;
 }
 
 SkeletonSprite* SkeletonSprite::create(std::string_view file, const Rect& part, Skeleton* skeleton) {
-    SkeletonSprite* sprite = create(file, skeleton);
-    if (sprite) sprite->setFrame({sprite->texture(), part});
-    return sprite;
+    auto* sprite = engine::create<SkeletonSprite>();
+    return sprite->initWithFile(file, part, skeleton) ? skeleton->add(sprite) : nullptr;
+}
+
+SkeletonSprite* SkeletonSprite::create() { return engine::create<SkeletonSprite>(); }
+
+bool SkeletonSprite::initWithFile(std::string_view file, Skeleton* on) {
+    if (!check(!file.empty(), "Invalid filename for sprite") || !check(on, "Argument must be non-NULL, no skeleton"))
+        return false;
+    setPicture(file);
+    if (!texture()) return false;
+
+    skeleton = on;
+    setUpdating(true);
+    return true;
+}
+
+bool SkeletonSprite::initWithFile(std::string_view file, const Rect& part, Skeleton* on) {
+    if (!initWithFile(file, on)) return false;
+    setFrame({texture(), part});
+    return true;
 }
 
 void SkeletonSprite::AttachBone(std::string_view name) {
@@ -32,7 +45,7 @@ void SkeletonSprite::AttachBone(std::string_view name, Vec2 offset, float rotati
 
 void SkeletonSprite::ExcludedAnimationInList(std::string_view name) {
     check(skeleton && skeleton->data().findAnimation(name), "Invalid Animation Name");
-    excludedAnimations.emplace_back(name);
+    excluded.emplace_back(name);
 }
 
 void SkeletonSprite::update(float) {

@@ -78,6 +78,32 @@ TEST_F(Kit, EyePicturesShiftWithoutAddingUpAndASpriteRidesItsBone) {
     EXPECT_NEAR(rider->scale().x, 0.4f, 0.05f);
 }
 
+TEST_F(Kit, ASpriteOnABoneFollowsOnlyWhatItIsToldAndNoSkeletonOrBoneLeavesItStill) {
+    auto* man = createSkeletonAnimation(blankScene(), "man_Phase_1_to_10", 1, {384, 0});
+    EXPECT_EQ(SkeletonSprite::create("Common_Up.png", nullptr), nullptr);
+    EXPECT_EQ(man->children().size(), 0u);
+
+    auto* lost = SkeletonSprite::create("Common_Up.png", man);
+    lost->setPosition({5, 6});
+    lost->AttachBone("no such bone", {1, 2});
+    auto* still = SkeletonSprite::create("Common_Up.png", {0, 0, 10, 10}, man);
+    still->AttachBone("face");
+    still->SetOffsetRotation(10);
+    still->SetOffsetScaleX(1);
+    still->CanUpdatePosition(false);
+    still->setPosition({7, 8});
+    man->setAnimation(0, "Happy", true);
+    play("wait 0.4");
+
+    EXPECT_EQ(lost->position(), Vec2(5, 6));
+    EXPECT_EQ(lost->GetBone(), nullptr);
+    const Skeleton::Bone* face = man->findBone("face");
+    EXPECT_EQ(still->position(), Vec2(7, 8));
+    EXPECT_FLOAT_EQ(still->rotation(), 10 - face->pose.rotation);
+    EXPECT_FLOAT_EQ(still->scale().y, face->worldScale.x + 1);
+    EXPECT_FLOAT_EQ(still->scale().x, face->worldScale.y);
+}
+
 TEST_F(Kit, AnimationCallsReachAMirroredChildAndKeepTheirOwnCopyOfTheName) {
     auto* man = createSkeletonAnimation(blankScene(), "man_Phase_1_to_10", 1, {});
     auto* shadow = createSkeletonAnimation(man, "man_Phase_1_to_10", 1, {}, -1);

@@ -18,6 +18,9 @@ public:
     // 0 until the step has begun.
     SoundId getID() const { return id; }
     bool getIDD() const { return loop; }
+    // A fresh step with the same sound, time and loop, not yet begun. A sound played backwards is the same sound.
+    SoundAction clone() const { return {file, float(duration()), loop}; }
+    SoundAction reverse() const { return clone(); }
 
 private:
     void startWithTarget(Node& node) override { id = loop ? node.loopEffect(file) : playEffect(file); }
@@ -34,6 +37,7 @@ public:
     explicit ImageChange(std::string_view file, float seconds = 0) : TimedAction(seconds), file(file) {}
 
     const std::string& getFileName() const { return file; }
+    ImageChange clone() const { return ImageChange(file, float(duration())); }
 
 private:
     void startWithTarget(Node& sprite) override { sprite.run(sequence(wait(float(duration())), frames(0.1f, {file}))); }

@@ -5,6 +5,8 @@
 // Shows the player what to do next. There is one hand, one arrow and one of each ring, so a new hint replaces the last.
 class HintAnimation : public Layer {
 public:
+    static Scene* createScene() { return engine::createScene<HintAnimation>(); }
+
     // The hand slides from one place to the other again and again, 50 to the right so that its fingertip is on the
     // line.
     void OneWayHintAnimation(float delay, Vec2 from, Vec2 to, float moveSeconds, uint32_t repeats = endless);

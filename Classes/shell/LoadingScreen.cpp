@@ -15,6 +15,12 @@ void LoadingScreen::init() {
     addCaption(barPlace + Vec2{0, 100});
 
     after(2, &LoadingScreen::LoadingDone);
+    listen(Sense::touch);
+}
+
+void LoadingScreen::onTouchesEnded(const Touch& touch) {
+    touchPoint = fromScreen(touch.at);
+    trace("Vec2(POSX*{:.0f},POSY*{:.0f})", touchPoint.x, touchPoint.y);
 }
 
 void LoadingScreen::addCaption(Vec2 position) {

@@ -4,6 +4,10 @@
 
 // The least that a screen can be: a picture, a caption, and a button that ends the program.
 class TemplateScene : public Layer {
+public:
+    static Scene* createScene() { return engine::createScene<TemplateScene>(); }
+
+private:
     void init() override {
         createBackground(this, "HelloWorld.png");
 

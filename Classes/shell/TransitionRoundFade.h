@@ -6,7 +6,14 @@
 class TransitionRoundFade : public engine::Transition {
 public:
     using Transition::Transition;
+    // The colour is kept, clear, and shows nowhere: the opening's picture is what covers the screen.
+    TransitionRoundFade(float duration, engine::Scene* incoming, engine::Color color)
+        : Transition(duration, incoming), color(color.withAlpha(0)) {}
+
+    engine::Color getColor() const { return color; }
 
 private:
     void onEnter() override;
+
+    engine::Color color{0, 0, 0, 0};
 };

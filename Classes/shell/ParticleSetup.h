@@ -6,6 +6,8 @@
 // one's time and takes over its values. Bursts that must overlap need a layer each.
 class ParticleSetup : public Layer {
 public:
+    static Scene* createScene() { return engine::createScene<ParticleSetup>(); }
+
     void ResetParticle(bool phaseComplete, Vec2 position, float delay, float scale, bool playSound);
 
     // The usual requests, with their sounds.

@@ -2,19 +2,16 @@
 
 #include "engine/platform/Files.h"
 
-#include <SDL_image.h>
 #include <png.h>
 #include <zlib.h>
 
 #include <algorithm>
-#include <memory>
+#include <csetjmp>
+#include <cstring>
 
 namespace engine {
 
 namespace {
-
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-Surface owned(SDL_Surface* surface) { return {surface, SDL_FreeSurface}; }
 
 constexpr std::string_view pngSignature = "\x89PNG\r\n\x1a\n";
 constexpr uint32_t longestSide = 8192;
@@ -35,6 +32,58 @@ const char* flawInChunks(std::string_view chunks) {
         chunks.remove_prefix(checked.size() + 8);
     }
     return "the PNG is cut off";
+}
+
+struct PngReading {
+    std::string_view rest;
+    const char* complaint = "the PNG is garbled";
+};
+
+void readFromMemory(png_structp reader, png_bytep to, size_t count) {
+    auto& reading = *static_cast<PngReading*>(png_get_io_ptr(reader));
+    if (count > reading.rest.size()) png_error(reader, "the PNG is cut off");
+    std::memcpy(to, reading.rest.data(), count);
+    reading.rest.remove_prefix(count);
+}
+
+[[noreturn]] void givingUp(png_structp reader, png_const_charp complaint) {
+    auto& reading = *static_cast<PngReading*>(png_get_error_ptr(reader));
+    if (std::strstr(complaint, "cut off")) reading.complaint = "the PNG is cut off";
+    png_longjmp(reader, 1);
+}
+
+void ignoring(png_structp, png_const_charp) {}
+
+// Reads any kind of PNG as 8-bit RGBA into `image`. libpng leaves by a long jump when it gives up, so nothing made
+// here may need destroying.
+bool readPng(png_structp reader, png_infop info, Checksums checksums, Image& image) {
+    if (setjmp(png_jmpbuf(reader))) return false;
+
+    png_set_read_fn(reader, png_get_error_ptr(reader), readFromMemory);
+    if (checksums == Checksums::skip) {
+        png_set_crc_action(reader, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
+#ifdef PNG_IGNORE_ADLER32
+        png_set_option(reader, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
+    }
+    png_set_user_limits(reader, longestSide, longestSide);
+    png_read_info(reader, info);
+
+    png_set_expand(reader);
+    png_set_scale_16(reader);
+    png_set_gray_to_rgb(reader);
+    png_set_add_alpha(reader, 0xff, PNG_FILLER_AFTER);
+    const int passes = png_set_interlace_handling(reader);
+    png_read_update_info(reader, info);
+    if (png_get_rowbytes(reader, info) != png_get_image_width(reader, info) * sizeof(Color))
+        png_error(reader, "an unexpected layout");
+
+    image = Image(int(png_get_image_width(reader, info)), int(png_get_image_height(reader, info)));
+    for (int pass = 0; pass < passes; ++pass)
+        for (int y = 0; y < image.height; ++y)
+            png_read_row(reader, reinterpret_cast<png_bytep>(&image.at(0, y)), nullptr);
+    png_read_end(reader, nullptr);
+    return true;
 }
 
 Color unpremultiplied(Color color) {
@@ -65,29 +114,26 @@ Image::Image(int width, int height, Color fill) : width(width), height(height), 
 
 Image Image::load(std::string_view file) {
     const auto png = files().read(file);
-    Image image = png ? decode(*png) : Image{};
-    if (png && image.isEmpty()) files().complain(file, IMG_GetError());
+    std::string reason;
+    Image image = png ? decode(*png, Checksums::check, &reason) : Image{};
+    if (png && image.isEmpty()) files().complain(file, reason);
     return image;
 }
 
-Image Image::decode(std::string_view png) {
-    const auto surface = owned(IMG_Load_RW(SDL_RWFromConstMem(png.data(), int(png.size())), true));
-    return surface ? from(*surface) : Image{};
-}
+Image Image::decode(std::string_view png, Checksums checksums, std::string* reason) {
+    PngReading reading{png};
+    png_structp reader = png_create_read_struct(PNG_LIBPNG_VER_STRING, &reading, givingUp, ignoring);
+    png_infop info = reader ? png_create_info_struct(reader) : nullptr;
+    Image image;
+    const bool isRead = info && readPng(reader, info, checksums, image);
+    png_destroy_read_struct(&reader, &info, nullptr);
 
-Image Image::from(SDL_Surface& surface) {
-    const bool isReady = surface.format->format == SDL_PIXELFORMAT_RGBA32;
-    const auto converted = owned(isReady ? nullptr : SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
-    const SDL_Surface* rgba = isReady ? &surface : converted.get();
-    if (!rgba) return {};
-
-    Image image(rgba->w, rgba->h);
-    for (int y = 0; y < image.height; ++y) {
-        const auto* row =
-            reinterpret_cast<const Color*>(static_cast<const char*>(rgba->pixels) + size_t(y) * rgba->pitch);
-        std::transform(row, row + image.width, &image.at(0, y),
-                       [](Color color) { return color.a == 255 ? color : color.premultiplied(); });
-    }
+    if (!isRead) image = {};
+    // Most pixels of a cut-out are either clear or opaque, and these two tests make this loop several times faster.
+    for (Color& color : image.pixels)
+        if (color.a == 0) color = Color::clear;
+        else if (color.a != 255) color = color.premultiplied();
+    if (reason) *reason = reading.complaint;
     return image;
 }
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-struct SDL_Surface;
-
 namespace engine {
 
 enum class Alpha { keep, drop };
+// Chunk checksums may be skipped for a PNG that `measure` has passed.
+enum class Checksums { check, skip };
 
 // Premultiplied pixels, the top row first.
 struct Image {
@@ -22,8 +22,8 @@ struct Image {
 
     // A missing or garbled file is logged and gives an empty image.
     static Image load(std::string_view file);
-    static Image decode(std::string_view png);
-    static Image from(SDL_Surface& surface);
+    // Any kind of PNG; empty for one that is garbled or cut off, with the reason if asked.
+    static Image decode(std::string_view png, Checksums checksums = Checksums::check, std::string* reason = nullptr);
 
     // Checks every chunk of a PNG without decoding it. Empty, with the reason, when it is not whole.
     static std::optional<Vec2> measure(std::string_view png, std::string& reason);

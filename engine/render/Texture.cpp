@@ -34,11 +34,17 @@ static Rect inkedPartOf(const Image& image) {
     return {from.x, from.y, to.x - from.x, to.y - from.y};
 }
 
-Texture::Texture(std::string name, Vec2 size, std::function<Image()> fetch)
+Pixels Pixels::scanned(Image image) {
+    const bool opaque = std::ranges::all_of(image.pixels, [](Color color) { return color.a == 255; });
+    const Rect ink = opaque ? Rect{0, 0, 1, 1} : inkedPartOf(image);
+    return {std::move(image), opaque, ink};
+}
+
+Texture::Texture(std::string name, Vec2 size, std::function<Pixels()> fetch)
     : fileName(std::move(name)), extent(size), fetch(std::move(fetch)) {}
 
 Texture::Texture(Image image) : extent(image.width, image.height) {
-    fetch = [image = std::move(image)]() mutable { return std::move(image); };
+    fetch = [image = std::move(image)]() mutable { return Pixels::scanned(std::move(image)); };
 }
 
 Texture::~Texture() {
@@ -64,11 +70,12 @@ void Texture::upload(const void* data, PixelFormat format, int width, int height
 
 unsigned Texture::bind() {
     if (fetch) {
-        Image image = fetch();
-        if (image.isEmpty()) image = Image(int(extent.x), int(extent.y));
+        Pixels fetched = fetch();
+        if (fetched.image.isEmpty()) fetched = Pixels::scanned(Image(int(extent.x), int(extent.y)));
+        const Image& image = fetched.image;
         upload(image.pixels.data(), PixelFormat::RGBA8888, image.width, image.height);
-        opaque = std::ranges::all_of(image.pixels, [](Color color) { return color.a == 255; });
-        if (!opaque) ink = inkedPartOf(image);
+        opaque = fetched.opaque;
+        ink = fetched.ink;
     }
     glBindTexture(GL_TEXTURE_2D, id);
     return id;

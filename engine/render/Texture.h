@@ -9,11 +9,22 @@ namespace engine {
 
 enum class PixelFormat { RGBA8888, RGB888, RGB565, A8, I8, AI88, RGBA4444, RGB5A1 };
 
+// Decoded pixels, and what a software renderer is spared by knowing of them.
+struct Pixels {
+    Image image;
+    bool opaque = false;
+    // The part outside which it is clear, in fractions of its size, with y up.
+    Rect ink{0, 0, 1, 1};
+
+    // Looks through them all, so it is best done where the picture was decoded.
+    static Pixels scanned(Image image);
+};
+
 // Pixels for the GPU, the top row first. They are only fetched and uploaded when something first draws them.
 class Texture {
 public:
     Texture() = default;
-    Texture(std::string name, Vec2 size, std::function<Image()> fetch);
+    Texture(std::string name, Vec2 size, std::function<Pixels()> fetch);
     explicit Texture(Image image);
     Texture(const Texture&) = delete;
     virtual ~Texture();
@@ -39,7 +50,7 @@ private:
     std::string fileName;
     Vec2 extent;
     PixelFormat layout = PixelFormat::RGBA8888;
-    std::function<Image()> fetch;
+    std::function<Pixels()> fetch;
     unsigned id = 0;
     bool opaque = false;
     Rect ink{0, 0, 1, 1};

@@ -5,8 +5,6 @@
 
 #include <sys/stat.h>
 
-#include <future>
-
 namespace engine {
 
 // Assets never change; what the game saves does.
@@ -24,7 +22,7 @@ TexturePtr TextureCache::get(std::string_view file) {
     return (entries[std::string(file)] = {load(file), std::move(version)}).texture;
 }
 
-TexturePtr TextureCache::load(std::string_view file) const {
+TexturePtr TextureCache::load(std::string_view file) {
     auto png = files().read(file);
     if (!png) return nullptr;
 
@@ -34,10 +32,11 @@ TexturePtr TextureCache::load(std::string_view file) const {
         files().complain(file, reason);
         return nullptr;
     }
-    const auto when = decodeAhead ? std::launch::async | std::launch::deferred : std::launch::deferred;
-    auto pixels = std::make_shared<std::future<Image>>(std::async(when, Image::decode, std::move(*png)));
+    // Measuring checked every chunk, so decoding need not.
+    const auto decode = [png = std::move(*png)] { return Pixels::scanned(Image::decode(png, Checksums::skip)); };
+    Ahead<Pixels> pixels(decode, decodeAhead ? &decoders : nullptr);
     const std::string bareName(file.substr(file.rfind('/') + 1));
-    return std::make_shared<Texture>(bareName, *size, [pixels] { return pixels->get(); });
+    return std::make_shared<Texture>(bareName, *size, [pixels]() mutable { return pixels.take(); });
 }
 
 void TextureCache::purgeUnused() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Service.h"
+#include "engine/core/Workers.h"
 #include "engine/render/Texture.h"
 
 #include <map>
@@ -20,7 +21,8 @@ public:
     void addFrame(std::string name, SpriteFrame frame);
     const SpriteFrame* frame(std::string_view name) const;
 
-    // Decodes each picture on a thread of its own as soon as it is asked for, instead of when it is first drawn.
+    // Decodes pictures on a few workers in the order asked for, instead of when each is first drawn. One drawn before
+    // its turn is decoded there and then.
     bool decodeAhead = true;
 
 private:
@@ -29,10 +31,11 @@ private:
         std::string version;
     };
 
-    TexturePtr load(std::string_view file) const;
+    TexturePtr load(std::string_view file);
 
     std::map<std::string, Entry, std::less<>> entries;
     std::map<std::string, SpriteFrame, std::less<>> frames;
+    Workers decoders;
 };
 
 inline TextureCache& textures() { return TextureCache::instance(); }

@@ -7,10 +7,23 @@
 
 namespace engine {
 
+// Those that the rest pose shows first, so that the first frame waits for as few decodes as may be.
+static std::vector<size_t> pagesByNeed(const SkeletonData& data) {
+    std::vector<size_t> order;
+    const auto ask = [&](size_t page) {
+        if (std::ranges::find(order, page) == order.end()) order.push_back(page);
+    };
+    for (const auto& slot : data.slots)
+        if (slot.restPicture >= 0 && slot.restAlpha > 0) ask(slot.pictures[slot.restPicture].page);
+    for (size_t page = 0; page < data.pages.size(); ++page) ask(page);
+    return order;
+}
+
 Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data)
     : shared(data ? std::move(data) : std::make_shared<SkeletonData>()), bones(shared->bones.size()),
       slots(shared->slots.size()) {
-    for (const auto& page : shared->pages) pages.push_back(textures().get(page));
+    pages.resize(shared->pages.size());
+    for (size_t page : pagesByNeed(*shared)) pages[page] = textures().get(shared->pages[page]);
     setBonesToSetupPose();
     setSlotsToSetupPose();
     setUpdating(true);

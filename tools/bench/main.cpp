@@ -127,13 +127,18 @@ void measurePopup(State& state, const PopupEntry& entry) {
 void measureRig(State& state, const std::string& rig) {
     showScene(create<Scene>());
     Skeleton* figure = nullptr;
+    std::shared_ptr<const SkeletonData> data;
+    double read = 0, made = 0;
     state.counters["load"] = millisecondsOf([&] {
-        figure = director().runningScene()->add(create<Skeleton>(SkeletonData::load(rig + ".json", rig + ".atlas")));
+        read = millisecondsOf([&] { data = SkeletonData::load(rig + ".json", rig + ".atlas"); });
+        made = millisecondsOf([&] { figure = director().runningScene()->add(create<Skeleton>(data)); });
         figure->setScale(0.9f *
                          std::min(designSize.x / figure->bounds().width, designSize.y / figure->bounds().height));
         figure->setPosition(screenCentre - figure->box().centre());
         drawFrame();
     });
+    state.counters["read"] = read;
+    state.counters["node"] = made;
     figure->setAnimation(0, figure->data().animations.at(0).name, true);
 
     constexpr int frames = 1000;

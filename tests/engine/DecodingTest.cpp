@@ -1,0 +1,207 @@
+#include "EngineTest.h"
+
+#include "engine/core/Workers.h"
+#include "engine/render/TextureCache.h"
+
+#include <png.h>
+
+#include <latch>
+
+namespace {
+
+// A PNG of any layout that libpng writes.
+struct PngKind {
+    const char* name;
+    int colourType, bitDepth, interlace = PNG_INTERLACE_NONE;
+    std::vector<png_color> palette = {};
+    std::vector<png_byte> paletteAlpha = {};
+};
+
+void append(png_structp writer, png_bytep data, size_t size) {
+    static_cast<std::string*>(png_get_io_ptr(writer))->append(reinterpret_cast<const char*>(data), size);
+}
+
+std::string written(const PngKind& kind, const std::vector<std::vector<png_byte>>& rows, png_uint_32 width = 3) {
+    std::string png;
+    png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(writer);
+    png_set_write_fn(writer, &png, append, nullptr);
+    png_set_IHDR(writer, info, width, png_uint_32(rows.size()), kind.bitDepth, kind.colourType, kind.interlace,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (!kind.palette.empty()) png_set_PLTE(writer, info, kind.palette.data(), int(kind.palette.size()));
+    if (!kind.paletteAlpha.empty())
+        png_set_tRNS(writer, info, kind.paletteAlpha.data(), int(kind.paletteAlpha.size()), nullptr);
+    png_write_info(writer, info);
+    for (int pass = png_set_interlace_handling(writer); pass > 0; --pass)
+        for (const auto& row : rows) png_write_row(writer, row.data());
+    png_write_end(writer, info);
+    png_destroy_write_struct(&writer, &info);
+    return png;
+}
+
+// Three colours on two rows of three pixels: a faint one, an opaque one and a clear one, then the same backwards.
+constexpr Color faint{200, 100, 50, 40}, solid{10, 20, 30}, clear{90, 80, 70, 0};
+const std::vector<Color> shades{faint, solid, clear, clear, solid, faint};
+
+// Each row's bytes, as the layout has them.
+std::vector<std::vector<png_byte>> rowsOf(const std::function<std::vector<png_byte>(Color)>& bytes) {
+    std::vector<std::vector<png_byte>> rows(2);
+    for (size_t i = 0; i < shades.size(); ++i) std::ranges::copy(bytes(shades[i]), back_inserter(rows[i / 3]));
+    return rows;
+}
+
+Color grey(Color color) { return {color.r, color.r, color.r, color.a}; }
+
+std::vector<Color> premultiplied(const std::function<Color(Color)>& seen) {
+    std::vector<Color> pixels;
+    for (Color color : shades) pixels.push_back(seen(color).premultiplied());
+    return pixels;
+}
+
+using DecodingAhead = EngineTest;
+
+}  // namespace
+
+// Whatever layout the baker or a paint program chose, the same picture gives the same premultiplied pixels, whether
+// its chunks are checked again or not.
+TEST(Decoding, EveryKindOfPngGivesTheSamePremultipliedPixels) {
+    const auto same = [](Color color) { return color; };
+    const auto opaque = [](Color color) { return color.withAlpha(255); };
+    const auto greyed = [](Color color) { return grey(color); };
+    const auto wide = [](int value) { return std::vector<png_byte>{png_byte(value), png_byte(value)}; };
+    const auto join = [](std::initializer_list<std::vector<png_byte>> parts) {
+        std::vector<png_byte> bytes;
+        for (const auto& part : parts) bytes.insert(bytes.end(), part.begin(), part.end());
+        return bytes;
+    };
+    const std::vector<png_color> palette{{200, 100, 50}, {10, 20, 30}, {90, 80, 70}};
+    const auto index = [](Color color) {
+        return std::vector<png_byte>{png_byte(color == faint ? 0 : color == solid ? 1 : 2)};
+    };
+
+    const std::tuple<PngKind, std::function<std::vector<png_byte>(Color)>, std::function<Color(Color)>> kinds[] = {
+        {{"rgba", PNG_COLOR_TYPE_RGBA, 8},
+         [](Color c) {
+             return std::vector<png_byte>{c.r, c.g, c.b, c.a};
+         },
+         same},
+        {{"rgb", PNG_COLOR_TYPE_RGB, 8},
+         [](Color c) {
+             return std::vector<png_byte>{c.r, c.g, c.b};
+         },
+         opaque},
+        {{"grey with alpha", PNG_COLOR_TYPE_GRAY_ALPHA, 8},
+         [](Color c) {
+             return std::vector<png_byte>{c.r, c.a};
+         },
+         greyed},
+        {{"grey", PNG_COLOR_TYPE_GRAY, 8},
+         [](Color c) { return std::vector<png_byte>{c.r}; },
+         [](Color c) { return grey(c).withAlpha(255); }},
+        {{"16-bit", PNG_COLOR_TYPE_RGBA, 16},
+         [&](Color c) {
+             return join({wide(c.r), wide(c.g), wide(c.b), wide(c.a)});
+         },
+         same},
+        {{"palette with transparency", PNG_COLOR_TYPE_PALETTE, 8, PNG_INTERLACE_NONE, palette, {40, 255, 0}},
+         index,
+         same},
+        {{"palette", PNG_COLOR_TYPE_PALETTE, 8, PNG_INTERLACE_NONE, palette}, index, opaque},
+        {{"interlaced", PNG_COLOR_TYPE_RGBA, 8, PNG_INTERLACE_ADAM7},
+         [](Color c) {
+             return std::vector<png_byte>{c.r, c.g, c.b, c.a};
+         },
+         same},
+    };
+    for (const auto& [kind, bytes, seen] : kinds) {
+        const std::string png = written(kind, rowsOf(bytes));
+        for (const Checksums checksums : {Checksums::check, Checksums::skip}) {
+            const Image image = Image::decode(png, checksums);
+            EXPECT_EQ(image.width, 3) << kind.name;
+            EXPECT_EQ(image.pixels, premultiplied(seen)) << kind.name;
+        }
+    }
+}
+
+TEST(Decoding, AGarbledOrCutOffPngGivesNothingAndSaysWhy) {
+    const std::string png = written({"rgba", PNG_COLOR_TYPE_RGBA, 8}, rowsOf([](Color c) {
+                                        return std::vector<png_byte>{c.r, c.g, c.b, c.a};
+                                    }));
+    std::string garbled = png;
+    garbled[garbled.size() - 20] ^= 1;  // in the pixels' data
+
+    const std::tuple<const char*, std::string, std::vector<Checksums>, const char*> flaws[] = {
+        {"garbled", garbled, {Checksums::check}, "garbled"},
+        {"cut in the pixels", png.substr(0, png.size() - 20), {Checksums::check, Checksums::skip}, "cut off"},
+        {"without its end", png.substr(0, png.size() - 12), {Checksums::check, Checksums::skip}, "cut off"},
+        {"not a PNG", "GIF89a, or anything but a PNG", {Checksums::check, Checksums::skip}, "garbled"},
+        {"empty", "", {Checksums::check, Checksums::skip}, ""},
+    };
+    for (const auto& [name, contents, checks, reason] : flaws)
+        for (const Checksums checksums : checks) {
+            std::string said;
+            EXPECT_TRUE(Image::decode(contents, checksums, &said).isEmpty()) << name;
+            EXPECT_THAT(said, HasSubstr(reason)) << name;
+        }
+}
+
+// One worker that is kept busy: what is taken before its turn is worked out there and then by whoever takes it, and
+// what a worker has begun is waited for. What is still queued when the workers go is still there to take.
+TEST(Decoding, AValueWorkedOutAheadIsTheSameWhoeverWorksItOut) {
+    const auto here = std::this_thread::get_id();
+    const auto where = [] { return std::this_thread::get_id(); };
+    std::latch busy(1), started(1);
+    Workers one(1);
+    Ahead<std::thread::id> begun(
+        [&] {
+            started.count_down();
+            busy.wait();
+            return std::this_thread::get_id();
+        },
+        &one);
+    Ahead<std::thread::id> early(where, &one);
+
+    started.wait();
+    EXPECT_EQ(early.take(), here);
+    busy.count_down();
+    EXPECT_NE(begun.take(), here);
+
+    std::optional<Workers> none(0);
+    Ahead<std::thread::id> dropped(where, &*none);
+    none.reset();
+    EXPECT_EQ(dropped.take(), here);
+}
+
+// Two dozen noisy pictures, slow enough to decode that some are still queued when the first frame draws them, and
+// one more that is never drawn and is still queued as the engine goes. Each has a patch of its own colour at its
+// centre.
+TEST_F(DecodingAhead, PicturesDecodedAheadShowRightWhetherDrawnBeforeOrAfterTheirTurn) {
+    textures().decodeAhead = true;
+    std::vector<Color> colours;
+    uint32_t noise = 1;
+    for (int i = 0; i < 25; ++i) {
+        colours.push_back({uint8_t(10 * i), uint8_t(255 - 10 * i), uint8_t(i % 2 * 255)});
+        Image picture(300, 300);
+        for (Color& pixel : picture.pixels) {
+            noise = noise * 1664525 + 1013904223;
+            pixel = {uint8_t(noise >> 24), uint8_t(noise >> 16), uint8_t(noise >> 8)};
+        }
+        for (int y = 120; y < 180; ++y) std::fill_n(&picture.at(120, y), 60, colours.back());
+        picture.save(files().fullPath(format("{}.png", i)));
+    }
+    const auto show = [&](int i) {
+        auto* sprite = scene->add(create<Sprite>(format("{}.png", i)));
+        sprite->setScale(0.2f);
+        sprite->setPosition({32 + 64 * (i % 12), 32 + 64 * (i / 12)});
+    };
+    const auto seen = [](const Image& shot, int i) { return shot.at(32 + 64 * (i % 12), 1023 - 32 - 64 * (i / 12)); };
+
+    for (int i = 0; i < 12; ++i) show(i);
+    const Image first = director().snapshot();
+    for (int i = 12; i < 24; ++i) show(i);
+    textures().get("24.png");
+    const Image both = director().snapshot();
+
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(seen(first, i), colours[i]) << i;
+    for (int i = 0; i < 24; ++i) EXPECT_EQ(seen(both, i), colours[i]) << i;
+}

@@ -71,6 +71,10 @@ void Particles::setColors(Color start, Color end) {
 
 void Particles::restart() {
     particles.clear();
+    resume();
+}
+
+void Particles::resume() {
     elapsed = owed = 0;
     emitting = true;
 }

@@ -47,6 +47,8 @@ public:
     void stop() { emitting = false; }
     // Starts over, with none in the air.
     void restart();
+    // Starts its burst and its duration again, while those in the air fall on.
+    void resume();
 
     bool isEmitting() const { return emitting; }
     size_t particleCount() const { return particles.size(); }

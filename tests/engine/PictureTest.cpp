@@ -119,6 +119,28 @@ TEST_F(Pictures, ParticlesTrailUnlessGroupedAndMayRemoveThemselves) {
     EXPECT_FALSE(puff);
 }
 
+// Scissors that snip again: what the first snip cut goes on falling while the second cuts more. Starting over clears
+// it.
+TEST_F(Pictures, ResumingBurstsAgainWhileThoseInTheAirFallOn) {
+    Image(8, 8, Color::white).save(files().fullPath("dot.png"));
+    writeAsset("snip.plist",
+               R"(<plist><dict><key>texture</key><string>dot.png</string><key>burst</key><string>5</string>
+        <key>duration</key><string>0.1</string><key>life</key><string>2</string></dict></plist>)");
+    auto* clippings = scene->add(create<Particles>("snip.plist"));
+    step(10);
+    EXPECT_FALSE(clippings->isEmitting());
+
+    clippings->resume();
+    step();
+    EXPECT_EQ(clippings->particleCount(), 10u);
+    step(10);
+    EXPECT_FALSE(clippings->isEmitting());
+
+    clippings->restart();
+    step();
+    EXPECT_EQ(clippings->particleCount(), 5u);
+}
+
 // A mirrored emitter throws its particles the other way, as the pedicure's shower does.
 TEST_F(Pictures, AMirroredEmitterThrowsItsParticlesTheOtherWay) {
     Image(8, 8, Color::white).save(files().fullPath("dot.png"));

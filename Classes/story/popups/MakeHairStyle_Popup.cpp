@@ -26,7 +26,7 @@ std::string hisPicture(std::string_view part) { return format("{}_{}.png", isSec
 }  // namespace
 
 Action snip(Particles* clippings) {
-    return sequence([clippings] { clippings->restart(); }, frames(0.1f, snipFrames),
+    return sequence([clippings] { clippings->resume(); }, frames(0.1f, snipFrames),
                     SoundAction("Scissor cut.mp3", 0.63f), [clippings] { clippings->stop(); });
 }
 

@@ -4,7 +4,8 @@
 
 class HintAnimation;
 
-// For the barber's scissors: they close and open once, and hair falls for as long as that is heard.
+// For the barber's scissors: they close and open once, and hair falls for as long as that is heard. What an earlier
+// snip cut goes on falling.
 Action snip(Particles* clippings);
 
 // Sixty strokes turn his untidy hair into the chosen style: with a comb in phase 1, and with scissors in phase 4.

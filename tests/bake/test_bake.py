@@ -8,9 +8,16 @@ import sys
 import tempfile
 import unittest
 from pathlib import Path
+from unittest import mock
 
 BAKER = Path(__file__).resolve().parents[2] / "tools" / "bake"
 RATE = 44100
+
+sys.path.insert(0, str(BAKER))
+import listen  # noqa: E402
+import oven  # noqa: E402
+import sounds  # noqa: E402
+import studio  # noqa: E402
 
 DOT = '<circle r="8" fill="red"/>'
 BEEP = "synth 0.2 sine 440"
@@ -174,3 +181,59 @@ class Results(Bakery):
         steepest = max(abs(later - earlier) for earlier, later in zip(hum, hum[1:]))
         self.assertLess(abs(hum[0] - hum[-1]), 3 * steepest)
         self.assertAlmostEqual(decibels(hum[-400:] + hum[:400]), decibels(hum), delta=2)
+
+
+class Limiting(unittest.TestCase):
+    @staticmethod
+    def spiky(spike):
+        """A soft hum with a sharp tick every tenth of a second: its peaks are far above its loudness."""
+        hum = [0.01 * math.sin(at / 20) for at in range(RATE)]
+        for at in range(0, RATE, RATE // 10):
+            hum[at] = spike
+        return array.array("f", hum)
+
+    def test_a_sound_whose_peaks_would_clip_still_reaches_its_level(self):
+        louder = studio.at_loudness(self.spiky(0.04), -14, limiting=6)
+        self.assertAlmostEqual(studio.loudness(louder), -14, delta=0.1)
+        self.assertLessEqual(studio.peak(louder), studio.CEILING + 0.01)
+
+    def test_the_limiter_takes_no_more_than_it_may_and_leaves_a_sound_alone_that_needs_none(self):
+        self.assertAlmostEqual(studio.peak(studio.at_loudness(self.spiky(1), -14, limiting=6)), studio.CEILING,
+                               delta=0.01)
+        self.assertLess(studio.loudness(studio.at_loudness(self.spiky(1), -14, limiting=6)), -15)
+        quiet = self.spiky(0.02)
+        self.assertEqual(studio.at_loudness(quiet, -30, limiting=6), studio.amplified(quiet, -30 - studio.loudness(quiet)))
+
+
+class SoundCheck(Bakery):
+    def examined(self, synth, wanted):
+        """The check's verdict on a sound made straight by sox and lame, as the baker would not make it."""
+        wav, mp3 = self.folder / "made.wav", self.folder / f"{synth}.mp3"
+        subprocess.run(["sox", "-n", "-r", str(RATE), "-c", "1", "-b", "16", wav, "synth", *synth.split()], check=True)
+        subprocess.run(["lame", "--quiet", "-V", "3", wav, mp3], check=True)
+        with mock.patch.object(oven, "CACHE", self.folder / "cache"):
+            return listen._examined(mp3.name, mp3, sounds.Wanted(wanted), None)
+
+    def test_it_finds_a_sound_that_is_clipped_silent_clicking_or_off_its_level(self):
+        faults = {"0.5 square 440 gain 3": (-19, "CLIPPED"), "0.5 sine 440 gain -120": (-19, "SILENT"),
+                  "0.5 sine 440 gain -30": (-19, "OFF ITS LEVEL OF -19"), "0.5025 sine 100 gain -12": (None, "CLICKS")}
+        for synth, (wanted, fault) in faults.items():
+            with self.subTest(synth):
+                line, faulty = self.examined(synth, wanted)
+                self.assertTrue(faulty)
+                self.assertIn(fault, line)
+
+        for synth, wanted in {"0.5 sine 440 gain -16": -19, "0.003 whitenoise gain -20": None}.items():
+            with self.subTest(synth):
+                self.assertFalse(self.examined(synth, wanted)[1])
+
+    def test_a_bake_passes_it_and_so_does_a_sound_far_shorter_than_its_window(self):
+        self.bake({"a.effects": f"tick.mp3 | synth 0.005 sine 2000 | -6dB\nbeep.mp3 | {BEEP}\nhush.mp3 | silence",
+                   "a.voices": "cake.mp3 | him | Wow, the cake is ready! I am sure this cake will make the night memorable.",
+                   "a.abc": TUNE.format(options="", bars="CEG |")})
+        done = subprocess.run([sys.executable, BAKER, "--assets", "assets", "--listen", "assets", "--no-words"],
+                              cwd=self.folder, env={**os.environ, "XDG_CACHE_HOME": str(self.folder)},
+                              capture_output=True, text=True)
+        self.assertEqual(done.returncode, 0, done.stdout + done.stderr)
+        for name in ("tick.mp3", "beep.mp3", "hush.mp3", "cake.mp3", "tune.mp3"):
+            self.assertIn(name, done.stdout)

@@ -21,6 +21,7 @@ PROJECT = Path(__file__).resolve().parents[2]
 # The first ending that fits decides.
 KINDS = {".rig.svg": rigs.jobs, ".svg": sheets.jobs, ".plist": tables.particles, ".fonts": tables.fonts,
          ".voices": sounds.voices, ".effects": sounds.effects, ".abc": sounds.tunes}
+SOUNDS = {".voices", ".effects", ".abc"}
 
 
 def jobs_of(source, drawings):
@@ -72,8 +73,10 @@ def main():
     parser.add_argument("--look", nargs=2, type=Path, metavar=("SHEET", "PNG"), help="only draw one sheet whole")
     parser.add_argument("--zoom", type=float, default=1, help="the scale for --look")
     parser.add_argument("--contact", nargs=2, type=Path, metavar=("SHEET", "PNG"), help="only show one sheet's pictures")
-    parser.add_argument("--listen", nargs="+", type=Path, metavar="SOURCE", help="only measure these sources' sounds")
+    parser.add_argument("--listen", nargs="+", type=Path, metavar="SOURCE",
+                        help="only measure these sources' sounds, or those of every source in a folder")
     parser.add_argument("--spectra", type=Path, metavar="PNG", help="with --listen, also draw their spectrograms")
+    parser.add_argument("--no-words", action="store_true", help="with --listen, leave out the speech recogniser")
     options = parser.parse_args()
 
     assets = Path(os.path.relpath(options.assets))
@@ -85,10 +88,12 @@ def main():
                         else look.contact(sheet, bake(jobs_of(sheet, drawings))), png)
         return
     if options.listen:
-        files = bake([job for source in options.listen for job in jobs_of(source, drawings)])
+        sources = [source for given in options.listen
+                   for source in (sorted(given.rglob("*.*")) if given.is_dir() else [given])]
+        files = bake([job for source in sources for job in jobs_of(source, drawings) if source.suffix in SOUNDS])
         if options.spectra:
             shutil.copyfile(listen.spectra(files), options.spectra)
-        sys.exit(listen.report(files, options.listen))
+        sys.exit(listen.report(files, sources, words=not options.no_words))
     jobs = [job for source in sorted(assets.rglob("*.*")) for job in jobs_of(source, drawings)]
     deliver(bake([*jobs, tables.texts(sorted(assets.rglob("*.texts")))]), options.out)
 

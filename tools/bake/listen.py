@@ -4,6 +4,7 @@ import difflib
 import re
 from xml.sax.saxutils import escape
 
+import sounds
 import studio
 from oven import cached, rows, run, side_by_side
 from svg import rendered
@@ -11,11 +12,17 @@ from svg import rendered
 WIDTH, HEIGHT, COLUMNS = 280, 129, 5
 
 
-def report(files, sources):
-    """Prints a line a sound, and gives the exit status: 1 if any has a fault."""
+LEVEL_SLACK = 1  # dB that a baked sound may differ from its kind's loudness: the encoder moves it a little
+
+
+def report(files, sources, words=True):
+    """Prints a line a sound, and gives the exit status: 1 if any has a fault. The recogniser is slow, so `words` may
+    leave it out."""
     scripts = {cells[0].split(" = ")[0]: cells[2] for source in sources if source.suffix == ".voices"
-               for _, cells in rows(source, 3, 4)}
-    results = side_by_side(lambda sound: _examined(*sound, scripts.get(sound[0])), _distinct(files))
+               for _, cells in rows(source, 3, 4)} if words else {}
+    wanted = {name: want for source in sources for name, want in sounds.wanted(source).items()}
+    results = side_by_side(lambda sound: _examined(*sound, wanted.get(sound[0], sounds.Wanted(None)),
+                                                   scripts.get(sound[0])), _distinct(files))
     print("seconds  loudness   peak")
     for line, _ in results:
         print(line)
@@ -34,21 +41,27 @@ def _decoded(name, mp3):
     return cached(("decoded", mp3.name), ".wav", lambda wav: run(name, "lame", "--quiet", "--decode", mp3, wav))
 
 
-def _examined(name, mp3, script):
-    samples = studio.read(name, _decoded(name, mp3))
-    loudness, peak = studio.loudness(samples), studio.peak(samples)
-    faults = [fault for fault, found in {"CLIPPED": peak > -0.1, "FAINT": -70 < loudness < -36, "CLICKS": _clicks(samples)}.items()
-              if found]
-    remarks = ["silent"] if loudness <= -70 else []
+def _examined(name, mp3, wanted, script):
+    samples = studio.read(name, _decoded(name, mp3), wanted.channels)
+    loudness, peak = studio.loudness(samples, wanted.channels), studio.peak(samples)
+    silent = loudness <= -70
+    level = wanted.loudness
+    faults = {"CLIPPED": peak > -0.1, "CLICKS": _clicks(samples[::wanted.channels]),
+              "SILENT": silent and level is not None,
+              f"OFF ITS LEVEL OF {level}": level is not None and not silent and abs(loudness - level) > LEVEL_SLACK}
+    faults = [fault for fault, found in faults.items() if found]
+    remarks = ["silent"] if silent and not faults else []
     if script and _likeness(script, heard := _heard(name, mp3)) < 0.7:
         remarks.append(f'heard as "{heard}"')
-    return f"{len(samples) / studio.RATE:7.2f} {loudness:9.1f} {peak:6.1f}  {name}  {' '.join(faults + remarks)}", bool(faults)
+    return f"{len(samples) / studio.RATE / wanted.channels:7.2f} {loudness:9.1f} {peak:6.1f}  {name}  " \
+           f"{' '.join(faults + remarks)}", bool(faults)
 
 
 def _clicks(samples):
     """Whether going from its end to its start is a larger step than any near them."""
-    steps = [abs(samples[at] - samples[at - 1]) for at in range(-200, 200) if at]
-    return abs(samples[0] - samples[-1]) > max(0.02, 1.5 * max(steps))
+    near = min(200, len(samples) // 2)
+    steps = [abs(samples[at] - samples[at - 1]) for at in range(-near, near) if at]
+    return len(samples) > 1 and abs(samples[0] - samples[-1]) > max(0.02, 1.5 * max(steps, default=0))
 
 
 def _heard(name, mp3):

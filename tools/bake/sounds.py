@@ -6,11 +6,12 @@ from dataclasses import dataclass
 from pathlib import Path
 
 import studio
-from oven import BakeError, asset, cached, rows
+from oven import BakeError, asset, cached, names_in, rows
 from studio import RATE, count
 
 VOICE_LEVEL, EFFECT_LEVEL, MUSIC_LEVEL = -14, -19, -23
 FASTEST_SPEECH = 1.35
+LIMITING = 6  # dB at most that a limiter takes off a sound's peaks to bring it to its kind's loudness
 SEAM = 0.1  # seconds by which a steady loop overlaps itself
 
 # The engine, its pace, and the sox effects that make its voice somebody's own. Raised further, hers loses its clearness.
@@ -79,14 +80,41 @@ def effects(source, drawings):
 
 
 def tunes(source, _):
+    for where, names, options, abc in _tunes(source):
+        if options.loop and not options.seconds:
+            raise BakeError(where, 'a looping tune says how long it is: "N:loop 32s"')
+        yield _job(where, names, _tune, abc, options, channels=2)
+
+
+def _tunes(source):
+    """(where, names, options, the tune) of each tune in the file."""
     text = source.read_text()
     for tune in re.finditer(r"(?ms)^X:.*?(?=^X:|\Z)", text):
         where = "{}:{}".format(source, text.count("\n", 0, tune.start()) + 1)
         fields = dict(re.findall(r"(?m)^([TN]): *(.*?) *$", tune[0]))
-        options = _options(where, fields.get("N", ""))
-        if options.loop and not options.seconds:
-            raise BakeError(where, 'a looping tune says how long it is: "N:loop 32s"')
-        yield _job(where, fields.get("T", ""), _tune, tune[0], options, channels=2)
+        yield where, fields.get("T", ""), _options(where, fields.get("N", "")), tune[0]
+
+
+@dataclass(frozen=True)
+class Wanted:
+    """What a baked sound should measure: its loudness, or None for one that is meant to be silent."""
+    loudness: float | None
+    channels: int = 1
+
+
+def wanted(source):
+    """{file name: Wanted} for the sounds of a table or a tune file."""
+    if source.suffix == ".voices":
+        made = ((names, Wanted(VOICE_LEVEL)) for _, (names, *_) in rows(source, 3, 4))
+    elif source.suffix == ".effects":
+        made = ((names, Wanted(None if recipe == "silence" else EFFECT_LEVEL + _options(where, *options).gain))
+                for where, (names, recipe, *options) in rows(source, 2, 3) if names.endswith(".mp3"))
+    elif source.suffix == ".abc":
+        made = ((names, Wanted(_tune_level(options) + options.gain, 2))
+                for _, names, options, _ in _tunes(source))
+    else:
+        made = ()
+    return {name: want for names, want in made for name in names_in(names)}
 
 
 def _job(where, names, make, *inputs, channels=1):
@@ -158,7 +186,11 @@ def _effect(where, layers, options):
 
 
 def _tune(where, abc, options):
-    return _finished(where, studio.played(where, abc, 2), options, MUSIC_LEVEL if options.loop else EFFECT_LEVEL, 2)
+    return _finished(where, studio.played(where, abc, 2), options, _tune_level(options), 2)
+
+
+def _tune_level(options):
+    return MUSIC_LEVEL if options.loop else EFFECT_LEVEL
 
 
 def _finished(where, samples, options, level, channels=1):
@@ -175,7 +207,7 @@ def _finished(where, samples, options, level, channels=1):
         samples = studio.trimmed(samples, channels, start=False)
         fall = min(length // 3, count(0.4, channels)) if 0 < length < len(samples) else count(0.01, channels)
         samples = studio.faded(samples[:length or None], count(0.001, channels), fall)
-    return studio.at_loudness(samples, level + options.gain, channels)
+    return studio.at_loudness(samples, level + options.gain, channels, LIMITING)
 
 
 def _mix(where, layers):

@@ -104,9 +104,36 @@ def at_peak(samples, level):
     return amplified(samples, level - peak(samples))
 
 
-def at_loudness(samples, level, channels=1):
-    """As near to that loudness as it gets without clipping."""
-    return amplified(samples, min(level - loudness(samples, channels), CEILING - peak(samples)))
+def at_loudness(samples, level, channels=1, limiting=0):
+    """As near to that loudness as it gets without clipping, when a limiter may take up to `limiting` dB off its
+    peaks. What the limiter takes off the loudest part is made up again, so the sound reaches its level unless its
+    peaks would need more than that."""
+    most = CEILING + limiting - peak(samples)
+    gain = min(level - loudness(samples, channels), most)
+    if gain <= CEILING - peak(samples):
+        return amplified(samples, gain)
+    louder = limited(amplified(samples, gain), CEILING, channels)
+    for _ in range(3):
+        shortfall = level - loudness(louder, channels)
+        if shortfall < 0.05 or gain >= most:
+            break
+        gain = min(gain + shortfall, most)
+        louder = limited(amplified(samples, gain), CEILING, channels)
+    return louder
+
+
+def limited(samples, ceiling, channels=1):
+    """Held under the ceiling by a gain that falls within 5 ms ahead of each peak and comes back over 100 ms after
+    it, which the ear hears as loudness rather than as distortion."""
+    limit = 10 ** (ceiling / 20)
+    frames = [max(map(abs, samples[at:at + channels])) for at in range(0, len(samples), channels)]
+    gains = [limit / max(value, limit) for value in frames]
+    fall, rise = 1 / count(0.005), 1 / count(0.1)
+    for at in range(len(gains) - 2, -1, -1):
+        gains[at] = min(gains[at], gains[at + 1] + fall)
+    for at in range(1, len(gains)):
+        gains[at] = min(gains[at], gains[at - 1] + rise)
+    return array("f", (value * gains[at // channels] for at, value in enumerate(samples)))
 
 
 def mixed(layers):

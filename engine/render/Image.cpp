@@ -133,7 +133,7 @@ Image Image::decode(std::string_view png, Checksums checksums, std::string* reas
     for (Color& color : image.pixels)
         if (color.a == 0) color = Color::clear;
         else if (color.a != 255) color = color.premultiplied();
-    if (reason) *reason = reading.complaint;
+    if (reason && image.isEmpty()) *reason = reading.complaint;
     return image;
 }
 

@@ -4,6 +4,9 @@
 #include "engine/platform/Files.h"
 
 #include <sys/stat.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace engine {
 
@@ -12,6 +15,14 @@ static std::string versionOf(std::string_view file) {
     struct stat info {};
     if (!isFullPath(file) || stat(std::string(file).c_str(), &info) != 0) return {};
     return format("{} {} {}.{}", info.st_ino, info.st_size, info.st_mtim.tv_sec, info.st_mtim.tv_nsec);
+}
+
+TextureCache::TextureCache() {
+#ifdef __GLIBC__
+    // Pixels are decoded on the workers and freed on this thread once uploaded. With a heap of its own for each
+    // worker, the allocator keeps what is freed there, and memory creeps up from one scene to the next.
+    mallopt(M_ARENA_MAX, 1);
+#endif
 }
 
 TexturePtr TextureCache::get(std::string_view file) {

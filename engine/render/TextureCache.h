@@ -11,6 +11,8 @@ namespace engine {
 // Textures by file. The director purges it after every change of scene, so screens need not.
 class TextureCache : public Service<TextureCache> {
 public:
+    TextureCache();
+
     // Null for a missing or garbled file. A file that was rewritten is read again.
     TexturePtr get(std::string_view file);
 

@@ -135,6 +135,26 @@ TEST_F(Level4, TheHaircutsMirrorShowsTheBeardAndMoustacheThatHeWears) {
     }
 }
 
+// The tufts in his ears used to be thin dark strokes, the same in both art sets.
+TEST_F(Level4, HisEarHairIsSolidTuftsInTheColourOfHisHair) {
+    for (const auto& [level, hair] : {std::pair{4, Color{116, 67, 42}}, std::pair{14, Color{54, 64, 79}}}) {
+        enter(level);
+        for (const char* ear : {"earHairWild", "earHairWild2"}) {
+            const SpriteFrame& tuft = find<SkeletonAnimation>()->findSlot(ear)->picture;
+            const Image image = Image::load(tuft.texture->name());
+            int r = 0, g = 0, b = 0, solid = 0;
+            for (int y = int(tuft.rect.y); y < int(tuft.rect.y + tuft.rect.height); ++y)
+                for (int x = int(tuft.rect.x); x < int(tuft.rect.x + tuft.rect.width); ++x)
+                    if (const Color& pixel = image.pixels[y * image.width + x]; pixel.a >= 250)
+                        r += pixel.r, g += pixel.g, b += pixel.b, ++solid;
+            ASSERT_GT(solid, int(tuft.rect.width * tuft.rect.height) / 6) << level << " " << ear;
+            const Color mean{uint8_t(r / solid), uint8_t(g / solid), uint8_t(b / solid)};
+            EXPECT_LT(std::abs(mean.r - hair.r) + std::abs(mean.g - hair.g) + std::abs(mean.b - hair.b), 60)
+                << level << " " << ear << ": " << int(mean.r) << "," << int(mean.g) << "," << int(mean.b);
+        }
+    }
+}
+
 // Tints multiply, so a tint of his dark hair on brown pictures came out all but black.
 TEST_F(Level4, TheSecondArtSetsClippingsHaveTheColourOfHisHair) {
     const auto nearHisHair = [](Color color) {

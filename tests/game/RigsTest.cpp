@@ -203,3 +203,37 @@ TEST_F(Rigs, TheirHandsKeepOffEachOthersFaces) {
         }
     }
 }
+
+// A style that covers much the same face as another reads as no choice at all in the chooser, and each must look
+// tidy beside the wild growth that it replaces. All of one kind share one box, so their outlines can be laid together.
+TEST_F(Rigs, EachBeardAndMoustacheHasAnOutlineOfItsOwn) {
+    const auto figure = create<SkeletonAnimation>("man_Phase_4");
+    // The first art set's are slots of the rig, the second's the pictures that the game puts on them.
+    const auto cover = [&](const std::string& set, const std::string& name) {
+        const bool inRig = set == "1 to 10";
+        const SpriteFrame* frame = inRig ? &figure->findSlot(name)->picture : nullptr;
+        const Image image = Image::load(inRig ? frame->texture->name() : name + ".png");
+        const Rect box = inRig ? frame->rect : Rect{0, 0, float(image.width), float(image.height)};
+        std::vector<bool> solid;
+        for (int y = int(box.y); y < int(box.y + box.height); ++y)
+            for (int x = int(box.x); x < int(box.x + box.width); ++x)
+                solid.push_back(image.pixels[y * image.width + x].a > 128);
+        return solid;
+    };
+    for (const char* set : {"1 to 10", "11 to 20"})
+        for (const char* kind : {"beard", "mustache"}) {
+            std::vector<std::string> names{fmt::format("{} {}_0", set, kind)};
+            for (int style = 1; style <= 4; ++style) names.push_back(fmt::format("{} {}_0{}", set, kind, style));
+            std::vector<std::vector<bool>> covers;
+            for (const auto& name : names) covers.push_back(cover(set, name));
+            for (size_t a = 0; a < names.size(); ++a)
+                for (size_t b = a + 1; b < names.size(); ++b) {
+                    ASSERT_EQ(covers[a].size(), covers[b].size()) << names[a] << " " << names[b];
+                    int both = 0, either = 0;
+                    for (size_t i = 0; i < covers[a].size(); ++i)
+                        both += covers[a][i] && covers[b][i], either += covers[a][i] || covers[b][i];
+                    const float shared = float(both) / float(std::max(either, 1));
+                    EXPECT_LT(shared, a == 0 ? 0.7f : 0.8f) << names[a] << " and " << names[b];
+                }
+        }
+}

@@ -54,6 +54,9 @@ void Phase4::HideSlot() {
     tousle(groom);
     groom->HideSlotSubStr("hair_df");
     for (const char* unkempt : {"hair_df", "beard_0", "mustache_0"}) groom->ShowSlot(hairSlot(unkempt));
+    // The tufts in his ears are drawn in the first art set's brown; the second art set has its own.
+    if (isSecondArtSet())
+        for (const char* ear : {"earHairWild", "earHairWild2"}) groom->setTexture("earHairWild2.png", ear);
     for (const char* suit : {"Group 10", "slue_l", "slue_r"}) groom->HideSlot(suit);
     groom->ShowSlot("8");
 }

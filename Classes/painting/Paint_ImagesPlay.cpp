@@ -32,10 +32,11 @@ bool Paint_Images::pressControls() {
         finish();
         return false;
     }
+    // The colour already picked is no pick, and the touch goes on to what lies under it.
     if (currentPanel == PaintPanel::brushes)
-        if (const auto k = panel->itemAt(currentPanel, touchPoint)) return pickBrushColour(*k + 1);
+        if (const auto k = panel->itemAt(currentPanel, touchPoint); k && pickBrushColour(*k + 1)) return true;
     if (currentPanel == PaintPanel::colours)
-        if (const auto k = panel->itemAt(currentPanel, touchPoint)) return pickFillColour(*k + 1);
+        if (const auto k = panel->itemAt(currentPanel, touchPoint); k && pickFillColour(*k + 1)) return true;
 
     for (int m = brushButton; m <= deleteButton; ++m)
         if (pressMainButton(m)) return true;
@@ -55,7 +56,7 @@ bool Paint_Images::pressControls() {
     return false;
 }
 
-// Picking the colour already picked is no pick.
+// True when it was a pick.
 bool Paint_Images::pickBrushColour(int k) {
     if (k == panelPick[PaintPanel::brushes]) return false;
 

@@ -17,6 +17,7 @@ EyeShadow_Popup::EyeShadow_Popup()
     : MakeUpPopup({
           .face = "P5_EP_face.png",
           .snapshot = "eyeShadowIMG.png",
+          .touchMark = "",
           .frameAt = {379, 692},
           .doneAt = {698, 954},
           .patternAt = {380.01f, 746.61f},

@@ -8,6 +8,7 @@ LipStick_Popup::LipStick_Popup()
     : MakeUpPopup({
           .face = "P5_LP_face.png",
           .snapshot = "lipIMG.png",
+          .touchMark = "->",
           .frameAt = {384, 627},
           .doneAt = {698, 874},
           .patternAt = lipsAt,

@@ -62,6 +62,7 @@ void MakeUpPhase::showEyePaint(const std::string& snapshot) {
 }
 
 void MakeUpPhase::setMasking() {
+    trace("Is Mask....");
     maskCanvas->clear();
     maskCanvas->capture(*girl[Girl::face]);
     if (leftEyeShadowImage->texture()) {

@@ -50,7 +50,7 @@ protected:
     // What each scene makes of the tools' work.
     virtual void announce(Tool tool) = 0;
     virtual void sprayStarted() {}
-    virtual void setSprayDoneParticle(int spot) { hairShine[spot]->restart(); }
+    virtual void setSprayDoneParticle(int spot);
     virtual void blushStarted() = 0;
     virtual void openBlushPanel() = 0;
     virtual Action blushReturn() { return &MakeUpPhase::toolTouchEnd; }

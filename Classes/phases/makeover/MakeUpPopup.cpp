@@ -65,6 +65,12 @@ void MakeUpPopup::paintTo(const Touch& touch) {
     DecorPopup::paintTo(touch);
 }
 
+void MakeUpPopup::onFingersEnded(std::span<const Touch> touches) {
+    DecorPopup::onFingersEnded(touches);
+    const Vec2 point = touches.front().at;
+    trace("{}[{}] Vec2(POSX*{:.2f},POSY*{:.2f})", design.touchMark, touchCount++, point.x, point.y);
+}
+
 std::vector<Node*> MakeUpPopup::artwork() const {
     std::vector<Node*> layers{paintCanvas, patternOverlay};
     layers.insert(layers.end(), placed.all().begin(), placed.all().end());
@@ -72,6 +78,7 @@ std::vector<Node*> MakeUpPopup::artwork() const {
 }
 
 void MakeUpPopup::TakePhotoForParent() {
+    trace("Go To Main View");
     const std::string snapshot = writeSnapshot(design.snapshot, artwork());
     if (auto* owner = dynamic_cast<MakeUpPhase*>(findOwnerPhase(*this))) {
         owner->dim(false);

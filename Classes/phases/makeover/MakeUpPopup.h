@@ -14,6 +14,7 @@ protected:
 
     struct Design {
         const char *face, *snapshot;
+        const char* touchMark;  // before each touch in the trace
         Vec2 frameAt, doneAt, patternAt;
         std::array<Vec2, 4> hintPath;
         ItemTray::Layout tray;
@@ -46,8 +47,10 @@ private:
     void MainPanelAction(int tab) override;
     void chooseItem(int item) override;
     void paintTo(const Touch& touch) override;
+    void onFingersEnded(std::span<const Touch> touches) override;
     void TakePhotoForParent() override;
 
     const Design design;
+    int touchCount = 0;
     Sprite *patternOverlay = nullptr, *hintHand = nullptr;
 };

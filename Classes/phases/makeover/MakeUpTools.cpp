@@ -142,6 +142,11 @@ void MakeUpPhase::sprayHair(int spot) {
     sprayStarted();
 }
 
+// Only her two sides sparkle.
+void MakeUpPhase::setSprayDoneParticle(int spot) {
+    if (spot == 0 || spot == 1) hairShine[spot]->restart();
+}
+
 void MakeUpPhase::setSprayParticle() {
     playSFX("spray.mp3");
     const Vec2 nozzle{10, dragTools[spray]->height() - makeUp.nozzleDepth};

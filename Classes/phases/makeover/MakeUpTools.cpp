@@ -38,6 +38,7 @@ void MakeUpPhase::createCarriedTools() {
     sprayLiquid->setOpacity(0);
     sprayDragLiquid = createSprite(dragTools[spray], "P5_PanelLiquideMove.png", {dragTools[spray]->width() / 2, 0}, -1);
     sprayDragLiquid->setAnchor({0.5f, 0});
+    sprayDragLiquid->setScale(0);  // the bottle starts empty
 
     hairShine = {AddParticle(this, "hairShineParticle.plist", Vec2{275, 780} + makeUp.seat, 14, {.stopped = true}),
                  AddParticle(this, "hairShineParticle.plist", Vec2{501, 820} + makeUp.seat, 14, {.stopped = true})};

@@ -77,6 +77,7 @@ void DecorPopup::moveSticker(std::span<const Touch> touches) {
     if (touches.size() == 1) {
         placed.dragBy(touches[0].at - touches[0].previous, rules.stickerLimits);
     } else if (touches.size() == 2) {
+        trace("Touchcounter={}", touches.size());
         placed.turnAlong(pinchAxis(touches[0], touches[1]));
         placed.pinch(touches[0], touches[1]);
     }

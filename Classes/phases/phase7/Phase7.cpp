@@ -25,12 +25,14 @@ Action bobbing(Vec2 offset) { return bob(0.5f, offset); }
 }  // namespace
 
 Phase7::Phase7()
-    : StoryPhase(
-          {.number = 7,
-           .backKeyAfter = 3,
-           .z = {.bursts = 1000, .popup = 1010, .checklist = 1000},
-           .ending = {
-               .voice = "great i am ready to go now.mp3", .overlay = 1.2f, .map = 2.2f, .replacesTaskBurst = true}}) {
+    : StoryPhase({.number = 7,
+                  .backKeyAfter = 3,
+                  .z = {.bursts = 1000, .popup = 1010, .checklist = 1000},
+                  .ending = {.voice = "great i am ready to go now.mp3",
+                             .shutsInput = false,
+                             .overlay = 1.2f,
+                             .map = 2.2f,
+                             .replacesTaskBurst = true}}) {
     slideSounds = 4;
 }
 

@@ -1,6 +1,7 @@
 #include "GameTest.h"
 
 #include "phases/phase7/JuiceMaking.h"
+#include "shell/SkeletonAnimation.h"
 #include "story/StoryPhase.h"
 
 #include <fstream>
@@ -17,6 +18,15 @@ public:
 private:
     void createContent() override {}
 };
+
+// The one of the two rigs that has that slot.
+SkeletonAnimation* rigWith(std::string_view slot) {
+    for (auto* rig : drive::nodesOf<SkeletonAnimation>())
+        if (rig->findSlot(slot)) return rig;
+    return nullptr;
+}
+
+bool isShown(SkeletonAnimation* rig, std::string_view slot) { return rig->findSlot(slot)->color.a > 0; }
 
 constexpr Vec2 fruitHomes[] = {{216, 647}, {365, 644}, {527, 649}, {212, 509}, {536, 504}, {373, 501}};
 
@@ -57,4 +67,56 @@ TEST_F(GameTest, Level7SlidesItsPanelOutOnceAtItsEnd) {
     }
     ASSERT_TRUE(turn);
     EXPECT_NEAR(*turn, home - swing, 15);
+}
+
+// Each art set has its own hair on both of them, his brows tinted its way, and her eyes of its colour, which are the
+// ones that follow the finger.
+TEST_F(GameTest, Level7And17DressTheCoupleInTheirArtSet) {
+    using Choice = std::array<const char*, 2>;  // the slot that is shown, and the one that is not
+    const struct {
+        int level;
+        std::array<float, 3> brows;  // as they stand, which is drawn as a brown and a dark grey
+        Choice hisHair, herHair, herEyes;
+        const char* herEyePicture;
+        bool hasBackHair;
+    } looks[] = {
+        {7,
+         {100, 200, 0},
+         {"1 to 10 hair_df", "11 to 20 hair_df"},
+         {"Hair_3", "Hair_4"},
+         {"Eye_Ball_Blue", "Eye_Ball_Red"},
+         "p10.png",
+         true},
+        {17,
+         {200, 200, 200},
+         {"11 to 20 hair_df", "1 to 10 hair_df"},
+         {"Hair_4", "Hair_3"},
+         {"Eye_Ball_Red", "Eye_Ball_Blue"},
+         "p20.png",
+         false},
+    };
+    for (const auto& look : looks) {
+        SCOPED_TRACE(look.level);
+        play(format("open Phase7 {}\nuntil scene Phase7\nwait 3.2\nback\nuntil shown P7_Panel_Tool_5_1.png at "
+                    "101,240\nwait 1\ndown 200,300\nmove 600,800 in 0.3",
+                    look.level));
+
+        SkeletonAnimation *him = rigWith("ball_l"), *her = rigWith("Eye_Ball_Blue");
+        ASSERT_TRUE(him && her);
+        const auto expectWorn = [](SkeletonAnimation* rig, const Choice& choice) {
+            EXPECT_TRUE(isShown(rig, choice[0])) << choice[0];
+            EXPECT_FALSE(isShown(rig, choice[1])) << choice[1];
+        };
+        expectWorn(him, look.hisHair);
+        for (const char* brow : {"R eyebrow", "L eyebrow", "R eyebrow_sad", "l eyebrow_sad"}) {
+            const glm::vec4 colour = him->findSlot(format("1 to 10 {}", brow))->color;
+            EXPECT_EQ((std::array{colour.r, colour.g, colour.b}), look.brows) << brow;
+        }
+        expectWorn(her, look.herHair);
+        expectWorn(her, look.herEyes);
+        EXPECT_EQ(isShown(her, "Hair_1_Back"), look.hasBackHair);
+        EXPECT_EQ(her->findSlot(look.herEyes[0])->picture.texture.get(), textures().get(look.herEyePicture).get())
+            << look.herEyePicture;
+        play("up");
+    }
 }

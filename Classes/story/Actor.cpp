@@ -35,6 +35,7 @@ Mood herHappiness() {
 }
 
 void Actor::playAnimation() {
+    if (idleStep) idleStep();
     hasShownOnce = false;
     const float length = play(pick(idling.cues), false);
     if (idling.lasts > 0) {

@@ -62,6 +62,8 @@ public:
     }
     // Its voices are not heard while this holds.
     void quietWhile(std::function<bool()> condition) { isQuiet = std::move(condition); }
+    // Done as each idle step begins.
+    void atEachIdleStep(Callback step) { idleStep = std::move(step); }
 
     // Goes back to idling then, and not before.
     void idleAfter(float seconds) { restartTimer(seconds, &Actor::playAnimation); }
@@ -78,4 +80,5 @@ private:
     bool hasShownOnce = false, dwelling = false;
     SoundId voiceId = 0, ringingId = 0;
     std::function<bool()> isQuiet;
+    Callback idleStep;
 };

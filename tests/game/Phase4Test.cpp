@@ -250,6 +250,14 @@ TEST_F(Level4, AFinishedShaveCannotBeFinishedAgain) {
     play("expect not node MakeBeard_Popup\nexpect global isBeardDone false");
 }
 
+// Picking a tool makes him glance at it for two seconds; his next idle pose cuts the razor short.
+TEST_F(Level4, TheRazorFallsSilentWhenHeMovesOnToHisNextPose) {
+    enter();
+    play("down P4_PTool4.png\nmove 300,300 in 1.4\nmove 590,210\nexpect looping \"Razor shaving.mp3\"");
+    play("wait 0.65\nexpect not looping \"Razor shaving.mp3\"\nexpect not node ChooseMustache_Popup");
+    play("until node ChooseMustache_Popup within 0.5");
+}
+
 TEST_F(Level4, AChecklistThatIsOpenAtTheEndLeavesTheHomeButtonAlive) {
     enter();
     for (const Styled& task : {haircut, beardTrim}) {

@@ -46,6 +46,8 @@ void Phase4::createGroom() {
     HideSlot();
 
     actor = add(create<Actor>(groom, hisIdling()));
+    // When he moves on to his next pose, the trimmer's hum and the razor stop; the ear trimmer's buzz goes on.
+    actor->atEachIdleStep([this] { stopEffect(toolSoundId); });
     gaze.addHisEyes(groom, 0.015f);
 }
 

@@ -58,7 +58,7 @@ private:
     bool isOccupied() const override;
     void touchTool(int tool, Vec2 finger) override;
     void pickUp(int tool, Vec2 finger);
-    void switchOn(int tool, const char* hum);
+    void switchOn(int tool, SoundId& hum, const char* file);
     void carry(int tool, const Touch& touch) override;
     void letGo() override;
     void putAway(int tool) override;
@@ -103,5 +103,5 @@ private:
     Particles* hairCutParticle = nullptr;
     Sprite* extraHair = nullptr;
     ProgressBar *sprayGauge = nullptr, *sprayDragGauge = nullptr;
-    SoundId toolSoundId = 0;
+    SoundId toolSoundId = 0, earSoundId = 0;
 };

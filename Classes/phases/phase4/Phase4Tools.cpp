@@ -35,7 +35,7 @@ void Phase4::pickUp(int tool, Vec2 finger) {
             return ZoomIn(hair.point, closeUp);
         case trimmer:
             interruptWith("the beard need some trimming use the trimmer.mp3");
-            switchOn(trimmer, "Trimmer Shave.mp3");
+            switchOn(trimmer, toolSoundId, "Trimmer Shave.mp3");
             return ZoomIn(beard.point, closeUp);
         case spray:
             sprayGauge->setOpacity(0);
@@ -44,13 +44,13 @@ void Phase4::pickUp(int tool, Vec2 finger) {
         case razor: interruptWith("lets shape up the mustach.mp3"); return ZoomIn(mustache.point, closeUp);
         case earTrimmer:
             interruptWith("lets remove the unwanted hair.mp3");
-            switchOn(earTrimmer, "Trimmer Ear.mp3");
+            switchOn(earTrimmer, earSoundId, "Trimmer Ear.mp3");
             for (const Ear& ear : ears) ear.arrow->setOpacity(ear.isDone ? 0 : 255);
     }
 }
 
-void Phase4::switchOn(int tool, const char* hum) {
-    toolSoundId = playEffect(hum);
+void Phase4::switchOn(int tool, SoundId& hum, const char* file) {
+    hum = playEffect(file);
     dragTools[tool]->run(forever(pulse(0.1f, 1.05f)));
 }
 
@@ -74,6 +74,7 @@ void Phase4::letGo() {
 }
 
 void Phase4::putAway(int tool) {
+    stopEffect(earSoundId);
     stopEffect(toolSoundId);
     extraHair->setOpacity(0);
     if (isSparyDone) sprayGauge->run(sequence(wait(0.5f), fadeIn(0)));

@@ -116,6 +116,13 @@ inline int choise_panle_ff_class = 0;
 // The colouring book's canvas and its layer of bursts, while the book is up. Nothing else reads them.
 inline engine::Handle<engine::Node> Paint_obj, Paint_Image_Particle;
 
+// Each phase's story overlay and checklist, and level 2's diamond designer and its painter, while they stand. Nothing
+// reads them.
+inline engine::Handle<engine::Node> Story, Story2, Story3, Story4, Story5, Story6, Story7, Story8, Story9, Story10;
+inline engine::Handle<engine::Node> CheckObj, CheckObj2, CheckObj3, CheckObj4, CheckObj5, CheckObj6, CheckObj7,
+    CheckObj8, CheckObj9, CheckObj10;
+inline engine::Handle<engine::Node> p2Dimond, p2Pencile;
+
 // Tags by which the layers of a scene know of each other.
 constexpr int PopupTag = 333;
 constexpr int DecorPopupTag = 444;

@@ -38,6 +38,16 @@ void StoryPhase::createOverlays() {
     checklist = add(create<Checklist>(), values.z.checklist);
     story = add(create<StoryView>(), storyZ);
     story->startViewStory();
+    publishOverlays();
+}
+
+void StoryPhase::publishOverlays() {
+    static constexpr std::array stories{&Story,  &Story2, &Story3, &Story4, &Story5,
+                                        &Story6, &Story7, &Story8, &Story9, &Story10};
+    static constexpr std::array checklists{&CheckObj,  &CheckObj2, &CheckObj3, &CheckObj4, &CheckObj5,
+                                           &CheckObj6, &CheckObj7, &CheckObj8, &CheckObj9, &CheckObj10};
+    *stories.at(values.number - 1) = story.get();
+    *checklists.at(values.number - 1) = checklist;
 }
 
 void StoryPhase::dim(bool on, float seconds) {

@@ -136,6 +136,7 @@ protected:
 private:
     void init() final;
     void createOverlays();
+    void publishOverlays();
     void onKeyReleased(Key key) override;
 };
 

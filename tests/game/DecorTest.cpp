@@ -1,5 +1,9 @@
 #include "GameTest.h"
 #include "engine/platform/Files.h"
+#include "phases/phase2/Phase2_DimondZoom.h"
+#include "phases/phase2/Phase2_PencileView.h"
+#include "story/Checklist.h"
+#include "story/StoryView.h"
 #include "story/decor/ItemTray.h"
 #include "story/decor/PaintCanvas.h"
 #include "story/decor/Stickers.h"
@@ -97,4 +101,21 @@ TEST_F(Decor, TheLevelGoesOnWhenASnapshotCannotBeWritten) {
     play("tap CheckList_right.png\nuntil scene LevelScreenNew within 8");
     setLogSink(before);
     EXPECT_NE(problems.find("DParentViewIMG.png"), std::string::npos);
+}
+
+TEST_F(Decor, TheDesignerAndThePhasesOverlaysAreKnownOnlyWhileTheyStand) {
+    openDesigner();
+    ASSERT_TRUE(p2Dimond);
+    EXPECT_EQ(p2Dimond.get(), find<Phase2_DimondZoom>());
+    EXPECT_EQ(p2Pencile.get(), find<Phase2_PencileView>());
+
+    play("open Phase3 13\nuntil scene Phase3");
+    EXPECT_FALSE(p2Dimond);
+    EXPECT_FALSE(p2Pencile);
+    EXPECT_EQ(Story3.get(), find<StoryView>());
+    EXPECT_EQ(CheckObj3.get(), find<Checklist>());
+
+    play("open Phase2_RingDimond 2\nuntil scene Phase2_RingDimond");
+    EXPECT_FALSE(Story3);
+    EXPECT_FALSE(CheckObj3);
 }

@@ -15,7 +15,7 @@ void Phase2_DimondZoom::init() {
     doneButton = createSprite(this, "CheckList_right.png", {70, designSize.y - 70}, 50);
     designParticle = add(create<ParticleSetup>(), 100000);
 
-    painter = add(create<Phase2_PencileView>(), 10000);
+    p2Pencile = painter = add(create<Phase2_PencileView>(), 10000);
     painter->onFinished = [this](const std::string& paint) { brushPicture->setPicture(paint); };
 }
 

@@ -29,7 +29,7 @@ Phase2_RingDimond::Phase2_RingDimond()
 
 void Phase2_RingDimond::createContent() {
     addHomeButton(this);
-    designer = add(create<Phase2_DimondZoom>(), 10000);
+    p2Dimond = designer = add(create<Phase2_DimondZoom>(), 10000);
     designer->onFinished = [this](const std::string& picture) { setMasking(picture); };
 
     background = createBackground(this, "p2_bg-ipad.png");

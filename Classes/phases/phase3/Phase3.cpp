@@ -133,7 +133,7 @@ void Phase3::onTouchesEnded(const Touch& touch) {
 bool Phase3::dismissPopup() {
     showHomeButton(true);
     if (ToppingPopups* topping = activeTopping()) {
-        topping->close();
+        topping->close(0.5f);  // whichever kind it is
         return true;
     }
     isSparyDone = false;  // a mix may be finished, but it goes with its popup

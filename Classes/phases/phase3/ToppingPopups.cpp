@@ -79,7 +79,7 @@ void ToppingPopups::open(Color tierColor) {
         sequence(wait(kind.opensAfter), together(SoundAction("pop up Window open.mp3", 0.65f), scaleTo(0.5f, 1))));
 }
 
-void ToppingPopups::close() {
+void ToppingPopups::close(float resetAfter) {
     active = false;
     pickedPiece.reset();
     for (const Board& board : {flavours, placing}) {
@@ -87,7 +87,7 @@ void ToppingPopups::close() {
         board.layer->stopAllActions();
         if (!board.isShut()) board.layer->run(sequence(wait(0.4f), shutting()));
     }
-    after(kind.resetAfterClosing, &ToppingPopups::ResetPanelItem);
+    after(resetAfter, &ToppingPopups::ResetPanelItem);
 }
 
 void ToppingPopups::press(Vec2 onScreen) {
@@ -102,7 +102,7 @@ bool ToppingPopups::pressCloseButton(const Board& board, Vec2 onScreen) {
 
     TapSound();
     board.closeButton->run(pulse(0.3f, 0.9f));
-    close();
+    close(kind.resetAfterClosing);
     return true;
 }
 

@@ -13,16 +13,16 @@ public:
         const char* name;  // as in the names of its pictures
         const char *choiceSound, *fallSound;
         std::array<Vec2, pieceCount> homes, silhouettes;
-        float opensAfter;  // the tool has done its turn by then
-        float resetAfterClosing, resetAfterFinishing;
+        float opensAfter;                              // the tool has done its turn by then
+        float resetAfterClosing, resetAfterFinishing;  // by its close button, and after the last piece
     };
     static const Kind fruit, cream;
 
     explicit ToppingPopups(const Kind& kind) : kind(kind) {}
 
     void open(Color tierColor);
-    // Without a result, at whatever stage they are.
-    void close();
+    // Without a result, at whatever stage they are. The bar empties after so many seconds.
+    void close(float resetAfter);
     // From the opening until they start to close.
     bool isActive() const { return active; }
 

@@ -10,6 +10,8 @@ class Phase2_PencileView;
 // The diamond designer: a shape, a colour, stickers, a pattern, and the way to the painter.
 class Phase2_DimondZoom : public DiamondWindow {
 public:
+    // The designer alone, shrunk until it is opened.
+    static Scene* createScene() { return engine::createScene<Phase2_DimondZoom>(); }
     // It grows out of the ring scene's diamond button.
     Phase2_DimondZoom() : DiamondWindow({305.13f, 88.7f}, PopupTag) {}
 

@@ -11,6 +11,8 @@ constexpr int PainterOpenTag = 121212;
 // The easel on which the child paints the diamond free-hand. Every opening goes on with the same painting.
 class Phase2_PencileView : public DiamondWindow {
 public:
+    // The easel alone, shrunk until it is opened.
+    static Scene* createScene() { return engine::createScene<Phase2_PencileView>(); }
     Phase2_PencileView() : DiamondWindow(screenCentre, PainterOpenTag) {}
 
     // Opens it over that picture of the diamond.

@@ -34,6 +34,10 @@ void Phase3::createTop() {
     decorPanel->setX(panelAway);
     decorPanel->tick->setAnchor({0.5f, 0.5f});
     decorPanel->tick->setScale(tickScale);
+    // The panel's lower rows stand a little further right, and its arrows between the two.
+    for (size_t i = 0; i < decorPanel->items.size(); ++i)
+        if (i % layout.rows.size() >= 3) decorPanel->items[i]->setX(74);
+    for (Sprite* arrow : decorPanel->arrowToPage) arrow->setX(73);
 }
 
 void Phase3::swapPanels(Node* leaving, Node* coming) {

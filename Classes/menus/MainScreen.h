@@ -12,8 +12,6 @@ public:
     void playAnimation();
     // A wave runs through a title that is set letter by letter.
     void TitleTapEffect();
-    void PlaySfx(std::string_view file) { playEffect(file); }
-    void PlayVocal(std::string_view file) { playEffect(file); }
 
 private:
     void init() override;

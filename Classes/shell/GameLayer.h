@@ -13,6 +13,10 @@ public:
     // From now on neither this layer nor any inside it opens the gate; the next scene's transition will.
     void shutInputForGood();
 
+    // One effect, with nothing kept of it.
+    static void PlaySfx(std::string_view file) { playEffect(file); }
+    static void PlayVocal(std::string_view file) { playEffect(file); }
+
 protected:
     // The layer's own lock, which its touch handlers consult. The latest hold wins, even if it is shorter.
     void HoldTouchOff(float seconds);

@@ -47,7 +47,13 @@ Vec2 EXZoomController::boundPos(Vec2 position) const {
 }
 
 void EXZoomController::centerOnPoint(Vec2 point, float damping) {
-    updatePosition(node->position() + wayToCentre(point) * damping);
+    const Vec2 toMiddle = wayToCentre(point), way = toMiddle * damping;
+    trace("_winTr {:f},{:f}", windowRect.right(), windowRect.top());
+    trace("_winBl {:f},{:f}", windowRect.x, windowRect.y);
+    trace("mid {:f},{:f}", point.x + toMiddle.x, point.y + toMiddle.y);
+    trace("diff {:f},{:f}", way.x, way.y);
+    updatePosition(node->position() + way);
+    trace("_node->getPosition() {:f},{:f}", node->x(), node->y());
 }
 
 void EXZoomController::centerOnPoint(Vec2 point, float duration, float rate) {
@@ -119,7 +125,12 @@ Vec2 EXZoomController::getHistoricSpeed() const {
         if (elapsed > 0.25f || hasTurned) break;
         sum += (newer.stampPoint - older.stampPoint) * elapsed;
     }
-    return age > 1 ? sum / float(age - 1) : sum;
+    const size_t count = age - 1;
+    const Vec2 speed = count > 0 ? sum / float(count) : sum;
+    trace("tPt {:f},{:f}", sum.x, sum.y);
+    trace("count {}", count);
+    trace("speed {:f},{:f}", speed.x, speed.y);
+    return speed;
 }
 
 void EXZoomController::beginZoom(Vec2 a, Vec2 b) {

@@ -10,6 +10,7 @@ constexpr float columns[] = {180, 380, 580}, rows[] = {740, 570, 400, 240};
 void LanguageSelection::init() {
     hidePromotions();
     isMultiLanguagePopupOpen = true;
+    trace("winSize.height===={:f}", director().winSize().y);
 
     const Vec2 raised{0, I5_Height};
     MenuItem* backdrop = addButton("Complete_PopupBg.png", backdropTag, screenCentre);

@@ -82,11 +82,14 @@ void LevelScreen::onTouchesBegan(const Touch& touch) {
 
 void LevelScreen::onTouchesEnded(const Touch& touch) {
     const Vec2 strayed = glm::abs(touch.at - press.point), onMap = mapLayer->fromScreen(touch.onScreen);
-    if (childByTag(ModalOverlayTag) || isLeaving || std::max(strayed.x, strayed.y) >= tapSlack) return;
+    if (childByTag(ModalOverlayTag)) return;
 
-    if (press.heartHouse) giveHearts(press.heartHouse);
-    if (press.isDressUp) enterDressUp(onMap);
-    if (press.sign) enterLevel(press.sign, onMap);
+    if (!isLeaving && std::max(strayed.x, strayed.y) < tapSlack) {
+        if (press.heartHouse) giveHearts(press.heartHouse);
+        if (press.isDressUp) enterDressUp(onMap);
+        if (press.sign) enterLevel(press.sign, onMap);
+    }
+    trace("[{}] Vec2({:.2f}*POSX,{:.2f}*POSY)", releaseCount++, touch.at.x, touch.at.y);
 }
 
 void LevelScreen::onKeyReleased(Key) {
@@ -112,6 +115,7 @@ void LevelScreen::pressHome() {
 void LevelScreen::pressLanguage() {
     TapSound();
     HoldTouchOff(2);
+    demoClass::KivPromotion_HideMoreButton();
     demoClass::setMultiTouchOn(false);
     languageButton->run(pressPulse(buttonScale));
     add(create<LanguageSelection>(), 10000)->setTag(ModalOverlayTag);

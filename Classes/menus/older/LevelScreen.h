@@ -55,5 +55,6 @@ class LevelScreen : public GameLayer {
     std::array<Sprite*, 3> boats{};
 
     Press press;
+    int releaseCount = 0;
     bool isLeaving = false;
 };

@@ -42,6 +42,8 @@ void MakeShoes_Popup::pull(int lace) {
     laces[lace]->setPicture(lacePicture(lace, taps));
     // The hand teaches the first lace and leaves the others to the child.
     if (lace == 0) hand->setPosition(taps == tapsToTie ? offScreen : laces[0]->position() - Vec2{0, 30});
+    if (taps == tapsToTie)
+        for (int i = 0; i < std::ssize(ShoesConter); ++i) trace(" ShoesConter[{}]={}", i, ShoesConter[i]);
 
     const bool allTied = std::ranges::count(ShoesConter, tapsToTie) == std::ssize(laces);
     shutInputFor(allTied ? 0.5f : 0);

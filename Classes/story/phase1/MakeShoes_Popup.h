@@ -4,6 +4,12 @@
 
 // The chosen shoe has three laces, and two taps tie each. Sets `isShoesDone`.
 class MakeShoes_Popup : public MiniGamePopup {
+public:
+    static Scene* createScene() { return engine::createScene<MakeShoes_Popup>(); }
+    // Its own tap, which none of its touches makes.
+    static void Tap_Sound() { playEffect("otherbutton.mp3"); }
+
+private:
     void init() override;
     void onTouchesBegan(const Touch& touch) override;
 

@@ -77,6 +77,18 @@ TEST_F(Settings, FoldOutSwitchTheSoundsAndStepTheLevel) {
     EXPECT_EQ(audio().musicVolume(), 0);
 }
 
+TEST_F(Settings, TheGearWaitsForTheLastButtonAndNothingAnswersUnderAPopup) {
+    play(R"(tap Setting_1_1.png
+            wait 0.3
+            tap Setting_1_1.png
+            wait 2
+            expect shown Setting_5_1.png at 713,964
+            expect played "Other button.mp3" 1)");
+
+    owner->add(create<Node>())->setTag(PopupTag);
+    play("tap Setting_1_1.png\nwait 2\nexpect shown Setting_5_1.png at 713,964");
+}
+
 TEST_F(Settings, ShareAPictureWithoutTheControlsAndSurviveAFailedSave) {
     const std::string path = files().writablePath("Image_Save.png");
     std::filesystem::create_directories(path + ".tmp/in the way");

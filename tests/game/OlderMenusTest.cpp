@@ -48,6 +48,25 @@ TEST_F(PanAndZoom, APinchOfFingersThatLandApartStartsFromWhereTheyAre) {
     EXPECT_EQ(map->scale().x, 1.5f);
 }
 
+TEST_F(PanAndZoom, AtTheOlderMapsFixedScaleAPinchOnlyCentresAndUndoesAnAnimatedZoom) {
+    controller->minZoom = controller->maxZoom = 1;
+    map->setPosition({0, -500});
+    play("pinch 384,300 100 200");
+    EXPECT_EQ(map->scale().x, 1);
+    EXPECT_GT(map->y(), -500);
+
+    controller->zoomOnPoint({384, 1500}, 0, 1.5f);
+    play("wait 0.1");
+    EXPECT_EQ(map->scale().x, 1.5f);
+    play("pinch 384,512 100 200");
+    EXPECT_EQ(map->scale().x, 1);
+}
+
+TEST_F(PanAndZoom, AShortDragFlingsNothing) {
+    play("down 300,800\nmove 300,700\nmove 300,600\nup");
+    EXPECT_FALSE(controller->flingTarget);
+}
+
 struct Settings : GameTest {
     Settings() {
         owner->setAnchor({0, 0});

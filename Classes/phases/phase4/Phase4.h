@@ -17,8 +17,6 @@ public:
     // The style that he wears of "hair_0", "beard_0" or "mustache_0": 1 to 4, or 0 while it is still wild.
     int styleWorn(std::string_view look) const;
     float getEleAnimationDuration(std::string_view name) const { return groom->GetAnimationDuration(name); }
-    static void PlaySfx(std::string_view file) { playEffect(file); }
-    static void PlayVocal(std::string_view file) { playEffect(file); }
 
 private:
     // Hair, beard and moustache go the same way: the tool, a choice, a close-up, and then he wears it.

@@ -31,10 +31,6 @@ protected:
     // The mirror shows the hair that he wears out there.
     void ViewZoomOutAtPoint(Vec2 point) override;
 
-    // Plain effects. Nothing calls them yet.
-    static void PlaySfx(std::string_view file) { playEffect(file); }
-    static void PlayVocal(std::string_view file) { playEffect(file); }
-
     virtual bool isInContact() const = 0;
     virtual void onPickUp() {}
     virtual void onPutDown() {}

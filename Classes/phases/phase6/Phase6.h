@@ -53,9 +53,7 @@ private:
     void CarOpen();
     void CarClose();
 
-    // Each plays the file once, and the last cuts off his voice. Nothing calls them yet.
-    void PlaySfx(std::string_view file) { playEffect(file); }
-    void PlayVocal(std::string_view file) { playEffect(file); }
+    // Cuts off his voice. Nothing calls it yet.
     void setIsSFX();
 
     // The tools: Phase6Tools.cpp

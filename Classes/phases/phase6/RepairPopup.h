@@ -11,10 +11,6 @@ protected:
     // The part in hand has touched a socket that is not its own. It sounds at most once in two seconds.
     void WrongVocal();
 
-    // Each plays the file once. Nothing calls them yet.
-    void PlaySfx(std::string_view file) { playEffect(file); }
-    void PlayVocal(std::string_view file) { playEffect(file); }
-
     // Sets the result, and closes the popup after a burst at its centre.
     void succeed(bool& result, float burstAfter, float closeAfter);
 

@@ -13,9 +13,6 @@ protected:
     // On the top panel, between its plus signs.
     static constexpr std::array<Vec2, 3> panelPlaces{{{225, 773}, {384, 773}, {539, 773}}};
 
-    // Nothing calls it yet.
-    void PlaySfx(std::string_view file) { playEffect(file); }
-
     Sprite* hintHand = nullptr;
     ParticleSetup* bursts = nullptr;
 

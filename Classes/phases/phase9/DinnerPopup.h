@@ -16,8 +16,7 @@ protected:
 
     virtual void report(Phase9& dinner) = 0;
 
-    // An effect; a voice, which cuts off the last one. Nothing calls them yet.
-    void PlaySfx(std::string_view file) { playEffect(file); }
+    // A voice, which cuts off the last one; effects are the layer's own. Nothing calls it yet.
     void PlayVocal(std::string_view file) { playSound(file); }
 
     // Every release is written to the trace, numbered.

@@ -34,7 +34,7 @@ EyeShadow_Popup::EyeShadow_Popup()
 
 void EyeShadow_Popup::createFeature() {
     createSprite(this, "P5_EP_eye_back_part.png", {387.99f, 629.81f}, 5);
-    createSprite(this, "P5_EP_eyeball.png", {386, 632}, 5);
+    createSprite(this, isSecondArtSet() ? "P15_EP_eyeball.png" : "P5_EP_eyeball.png", {386, 632}, 5);
     maskCanvas = add(create<CutOut>(), 5);
     eyelash = createSprite(this, "P5_EP_eyelash.png", {424.93f, 648.78f}, 6);
     eyelash->setColor(mascaraPalette[0]);

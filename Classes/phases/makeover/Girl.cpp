@@ -1,5 +1,7 @@
 #include "phases/makeover/Girl.h"
 
+#include "story/StoryPhase.h"
+
 namespace {
 
 // The front hair's place comes with the look.
@@ -39,6 +41,7 @@ void Girl::createCharacter(Node* parent, const Look& look, const Staging& stagin
     girlPart[leftLashes]->setFlippedX(true);
     tintLashes(staging.lashes);
     if (look.isAlternative) takeAlternativeLook();
+    if (isSecondArtSet()) takeAmberEyes();
 
     girlPart[leftEyeball]->setOpacity(254);
     eyeRestLeft = places[leftEyeball] + staging.shift;
@@ -48,6 +51,12 @@ void Girl::createCharacter(Node* parent, const Look& look, const Staging& stagin
 
 void Girl::takeAlternativeLook() {
     for (Part eyeball : {leftEyeball, rightEyeball}) girlPart[eyeball]->setPicture("P15_Eyeball_small.png");
+    girlPart[rightEyeball]->setScaleX(-1);
+}
+
+// Whichever look the scene chose, she has the amber eyes that the second art set gives her everywhere else.
+void Girl::takeAmberEyes() {
+    for (Part eyeball : {leftEyeball, rightEyeball}) girlPart[eyeball]->setPicture("P15_Eyeball_amber.png");
     girlPart[rightEyeball]->setScaleX(-1);
 }
 

@@ -55,6 +55,7 @@ public:
 
 private:
     void takeAlternativeLook();
+    void takeAmberEyes();
     bool eyesFollow() const { return girlPart[leftEyeball]->opacity() == 255; }
 
     std::array<Sprite*, partCount> girlPart{};

@@ -174,6 +174,15 @@ class Results(Bakery):
         for name, seconds in {"hurried.mp3": 1.2, "cut.mp3": 0.4, "thrice.mp3": 1.3, "rhythm.mp3": 1, "tune.mp3": 2}.items():
             self.assertAlmostEqual(len(self.heard(name)) / RATE, seconds, delta=0.02, msg=name)
 
+    def test_his_lines_end_on_their_last_word_and_not_on_the_breath_after_it(self):
+        # His engine breathes out for a tenth of a second after a line, some 35 dB under its peak, which is heard as
+        # a word more. The narrator's last "t", as faint as that breath, is not cut with it.
+        self.bake({"a.voices": "cool.mp3 | him | Super, cool!\nfit.mp3 | narrator | Choose the perfect fit."})
+        cool, fit = self.heard("cool.mp3"), self.heard("fit.mp3")
+        last = cool[-round(0.04 * RATE):-round(0.01 * RATE)]
+        self.assertGreater(studio.peak(last), studio.peak(cool) - 30)
+        self.assertLess(studio.peak(fit[-round(0.04 * RATE):]), studio.peak(fit) - 30)
+
     def test_a_loop_joins_without_a_click_or_a_gap(self):
         # Cut at any place but the right one, a hum of this pitch would jump.
         self.bake({"a.effects": "hum.mp3 | synth 0.61 sine 102.5 | loop"})

@@ -14,11 +14,13 @@ FASTEST_SPEECH = 1.35
 LIMITING = 6  # dB at most that a limiter takes off a sound's peaks to bring it to its kind's loudness
 SEAM = 0.1  # seconds by which a steady loop overlaps itself
 
-# The engine, its pace, and the sox effects that make its voice somebody's own. Raised further, hers loses its clearness.
+# The engine, its pace, the sox effects that make its voice somebody's own (raised further, hers loses its clearness),
+# and how far under its peak a line may trail off before its end is cut. His engine breathes out after his last word,
+# which is heard as a word more ("now, huh"); his last consonants are far louder than that breath.
 SPEAKERS = {
-    "narrator": ("festival", 0.95, "highpass 70"),
-    "her": ("festival", 0.93, "speed 1.04 highpass 70"),
-    "him": ("flite", 1, "speed 1.05 highpass 70 treble 3"),
+    "narrator": ("festival", 0.95, "highpass 70", studio.HUSH),
+    "her": ("festival", 0.93, "speed 1.04 highpass 70", studio.HUSH),
+    "him": ("flite", 1, "speed 1.05 highpass 70 treble 3", 30),
 }
 EVEN_SPEECH = "compand 0.004,0.08 6:-70,-70,-45,-40,-12,-18 0 -20 0.004"
 
@@ -224,11 +226,11 @@ def _mix(where, layers):
 
 
 def _speech(where, speaker, words):
-    engine, pace, manner = speaker
+    engine, pace, manner, trail = speaker
     if not re.search(r"\w", words):
         raise BakeError(where, "there are no words to say")
     speech = studio.spoken(where, engine, pace, words)
-    return studio.trimmed(studio.treated(where, speech, f"{manner} {EVEN_SPEECH}".split()))
+    return studio.trimmed(studio.treated(where, speech, f"{manner} {EVEN_SPEECH}".split()), end=trail)
 
 
 def _say(where, source):

@@ -145,11 +145,15 @@ def mixed(layers):
     return mix
 
 
-def trimmed(samples, channels=1, start=True):
-    """Without the hush at its end, and at its start unless that is meant."""
-    floor = 10 ** ((peak(samples) - 46) / 20)
+HUSH = 46  # dB under a sound's peak: what stays below it at either end is cut off
+
+
+def trimmed(samples, channels=1, start=True, end=HUSH):
+    """Without the hush at its end, and at its start unless that is meant. A sound that trails off into a breath or
+    a hiss may be cut where it falls `end` dB under its peak instead."""
+    floors = (10 ** ((peak(samples) - depth) / 20) for depth in (HUSH, end))
     first, last = (next((at for at, value in enumerate(run_of) if abs(value) > floor), 0) // channels * channels
-                   for run_of in (samples, reversed(samples)))
+                   for run_of, floor in zip((samples, reversed(samples)), floors))
     return samples[first if start else 0:len(samples) - last]
 
 

@@ -25,9 +25,17 @@ void SkeletonAnimation::setSlotAlpha(std::string_view slot, float alpha) {
     if (Slot* found = findSlot(slot)) found->color.a = alpha;
 }
 
+// Hiding traces every slot that it looks at, so that a family name that catches nothing can be seen to.
 void SkeletonAnimation::ShowSlotSubStr(std::string_view text, bool shown) {
-    for (const auto& slot : data().slots)
-        if (slot.name.find(text) != std::string::npos) ShowSlot(slot.name, shown);
+    const auto& slots = data().slots;
+    for (size_t i = 0; i < slots.size(); ++i) {
+        if (!shown) trace("Slot {}", slots[i].name), trace("Str {}", text);
+        if (slots[i].name.find(text) == std::string::npos) continue;
+
+        ShowSlot(slots[i].name, shown);
+        if (shown) trace("show {}", i);
+        else trace("Hidden {}", i);
+    }
 }
 
 void SkeletonAnimation::SetSlotColor(std::string_view slot, Color color) {

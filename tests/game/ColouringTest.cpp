@@ -190,6 +190,20 @@ TEST_F(Colouring, BrushAndFillKeepToThePaperThatShows) {
     EXPECT_EQ(at(520, 350), white);
 }
 
+// The stencil lets paint in where its picture is clear, inside its frame, and once a point has fallen in the frame.
+TEST_F(Colouring, TheStencilAllowsOnlyClearPixelsInsideItsFrame) {
+    EXPECT_FALSE(canvas->checkStencilCondition(150, 150));  // no point has been inside yet
+    canvas->setStencilPoint({384, 512}, {100, 100, 200, 200});
+    EXPECT_TRUE(canvas->isDrawInsideStencil(150, 150));
+    EXPECT_TRUE(canvas->checkStencilCondition(10, 10));
+    EXPECT_FALSE(canvas->isDrawInsideStencil(150, 270));  // too near the frame's top
+    for (const auto& [x, y] : {std::pair{-5, 10}, {10, -5}, {5000, 10}, {10, 5000}})
+        EXPECT_FALSE(canvas->isDrawInsideStencil(x, y)) << x << "," << y;
+
+    canvas->ReadStencilData("PV_Image_BG.png", 1, {});
+    EXPECT_FALSE(canvas->isDrawInsideStencil(150, 150));  // the page is opaque everywhere
+}
+
 // The sheet ends above the tray and inside the desk; paint that a finger took there was never seen.
 TEST_F(GameTest, WhatIsPaintedUnderTheBooksDeskOrTrayNeverShowsOnThePage) {
     play("open Paint_Images 11\nuntil scene Paint_Images\nwait 2.5\ntap Common_Close.png\nwait 1.5\n"

@@ -138,3 +138,62 @@ TEST_F(Kit, WordsWrapInTheirBoxCentredFromItsTop) {
     EXPECT_GT(left, 10);
     EXPECT_NEAR(left, text.width - 1 - right, 3);
 }
+
+// Factories scale a node by the window's shape and put it exactly where they are told.
+TEST_F(Kit, TheDesignScaleFollowsTheWindowsShapeAndNeverMovesANode) {
+    const Vec2 design = director().winSize();
+    const struct {
+        Vec2 window, scale;
+    } windows[] = {{{768, 1024}, {1, 1}},
+                   {{1024, 768}, {1, 1}},
+                   {{1000, 1000}, {1000 / 1024.f, 1000 / 1024.f}},
+                   {{1536, 2048}, {2, 2}}};
+    Scene* scene = blankScene();
+    for (const auto& [window, scale] : windows) {
+        director().setDesignSize(window);
+        EXPECT_EQ(DesignScale(), scale) << window.x << " x " << window.y;
+        Sprite* sprite = createSprite(scene, "Common_Close.png", {100, 200});
+        EXPECT_EQ(sprite->position(), Vec2(100, 200));
+        EXPECT_EQ(sprite->scale(), scale);
+    }
+    director().setDesignSize(design);
+}
+
+// On its parent's space the node's turned box counts; deeper down, its plain size about its place.
+TEST_F(Kit, AnObjectIntersectsByItsTurnedBoxOnlyWhenItsParentIsTheSpace) {
+    Scene* scene = blankScene();
+    Node* holder = scene->add(create<Node>());
+    for (Node* parent : {static_cast<Node*>(scene), holder}) {
+        Node* bar = parent->add(create<Node>());
+        bar->setSize({100, 20});
+        bar->setAnchor({0.5f, 0.5f});
+        bar->setPosition({300, 300});
+        bar->setRotation(90);
+        bar->setScale(3);
+
+        const bool isOwnSpace = parent == scene;
+        EXPECT_EQ(isObjectIntersect({300, 340}, bar, scene), isOwnSpace);
+        EXPECT_EQ(isObjectIntersect({340, 300}, bar, scene), !isOwnSpace);
+        EXPECT_EQ(isObjectIntersect({360, 300}, bar, scene), false);
+    }
+}
+
+// Slots are found by a piece of their name, letter case and all, and each one hidden or shown is traced by its number.
+TEST_F(Kit, SlotsHideAndShowByAPieceOfTheirName) {
+    auto* man = createSkeletonAnimation(blankScene(), "man_Phase_1_to_10", 1, {});
+    const float otherShoe = man->findSlot("shoe/r_1_1")->color.a;
+    std::vector<std::string> lines;
+    const LogSink usual = setLogSink([&](Severity, const std::string& line) {
+        if (line.starts_with("Hidden") || line.starts_with("show")) lines.push_back(line);
+    });
+    man->HideSlotSubStr("Shoe/");
+    man->HideSlotSubStr("shoe/l");
+    man->ShowSlotSubStr("shoe/l_1");
+    setLogSink(usual);
+
+    EXPECT_EQ(lines, (std::vector<std::string>{"Hidden 5", "Hidden 6", "Hidden 7", "Hidden 8", "show 5"}));
+    EXPECT_EQ(man->findSlot("L shoes")->color.a, 1);
+    EXPECT_EQ(man->findSlot("shoe/l_1_1")->color.a, 1);
+    EXPECT_EQ(man->findSlot("shoe/l_2_2")->color.a, 0);
+    EXPECT_EQ(man->findSlot("shoe/r_1_1")->color.a, otherShoe);
+}

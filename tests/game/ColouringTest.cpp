@@ -155,6 +155,11 @@ TEST_F(Colouring, TheBrushPaintsBothSidesOfALineButNeverTheLine) {
     touch(*canvas, &Layer::onTouchesMoved, {400, 500}, {200, 500});
     EXPECT_EQ(det_btn_ff, 0);  // nothing new was painted
 
+    canvas->texture().markDirty();
+    touch(*canvas, &Layer::onTouchesMoved, {600.5f, 700}, {600, 700});  // too short a way to stamp, but still sent
+    EXPECT_EQ(at(600, 700), white);
+    EXPECT_FALSE(canvas->texture().isDirty());
+
     play("wait 0.5\nmark");  // the brush's sound starts once a small square up and right of the finger is on the page
     touch(*canvas, &Layer::onTouchesMoved, {-6, 500}, {-6, 400});
     play("expect not played \"Color paint.mp3\"");

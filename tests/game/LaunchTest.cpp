@@ -86,3 +86,30 @@ TEST_F(Launch, AnIncomingSceneMakesRoomForAHostsBanner) {
     EXPECT_EQ(next->scale().y, 0.9f);
     EXPECT_TRUE(!old->isBusy() && child->isBusy());
 }
+
+// Going back resets the scene that leaves only while the host has an ad view, and rescales the one below only once
+// the ad has loaded.
+TEST_F(Launch, AScenePoppedOffFollowsTheHostsAdView) {
+    const struct {
+        bool adView, adLoaded;
+        float under, over;
+    } pops[] = {{false, true, 0.7f, 0.6f}, {true, false, 0.7f, 1}, {true, true, 0.8f, 1}};
+    store().set("AdScaleRatio", 0.8f);
+    for (const auto& [adView, adLoaded, under, over] : pops) {
+        Scene* below = blankScene();
+        director().pushScene(create<Scene>());
+        director().endFrame();
+        below->setScaleY(0.7f);
+        Scene* top = director().runningScene();
+        top->setScaleY(0.6f);
+        top->run(wait(9));
+
+        store().set("AdView", adView);
+        store().set("isAdLoaded", adLoaded);
+        director().popScene();
+        EXPECT_EQ(below->scale().y, under) << adView << adLoaded;
+        EXPECT_EQ(top->scale().y, over) << adView << adLoaded;
+        EXPECT_EQ(top->isBusy(), !adView) << adView << adLoaded;
+        director().endFrame();
+    }
+}

@@ -2,6 +2,8 @@
 
 #include "shell/physics/Bodies.h"
 
+#include <algorithm>
+
 using gbox2d::GB2ShapeCache;
 
 namespace {
@@ -85,4 +87,38 @@ TEST_F(Physics, WhatIsWrongInAShapeFileIsLoggedAndMakesNoFixture) {
     EXPECT_EQ(AddBodyUsingShapes(world, nullptr, "unknown", {}, true)->GetFixtureList(), nullptr);
     EXPECT_EQ(GB2ShapeCache::getInstance().anchorPointForShape("unknown"), Vec2());
     setLogSink(usual);
+}
+
+// Shape files carry their own pixels a metre; the helpers' boxes are 32 a metre, by the picture's own size.
+TEST_F(Physics, ShapesAndBoxesAreMeasuredInMetres) {
+    const std::string triangle = "<array><string>{0,0}</string><string>{64,0}</string><string>{64,32}</string></array>";
+    b2Body* body = bodyOf(
+        entry("fixture_type", "POLYGON") + format("<key>polygons</key><array>{0}{0}{0}</array>", triangle), {}, false);
+    int fixtures = 0;
+    for (const b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext(), ++fixtures) {
+        const auto* polygon = static_cast<const b2PolygonShape*>(fixture->GetShape());
+        EXPECT_TRUE(std::any_of(polygon->m_vertices, polygon->m_vertices + polygon->m_count,
+                                [](b2Vec2 corner) { return corner == b2Vec2(2, 1); }));
+        EXPECT_EQ(fixture->GetFriction(), 1);
+        EXPECT_EQ(fixture->GetFilterData().maskBits, 0xFFFF);
+    }
+    EXPECT_EQ(fixtures, 3);
+    EXPECT_EQ(bodyOf(circle(16), {}, true)->GetFixtureList()->GetShape()->GetType(), b2Shape::e_circle);  // replaced
+
+    const auto halfSizeOf = [](const b2Body* made) {
+        const auto* box = static_cast<const b2PolygonShape*>(made->GetFixtureList()->GetShape());
+        return Vec2(box->m_vertices[2].x, box->m_vertices[2].y);
+    };
+    b2Body* floor = AddWall(world, {384, 10}, {384, 0});
+    EXPECT_EQ(floor->GetType(), b2_staticBody);
+    EXPECT_EQ(floor->GetPosition(), b2Vec2(12, 0));
+    EXPECT_EQ(halfSizeOf(floor), Vec2(12, 10 / 32.f));
+
+    const Vec2 design = director().winSize();
+    director().setDesignSize(design * 2.f);
+    b2Body* box = AddBox(world, blankScene(), "Common_Close.png", {64, 64});
+    const auto* sprite = reinterpret_cast<const Sprite*>(box->GetUserData().pointer);
+    EXPECT_EQ(sprite->scale(), Vec2(2, 2));
+    EXPECT_EQ(halfSizeOf(box), sprite->size() / 64.f);
+    director().setDesignSize(design);
 }

@@ -5,6 +5,8 @@
 #include "shell/SkeletonSprite.h"
 #include "shell/TransitionRoundFade.h"
 
+#include <set>
+
 using Kit = GameTest;
 
 TEST_F(Kit, ASecondBurstRequestKeepsTheFirstTimeAndTakesOverItsValues) {
@@ -196,4 +198,26 @@ TEST_F(Kit, SlotsHideAndShowByAPieceOfTheirName) {
     EXPECT_EQ(man->findSlot("shoe/l_1_1")->color.a, 1);
     EXPECT_EQ(man->findSlot("shoe/l_2_2")->color.a, 0);
     EXPECT_EQ(man->findSlot("shoe/r_1_1")->color.a, otherShoe);
+}
+
+// An animation is found by its whole name, letter case and all; a tap animation by "tap" anywhere, in any case.
+TEST_F(Kit, AnimationsAreFoundByTheirWholeNameAndTapsByAnyCase) {
+    const auto rig = [](std::initializer_list<const char*> names) {
+        auto data = std::make_shared<SkeletonData>();
+        for (const char* name : names) data->animations.push_back({name, float(data->animations.size() + 1), {}});
+        return create<SkeletonAnimation>(std::shared_ptr<const SkeletonData>(std::move(data)));
+    };
+    SkeletonAnimation* figure = rig({"Idle_EB", "Idle", "Tap1", "happy_TAP"});
+    EXPECT_EQ(figure->GetAnimationDuration("Idle"), 2);
+    EXPECT_EQ(figure->GetAnimationDuration("idle"), 0);
+
+    const std::vector<std::string> taps{"Tap1", "happy_TAP"};
+    std::set<std::string> picked;
+    for (int i = 0; i < 40; ++i) {
+        const std::string tap = figure->GetRandomTapAnimation();
+        picked.insert(tap);
+        EXPECT_EQ(taps.at(std::any_cast<int>(figure->userObject)), tap);  // the node keeps the number it drew
+    }
+    EXPECT_EQ(picked, std::set<std::string>(taps.begin(), taps.end()));
+    EXPECT_EQ(rig({"Idle"})->GetRandomTapAnimation(), "NOTFOUND");
 }

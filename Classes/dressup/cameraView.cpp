@@ -53,6 +53,7 @@ void cameraView::BoyAnimation(SkeletonAnimation* boySkeleton) {
     boySkeleton->setAnimation(track, pose.first, false);
     boySkeleton->addAnimation(track, pose.then, false);
     const float length = boySkeleton->GetAnimationDuration(pose.first) + boySkeleton->GetAnimationDuration(pose.then);
+    if (length <= 0) return;  // a rig without these poses would start again every frame
     boySkeleton->after(length, [=, this] { BoyAnimation(boySkeleton); });
 }
 

@@ -132,7 +132,7 @@ TEST_P(Level1ArtSet, HeWearsWhatWasChosen) {
     doAllBut(Phase1::fragrance);
     EXPECT_THAT(worn(hair), ElementsAre(set + "hair_03"));
     EXPECT_THAT(worn(numbered("%d", 1, 8)), ElementsAre("4"));
-    EXPECT_THAT(worn({"L shoes", "R shoes", "shoe/l_1_1", "shoe/l_2_2", "shoe/r_2_2"}),
+    EXPECT_THAT(worn({"L shoes", "R shoes", "shoe/l_1_1", "shoe/l_2_2", "shoe/r_2_2", "unlaced/l_2", "unlaced/r_2"}),
                 ElementsAre("shoe/l_2_2", "shoe/r_2_2"));
 }
 INSTANTIATE_TEST_SUITE_P(Both, Level1ArtSet, testing::Values(1, 11));
@@ -141,7 +141,8 @@ TEST_F(Level1, ShoesThatAreChosenButNotLacedDoNotFinishTheirTask) {
     enter(1);
     doAllBut(Phase1::shoes);
     play(std::string("until input") + chooseSneakers);
-    EXPECT_THAT(worn({"L shoes", "shoe/l_2_2"}), ElementsAre("shoe/l_2_2"));
+    EXPECT_THAT(worn({"L shoes", "shoe/l_2_2", "unlaced/l_2", "unlaced/r_2"}),
+                ElementsAre("shoe/l_2_2", "unlaced/l_2", "unlaced/r_2"));
 
     play("back\nwait 8\nexpect scene Phase1\nexpect not node MakeShoes_Popup\nexpect input");
 }

@@ -38,7 +38,11 @@ std::vector<Series> storySlots(Names others) {
 const Needs needs[] = {
     {.rig = "man_Phase_1_to_10",
      .bones = {"ball_l", "ball_R", "face"},
-     .slots = storySlots({}),
+     .slots = [] {
+         auto slots = storySlots({});
+         slots.push_back({4, {"unlaced/l_{0}", "unlaced/r_{0}"}});
+         return slots;
+     }(),
      .animations = {moods, storyMoods, {"Nervous", "Nervous_EB", "Eating", "Drink", "Blow"}}},
     {.rig = "man_Phase_4",
      .bones = {"ball_l", "ball_R"},
@@ -50,7 +54,10 @@ const Needs needs[] = {
                {2, {"Hair_{0}", "Beard_{0}", "Mu6_{0}"}},
                {5, {"Tie_{0}", "Jacket_{0}", "Shirt_{0}", "Pent_{0}"}},
                {6, {"L_Shoes_{0}", "R_Shoes_{0}"}}},
-     .animations = {moods, {"Idle_Eb", "Happy_Eb", "Sad_Eb", "laugh"}}},
+     .animations = {moods,
+                    {"Idle_Eb", "Happy_Eb", "Sad_Eb", "laugh"},
+                    {"Idle_EB", "Happy_EB", "Idle_Smile", "Idle_Smile_EB", "Laugh", "Laugh_EB", "Left", "Right",
+                     "Lookaround", "Random"}}},
     {.rig = "Daddy_Stand",
      .bones = {},
      .slots = {{1, {"vio (2)"}}},

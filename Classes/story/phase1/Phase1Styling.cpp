@@ -145,16 +145,21 @@ void Phase1::offerShoes() {
     setToWork(1.5f);
 }
 
+// A new pair goes on unlaced, its laces trailing on the floor, until the lacing is done.
 void Phase1::ChangeShoes(int pair) {
     man->HideSlot("L shoes");
     man->HideSlot("R shoes");
     man->HideSlotSubStr("shoe/");
+    man->HideSlotSubStr("unlaced/");
     man->ShowSlot(format("shoe/l_{0}_{0}", pair));
     man->ShowSlot(format("shoe/r_{0}_{0}", pair));
+    man->ShowSlot(format("unlaced/l_{}", pair));
+    man->ShowSlot(format("unlaced/r_{}", pair));
 }
 
 void Phase1::finishShoes() {
     ChangeShoes(WhichShoes);
+    man->HideSlotSubStr("unlaced/");
     HappyAnimation();
     bursts->toolBurst({258, 125}, 0.1f, 0.3f);
     finishTask(shoes);

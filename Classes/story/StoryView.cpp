@@ -46,9 +46,13 @@ void StoryView::addText() {
     const char* firstPage = KivMultiLanguageString(format("story_{}_1", currentPhase()));
     if (languageNeedsSystemFont()) style.font = "system";
 
+    // A page baked taller for a squeezed scene keeps its words as tall, and as near its top, as on the others.
+    constexpr float pageHeight = 950;
+    const float stretch = panel->height() / pageHeight;
     text = panel->add(create<Label>(firstPage, style));
     text->setAnchor({0.5f, 1});
-    text->setPosition({panel->width() / 2, 900});
+    text->setScaleY(stretch);
+    text->setPosition({panel->width() / 2, panel->height() - 50 * stretch});
 }
 
 void StoryView::startViewStory() { after(1, &StoryView::EntryPopup); }

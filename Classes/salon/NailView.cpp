@@ -87,7 +87,7 @@ void NailView::Create_PlayArea() {
     pimpleDummy = createSprite(this, "pimplyeDumy.png", {}, 100);
     pimpleDummy->setVisible(false);
     createSoakThings();
-    hintPanel = createSprite(this, "NailViewHint1.png", {73, 690});
+    hintPanel = createSprite(this, "NailViewHint1.png", {73, 680});
     hintPanel->setScale(0);
     homeButton = createSprite(this, "Setting_2_11.png", {60, 951}, 10);
     if (isIphone5) homeButton->setScaleY(0.8f);

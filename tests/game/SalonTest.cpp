@@ -75,6 +75,21 @@ TEST_F(Salon, TheNailArtPanelPaintsOneDesignAndTakesItOffAgain) {
     play("tap 46,980\nexpect shown NailPaintThumb1.png\nexpect not shown NailPaintThumb7.png");
 }
 
+// The circle that shows the tool in hand stands clear of the home button, both where the button rests and where it
+// steps down to while the nail-art panel is in.
+TEST_F(Salon, TheToolCircleLiesClearOfTheHomeButtonInBothItsPlaces) {
+    playUpTo("manicure", "The nail-art panel");
+    Sprite* home = showing("Setting_2_11.png").front();
+    Sprite* circle = showing("NailViewHint6.png").front();
+    const auto clear = [&] {
+        circle->setScale(1);
+        return !home->overlaps(circle);
+    };
+    EXPECT_TRUE(clear());
+    play("tap pedicureTool8.png\nuntil shown NailPaintThumb3.png\nwait 0.5");
+    EXPECT_TRUE(clear());
+}
+
 // A turn of the tray stops its icons' own actions, so nothing that must happen later may wait on them.
 TEST_F(Salon, TheCutterComesBackThoughTheTrayIsTurnedWhileItSnips) {
     playUpTo("pedicure", "Three long edges");

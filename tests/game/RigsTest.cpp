@@ -23,26 +23,25 @@ const Names moods{"Idle",       "Idle_Down",   "Idle_Left", "Idle_Right", "Happy
                   "Happy_Left", "Happy_Right", "Sad",       "Sad_Down",   "Sad_Left", "Sad_Right"};
 const Names storyMoods{"Idle_EB", "Happy_EB", "Sad_EB", "Laugh"};
 
-std::vector<Series> storySlots(Names others) {
-    return {{1, std::move(others)},
-            {1, {"ball_l", "ball_R", "layer", "bundi", "pent", "pent-2", "L shoes", "R shoes"}},
-            {1, {"1 to 10 R eyebrow", "1 to 10 L eyebrow", "1 to 10 R eyebrow_sad", "1 to 10 l eyebrow_sad"}},
-            {1, {"1 to 10 hair_df", "1 to 10 massy_hair", "1 to 10 beard_0", "1 to 10 mustache_0"}},
-            {1, {"11 to 20 hair_df", "11 to 20 massy_hair", "11 to 20 beard_0", "11 to 20 mustache_0"}},
-            {3, {"procces/{0}", "procces/{0}-2"}},
-            {4, {"1 to 10 hair_0{0}", "1 to 10 beard_0{0}", "1 to 10 mustache_0{0}", "shoe/l_{0}_{0}"}},
-            {4, {"11 to 20 hair_0{0}", "11 to 20 beard_0{0}", "11 to 20 mustache_0{0}", "shoe/r_{0}_{0}"}},
-            {8, {"{0}"}}};
+std::vector<Series> storySlots(Names others, std::vector<Series> more = {}) {
+    std::vector<Series> slots{
+        {1, std::move(others)},
+        {1, {"ball_l", "ball_R", "layer", "bundi", "pent", "pent-2", "L shoes", "R shoes"}},
+        {1, {"1 to 10 R eyebrow", "1 to 10 L eyebrow", "1 to 10 R eyebrow_sad", "1 to 10 l eyebrow_sad"}},
+        {1, {"1 to 10 hair_df", "1 to 10 massy_hair", "1 to 10 beard_0", "1 to 10 mustache_0"}},
+        {1, {"11 to 20 hair_df", "11 to 20 massy_hair", "11 to 20 beard_0", "11 to 20 mustache_0"}},
+        {3, {"procces/{0}", "procces/{0}-2"}},
+        {4, {"1 to 10 hair_0{0}", "1 to 10 beard_0{0}", "1 to 10 mustache_0{0}", "shoe/l_{0}_{0}"}},
+        {4, {"11 to 20 hair_0{0}", "11 to 20 beard_0{0}", "11 to 20 mustache_0{0}", "shoe/r_{0}_{0}"}},
+        {8, {"{0}"}}};
+    slots.insert(slots.end(), more.begin(), more.end());
+    return slots;
 }
 
 const Needs needs[] = {
     {.rig = "man_Phase_1_to_10",
      .bones = {"ball_l", "ball_R", "face"},
-     .slots = [] {
-         auto slots = storySlots({});
-         slots.push_back({4, {"unlaced/l_{0}", "unlaced/r_{0}"}});
-         return slots;
-     }(),
+     .slots = storySlots({}, {{4, {"unlaced/l_{0}", "unlaced/r_{0}"}}}),
      .animations = {moods, storyMoods, {"Nervous", "Nervous_EB", "Eating", "Drink", "Blow"}}},
     {.rig = "man_Phase_4",
      .bones = {"ball_l", "ball_R"},

@@ -16,7 +16,7 @@ Mood sulking(const SkeletonAnimation* figure, std::vector<Mood::Cue> cues) {
 // They sit between the seats and the car's face, which hides all below their chests.
 void Phase6::createCouple() {
     boySkeleton = createSkeletonAnimation(car, "man_Phase_4", 0.32f, {452, -292}, 3);
-    girlSkeleton = createSkeletonAnimation(car, "girl", 0.55f, {281, -97}, 3);
+    girlSkeleton = createSkeletonAnimation(car, "girl", 0.47f, {281, -30}, 3);
     HideSlot();
 
     boy = add(create<Actor>(boySkeleton, Mood::voiced("", {"Idle_Down", "Idle_Left", "Idle_EB", "Idle_EB", "Idle_Right",

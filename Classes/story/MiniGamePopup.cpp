@@ -17,6 +17,16 @@ Sprite* MiniGamePopup::addCloseButton(Vec2 position, int z) {
     return closeButton = createSprite(this, "Common_Close.png", position, z);
 }
 
+Label* MiniGamePopup::addTitle(const char* key, float size, Vec2 position) {
+    constexpr float scriptEnlargement = 1.6f;         // the script face is small and narrow for its size
+    const char* title = KivMultiLanguageString(key);  // first, because it settles the language
+    const bool plain = languageNeedsSystemFont();
+    return createLabel(
+        this, title,
+        {.font = plain ? "arial" : "Vanib.ttf", .size = size * (plain ? 1 : scriptEnlargement), .color = {135, 0, 4}},
+        position);
+}
+
 Sprite* MiniGamePopup::createHand() {
     Sprite* hand = createSprite(this, "Common_Indication_Hand.png", offScreen, 100);
     hand->setAnchor({0, 1});

@@ -21,6 +21,8 @@ protected:
     void Start_Vocal(std::string_view prompt, float delay = 1);
 
     Sprite* addCloseButton(Vec2 position, int z = 0);
+    // The title in the popups' script, in the player's language; the size is that of the plain system face.
+    Label* addTitle(const char* key, float size, Vec2 position);
     // The pointing hand of a hint, held by its fingertip, over everything and parked.
     Sprite* createHand();
     // True when the point is on the close button, which then bobs and closes the popup after the delay.

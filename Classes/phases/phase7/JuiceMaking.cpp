@@ -26,10 +26,7 @@ void slideIn(Sprite* sprite) {
 
 void JuiceMaking::init() {
     KitchenPopup::init();
-    const char* title = KivMultiLanguageString("MIX A HEALTHY JUICE");  // first, because it settles the language
-    createLabel(this, title,
-                {.font = languageNeedsSystemFont() ? "arial" : "Vanib.ttf", .size = 29, .color = {135, 0, 4}},
-                {384, 873.41f});
+    addTitle("MIX A HEALTHY JUICE", 29, {384, 873.41f});  // on the card's ribbon
     chooseFruits();
     for (int i = 0; i < fruitCount; ++i) {
         fruits[i] = createSprite(this, getFormatedString("P7_fruit_%d.png", i + 1), fruitHomes[i], 10);

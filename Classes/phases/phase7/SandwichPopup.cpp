@@ -26,6 +26,7 @@ void SandwichPopup::init() {
         for (Sprite* sprite : {icons[v], ticks[v]}) sprite->setOpacity(0);
     }
 
+    createSprite(this, "P7_tablecloth.png", {384, 261});  // the board lies on it
     createSprite(this, "P7_wood.png", {384, 498});
     breads = {createSprite(this, "P7_sandwitch.png", {322, 589}), createSprite(this, "P7_sandwitch.png", {441, 447})};
     finishedSandwich = createSprite(this, "P7_sandwitch_Done.png", {439, 464});

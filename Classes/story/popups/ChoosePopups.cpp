@@ -2,8 +2,6 @@
 
 #include "story/StoryPhase.h"
 
-constexpr float scriptEnlargement = 1.6f;  // the title face is small and narrow for its size
-
 ChooseHairStyle_Popup::ChooseHairStyle_Popup()
     : ChoosePopup({.pictures = "P1_Char%d.png",
                    .secondSetPictures = "P11_Char%d.png",
@@ -53,11 +51,7 @@ void ChoosePopup::init() {
     for (int i = 0; i < std::ssize(options); ++i)
         options[i] = createSprite(this, getFormatedString(pictures, i + 1), offer.layout.options[i]);
 
-    const char* title = KivMultiLanguageString(offer.title);  // first, because it settles the language
-    const TextStyle style{.font = languageNeedsSystemFont() ? "arial" : "Vanib.ttf",
-                          .size = offer.titleSize * (languageNeedsSystemFont() ? 1 : scriptEnlargement),
-                          .color = {135, 0, 4}};
-    createLabel(this, title, style, offer.layout.title);
+    addTitle(offer.title, offer.titleSize, offer.layout.title);
     Start_Vocal(offer.prompt, offer.promptDelay);
 }
 

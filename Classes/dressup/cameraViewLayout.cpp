@@ -66,7 +66,7 @@ void cameraView::createCouple() {
     Sprite* boySprite = createSprite(this, "camera_boy.png", {257, 496}, coupleZ);
     createSprite(boySprite, "DropShadow.png", {boySprite->width() / 2, 10});
     boySprite->setOpacity(0);
-    SkeletonAnimation* boySkeleton = hisWardrobe().createFigure(this, {257, 128}, coupleZ, Wardrobe::Hair::usual);
+    SkeletonAnimation* boySkeleton = hisWardrobe().createFigure(this, {257, 104}, coupleZ, Wardrobe::Hair::usual);
     boySkeleton->setScale({1.08f * squeeze(), 1.08f});
     boySkeleton->setAnimation(track, "Idle_EB", true);
     after(2, [this, boySkeleton] { BoyAnimation(boySkeleton); });

@@ -47,11 +47,11 @@ bool SpriteFloodFill::stamp(bool fromTexture) {
 
             Color paint;
             if (rainbowMode) {
-                paint = rainbowColors[rainbowIndex].withAlpha(255 - shadePlane[index(px, py)].r);
+                paint = rainbowColors[rainbowIndex].withAlpha(255 - shadeAt(px, py));
             } else {
                 if (sameColour(pixel(px, py), brushColor)) continue;
                 paint = brushColor;
-                if (paint.a != 0) paint.a = uint8_t(255 - shadePlane[index(px, py)].r);
+                if (paint.a != 0) paint.a = uint8_t(255 - shadeAt(px, py));
                 if (eraseMode) paint.a = 0;
                 changed = true;
             }
@@ -119,6 +119,7 @@ void SpriteFloodFill::ReadStencilData(const std::string& file, float scale, Vec2
         stencilTexture->initWithData(pixels.pixels.data(), PixelFormat::RGBA8888, unsigned(pixels.width),
                                      unsigned(pixels.height), renderSize);
     const Rect box = stencil->box();
+    stencilPlane.assign(size_t(PlaneColumns) * PlaneRows, Color::clear);
     for (int y = std::max(0, int(box.y)); y < std::min(PlaneRows, int(box.top())); ++y)
         for (int x = std::max(0, int(box.x)); x < std::min(PlaneColumns, int(box.right())); ++x)
             stencilPlane[index(x, y)] = stencilTexture->pixelAt({x, y});
@@ -148,5 +149,5 @@ bool SpriteFloodFill::isDrawInsideStencil(int x, int y) {
 // Painting is allowed where the stencil picture is wholly clear.
 bool SpriteFloodFill::checkStencilCondition(int x, int y) const {
     if (x < 0 || y < 0 || x >= PlaneColumns || y >= PlaneRows) return false;
-    return stencilPlane[index(x, y)] == Color::clear && stencilActive;
+    return (stencilPlane.empty() || stencilPlane[index(x, y)] == Color::clear) && stencilActive;
 }

@@ -30,7 +30,7 @@ void SpriteFloodFill::floodFillTexture(Vec2 canvasPoint, Color colour) {
 
 void SpriteFloodFill::prepareFill() {
     rangeStack.resetStack();
-    for (int y = 0; y < canvasHeight; ++y) std::fill_n(visitedMap.begin() + index(0, y), canvasWidth, false);
+    visitedMap.assign(size_t(PlaneColumns) * canvasHeight, 0);
 }
 
 bool SpriteFloodFill::checkPixel(Color pixel, Color target) const {
@@ -38,10 +38,10 @@ bool SpriteFloodFill::checkPixel(Color pixel, Color target) const {
 }
 
 void SpriteFloodFill::writeFill(int x, int y, Color colour) {
-    const Color written = eraseMode ? Color{255, 255, 255, 0} : colour.withAlpha(255 - shadePlane[index(x, y)].r);
+    const Color written = eraseMode ? Color{255, 255, 255, 0} : colour.withAlpha(255 - shadeAt(x, y));
     canvasTexture->setPixelAt({x, y}, written);
     currentPlane[index(x, y)] = written;
-    visitedMap[index(x, y)] = true;
+    visitedMap[index(x, y)] = 1;
 }
 
 void SpriteFloodFill::linearFillFromX(int x, int y, Color colour) {

@@ -1,14 +1,15 @@
 #include "painting/SpriteFloodFill.h"
 
+#include "engine/platform/Files.h"
 #include "shell/Factories.h"
+
+#include <map>
 
 // The texture holds colours as they are, not premultiplied, and clear pixels may keep one.
 constexpr Blend straightAlpha{Blend::sourceAlpha, Blend::oneMinusSourceAlpha};
 constexpr Color linePixel{0, 0, 0, 255}, paperPixel{255, 255, 255, 255};
 
 void SpriteFloodFill::init() {
-    // A shade of red 0 leaves every colour opaque; the picture's own planes are filled as it loads.
-    for (Plane* plane : {&shadePlane, &stencilPlane}) plane->fill(Color::clear);
     vocalArmed = true;
     tapDelay = 0;
 
@@ -63,6 +64,9 @@ void SpriteFloodFill::createTexture(Sprite* background, const char* bgFile, cons
     canvasWidth = std::min(int(background->width()), PlaneColumns);
     canvasHeight = std::min(int(background->height()), PlaneRows);
     rangeStack.initStack(size_t(canvasWidth) * canvasHeight);
+    const size_t planeSize = size_t(PlaneColumns) * canvasHeight;
+    for (Plane* plane : {&currentPlane, &loadedPlane}) plane->assign(planeSize, {});
+    if (!shadePlane.empty()) shadePlane.resize(planeSize, Color::clear);
     paper = {0, 0, canvasWidth, canvasHeight};
     spansPerFrame = 10;
 
@@ -114,11 +118,15 @@ Image SpriteFloodFill::copyOfPage() {
     return page;
 }
 
-void SpriteFloodFill::Change_Picture(const char* bgFile, const char* shapeFile, Color) {
-    trace("Texture====={}", bgFile);
-    trace("TextureItem====={}", shapeFile);
-    if (!canvasTexture) return;
+// Where a drawing's lines lie on a canvas of a size, a pixel a bit, row by row. Drawing a page and reading it back is
+// most of what loading it costs, and the book has only nine, so each is drawn once. Files of the writable directory
+// can be rewritten, so they are drawn every time.
+static std::map<std::string, std::vector<bool>, std::less<>>& knownLines() {
+    static std::map<std::string, std::vector<bool>, std::less<>> lines;
+    return lines;
+}
 
+std::vector<bool> SpriteFloodFill::linesOf(const char* bgFile, const char* shapeFile) {
     Sprite* back = createSprite(this, bgFile, {0, 0});
     back->setAnchor({0, 0});
     back->setFlippedY(true);
@@ -129,17 +137,37 @@ void SpriteFloodFill::Change_Picture(const char* bgFile, const char* shapeFile, 
     // The opaque page covers whatever the target held before.
     const Image picture = render(*back, {canvasWidth, canvasHeight}, pictureRenderTexture);
     pictureRenderTexture->setPosition(back->box().centre());
+    pictureRenderTexture->setVisible(false);
+    back->removeFromParent();
+
+    std::vector<bool> lines(size_t(canvasWidth) * canvasHeight);
+    for (int y = 0; y < canvasHeight; ++y)
+        for (int x = 0; x < canvasWidth; ++x)
+            lines[size_t(y) * canvasWidth + x] =
+                x >= picture.width || y >= picture.height || isDarkerThan(picture.at(x, y), 49);
+    return lines;
+}
+
+void SpriteFloodFill::Change_Picture(const char* bgFile, const char* shapeFile, Color) {
+    trace("Texture====={}", bgFile);
+    trace("TextureItem====={}", shapeFile);
+    if (!canvasTexture) return;
+
+    std::vector<bool> drawn;
+    const bool keeps = !isFullPath(bgFile) && !isFullPath(shapeFile);
+    const std::string key = format("{} {} {}x{}", bgFile, shapeFile, canvasWidth, canvasHeight);
+    const auto known = knownLines().find(key);
+    if (!keeps || known == knownLines().end()) drawn = linesOf(bgFile, shapeFile);
+    const std::vector<bool>& lines = keeps ? knownLines().try_emplace(key, std::move(drawn)).first->second : drawn;
+
     auto* texels = static_cast<Color*>(canvasTexture->getTexData());
     for (int y = 0; y < canvasHeight; ++y) {
         for (int x = 0; x < canvasWidth; ++x) {
-            const bool isLine = x >= picture.width || y >= picture.height || isDarkerThan(picture.at(x, y), 49);
-            const Color pixel = isLine ? linePixel : paperPixel;
-            currentPlane[index(x, y)] = loadedPlane[index(x, y)] = texels[size_t(y) * canvasWidth + x] = pixel;
+            const size_t at = size_t(y) * canvasWidth + x;
+            currentPlane[index(x, y)] = loadedPlane[index(x, y)] = texels[at] = lines[at] ? linePixel : paperPixel;
         }
     }
     upload();
-    pictureRenderTexture->setVisible(false);
-    back->removeFromParent();
 }
 
 void SpriteFloodFill::setPaperArea(Rect area) {
@@ -165,6 +193,7 @@ void SpriteFloodFill::Change_Texture(const char*) {
     shade->setFlippedY(true);
     if (pictureRenderTexture) pictureRenderTexture->clear();
     const Image picture = render(*shade, {canvasWidth, canvasHeight}, pictureRenderTexture);
+    shadePlane.assign(size_t(PlaneColumns) * canvasHeight, Color::clear);
     for (int y = 0; y < std::min(canvasHeight, picture.height); ++y) {
         for (int x = 0; x < std::min(canvasWidth, picture.width); ++x) {
             Color& shading = shadePlane[index(x, y)];

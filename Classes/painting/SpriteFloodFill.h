@@ -15,20 +15,26 @@ struct FillRange {
     int startX = 0, endX = 0, y = 0;
 };
 
-// The spans still to be looked at, last in first out. It holds one span a pixel, which no fill can pass: every push
-// follows a span that has just marked at least one pixel, and a pixel is marked once a fill.
+// The spans still to be looked at, last in first out. It holds at most one span a pixel, which no fill can pass: every
+// push follows a span that has just marked at least one pixel, and a pixel is marked once a fill. It grows as a fill
+// needs it, since even the largest region takes only a few spans a row.
 struct FillRangeStack {
     std::vector<FillRange> storage;
-    size_t top = 0;
+    size_t limit = 0;
 
-    void initStack(size_t count) { storage.assign(count, {}), top = 0; }
-    void freeStack() { storage = {}, top = 0; }
-    bool checkStack() const { return top == 0; }  // empty
-    void resetStack() { top = 0; }
+    void initStack(size_t count) { storage.clear(), limit = count; }
+    void freeStack() { storage = {}, limit = 0; }
+    bool checkStack() const { return storage.empty(); }
+    void resetStack() { storage.clear(); }
     void pushRange(FillRange range) {
-        if (check(top < storage.size(), "the fill's stack is full")) storage[top++] = range;
+        if (check(storage.size() < limit, "the fill's stack is full")) storage.push_back(range);
     }
-    FillRange popRange() { return check(top > 0, "the fill's stack is empty") ? storage[--top] : FillRange{}; }
+    FillRange popRange() {
+        if (!check(!storage.empty(), "the fill's stack is empty")) return {};
+        const FillRange range = storage.back();
+        storage.pop_back();
+        return range;
+    }
 };
 
 // The colouring book's canvas: a line drawing, turned into pure black lines on white paper, whose regions a tap floods
@@ -73,6 +79,7 @@ public:
     void TouchOn() {}
     void setTapDelay(float delay) { tapDelay = delay; }
 
+    // A pixel on the canvas.
     Color pixel(int x, int y) const { return currentPlane[index(x, y)]; }
     MutableTexture& texture() { return *canvasTexture; }
     Vec2 pictureSize() const { return {canvasWidth, canvasHeight}; }
@@ -85,6 +92,8 @@ private:
     void onTouchesEnded(const Touch& touch) override;
 
     static size_t index(int x, int y) { return size_t(y) * PlaneColumns + x; }
+    // How much the shading darkens a pixel of the canvas.
+    uint8_t shadeAt(int x, int y) const { return shadePlane.empty() ? 0 : shadePlane[index(x, y)].r; }
     bool isOnCanvas(int x, int y) const { return x >= 0 && y >= 0 && x < canvasWidth && y < canvasHeight; }
     bool isOnPaper(int x, int y) const {
         return x >= paper.left && y >= paper.bottom && x < paper.right && y < paper.top;
@@ -93,6 +102,8 @@ private:
     Image render(Node& node, Vec2 size, RenderTexture*& target);
     void upload();
     Image copyOfPage();
+    // Draws the drawing on the page and finds its lines.
+    std::vector<bool> linesOf(const char* bgFile, const char* shapeFile);
 
     void setMultiColor();
     void Get_BrushData();
@@ -108,9 +119,11 @@ private:
     // Looks above and below a span; with a colour, fills what matches.
     void spreadFrom(FillRange range, std::optional<Color> colour);
 
-    using Plane = std::array<Color, size_t(PlaneColumns) * PlaneRows>;
-    Plane currentPlane{}, loadedPlane{}, shadePlane{}, stencilPlane{};
-    std::array<bool, size_t(PlaneColumns) * PlaneRows> visitedMap{};
+    // Rows of PlaneColumns pixels, as many as the canvas has (the stencil has all PlaneRows), 3 MiB each for a page. The
+    // shading and the stencil, which most pages never have, stay empty until they are read: empty is clear all over.
+    using Plane = std::vector<Color>;
+    Plane currentPlane, loadedPlane, shadePlane, stencilPlane;
+    std::vector<uint8_t> visitedMap;  // where this fill has been, from the first fill on
 
     int canvasWidth = 0, canvasHeight = 0;
     struct {

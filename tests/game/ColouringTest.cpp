@@ -110,6 +110,30 @@ TEST_F(Colouring, TheBooksDrawingsHoldTheirColourInside) {
     }
 }
 
+// The book's drawings are read once; a drawing of the writable directory is read as it is now.
+TEST_F(Colouring, ADrawingLoadedAgainHasTheLinesOfItsFile) {
+    const auto lines = [this] {
+        std::vector<bool> dark;
+        for (int y = 0; y < 1024; ++y)
+            for (int x = 0; x < 768; ++x) dark.push_back(at(x, y) == black);
+        return dark;
+    };
+    const std::string copy = files().writablePath("copy.png");
+    std::filesystem::copy_file(*files().locate("shape2.png"), copy);
+    canvas->Change_Picture("PV_Image_BG.png", copy.c_str(), red);
+    const auto drawn = lines();
+    for (const char* design : {"shape2.png", "shape5.png", "shape2.png"})
+        canvas->Change_Picture("PV_Image_BG.png", design, red);
+    EXPECT_TRUE(lines() == drawn);
+    canvas->Change_Picture("PV_Image_BG.png", "shape5.png", red);
+    EXPECT_FALSE(lines() == drawn);
+
+    load(box({100, 100}, 100));
+    load(box({300, 300}, 100));  // the same file, written again
+    EXPECT_EQ(at(102, 150), white);
+    EXPECT_EQ(at(302, 350), black);
+}
+
 TEST_F(Colouring, DarkSeedsRefuseTheFillAndOnlyBlackIsSilent) {
     load(box({100, 100}, 100));
     play("mark");

@@ -195,9 +195,10 @@ private:
 
 void keepUntilFrameEnds(std::shared_ptr<Node> node);
 
-// A new node. It lives to the end of the frame, unless a parent takes it.
+// A new node. It lives to the end of the frame, unless a parent takes it. It is not made in one block with its count,
+// which would keep all of its memory for as long as any handle to it is left.
 template <std::derived_from<Node> T, class... Arguments> T* create(Arguments&&... arguments) {
-    const auto node = std::make_shared<T>(std::forward<Arguments>(arguments)...);
+    const auto node = std::shared_ptr<T>(new T(std::forward<Arguments>(arguments)...));
     keepUntilFrameEnds(node);
     static_cast<Node&>(*node).init();
     return node.get();

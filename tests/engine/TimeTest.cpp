@@ -115,6 +115,23 @@ TEST_F(Timing, HugeRepeatsKeepTimeAndWhatTakesNoTimeStillHappens) {
     EXPECT_NEAR(bar->x(), 60 * 70, 1);
 }
 
+// Some nodes hold megabytes of pixels, and a process-wide handle may outlive one by a whole scene.
+struct Weighty : Node {
+    static inline int freed = 0;
+    static void operator delete(void* memory) {
+        ++freed;
+        ::operator delete(memory);
+    }
+};
+
+TEST_F(Timing, ARemovedNodesMemoryGoesBackAtTheFramesEndThoughAHandleToItIsKept) {
+    const Handle kept = scene->add(create<Weighty>());
+    kept->removeFromParent();
+    step();
+    EXPECT_FALSE(kept);
+    EXPECT_EQ(Weighty::freed, 1);
+}
+
 TEST_F(Timing, ACallbackMayStopOrRemoveItsOwnNode) {
     writeAsset("hum.mp3", "");
     const Handle doomed = node;

@@ -128,22 +128,33 @@ void Gpu::drawToWindow(const Batch& batch, const Rect& viewport) {
 void Gpu::clear(Texture& target, Color color) {
     aimAt(target);
     clearTo(color);
+    letGo();
 }
 
 // Upside down as GL sees it, so that a texture drawn into has its top row first like every other.
 void Gpu::draw(Texture& target, const Batch& batch) {
     aimAt(target);
     submit(batch, -1);
+    letGo();
 }
 
 Image Gpu::read(Texture& target) {
     aimAt(target);
     Image image(int(target.size().x), int(target.size().y));
     glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    letGo();
     return image;
 }
 
 void Gpu::finish() { glFinish(); }
+
+// Left attached and unflushed, a drawing into a texture kept the software renderer holding on to that texture and to
+// the pictures drawn into it, deleted or not, tens of megabytes over a long play. So a target is attached only while
+// it is drawn into or read, and what was drawn into it is sent on at once.
+void Gpu::letGo() {
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    glFlush();
+}
 
 void Gpu::aimAt(Texture& target) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);

@@ -26,6 +26,7 @@ public:
 
 private:
     void aimAt(Texture& target);
+    void letGo();
     void submit(const Batch& batch, float upwards);
     unsigned programFor(const Batch::Paint& paint);
     void use(const Batch::Paint& paint, Vec2 view, float upwards);

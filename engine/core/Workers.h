@@ -38,13 +38,17 @@ private:
 };
 
 // A value that workers work out ahead of need. Whoever takes it before a worker has begun works it out on the spot,
-// so nothing waits behind the queue; once a worker has begun, the taker waits for it. It is worked out once.
+// so nothing waits behind the queue; once a worker has begun, the taker waits for it. It is worked out once, and not
+// at all by a worker once every copy of it is gone.
 template <class T> class Ahead {
 public:
     // Without workers it is worked out when taken.
     Ahead(std::function<T()> work, Workers* workers) : state(std::make_shared<State>()) {
         state->work = std::move(work);
-        if (workers) workers->post([state = state] { state->runIfWaiting(); });
+        if (workers)
+            workers->post([wanted = std::weak_ptr(state)] {
+                if (const auto state = wanted.lock()) state->runIfWaiting();
+            });
     }
 
     // Once only: the value moves out.

@@ -172,6 +172,33 @@ TEST(Decoding, AValueWorkedOutAheadIsTheSameWhoeverWorksItOut) {
     EXPECT_EQ(dropped.take(), here);
 }
 
+// A picture asked for by a scene that has gone by its turn: nobody can take it, so no worker spends time or memory on it.
+TEST(Decoding, AValueThatNobodyCanTakeAnyMoreIsNotWorkedOut) {
+    std::latch busy(1), started(1), reached(1);
+    std::atomic<int> worked = 0;
+    Workers one(1);
+    const Ahead<int> blocker(
+        [&] {
+            started.count_down();
+            busy.wait();
+            return 0;
+        },
+        &one);
+    std::optional<Ahead<int>> unwanted(std::in_place, [&] { return ++worked; }, &one);
+    const Ahead<int> last(
+        [&] {
+            reached.count_down();
+            return 0;
+        },
+        &one);
+
+    started.wait();
+    unwanted.reset();
+    busy.count_down();
+    reached.wait();
+    EXPECT_EQ(worked, 0);
+}
+
 // Two dozen noisy pictures, slow enough to decode that some are still queued when the first frame draws them, and
 // one more that is never drawn and is still queued as the engine goes. Each has a patch of its own colour at its
 // centre.

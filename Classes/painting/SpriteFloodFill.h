@@ -119,8 +119,8 @@ private:
     // Looks above and below a span; with a colour, fills what matches.
     void spreadFrom(FillRange range, std::optional<Color> colour);
 
-    // Rows of PlaneColumns pixels, as many as the canvas has (the stencil has all PlaneRows), 3 MiB each for a page. The
-    // shading and the stencil, which most pages never have, stay empty until they are read: empty is clear all over.
+    // Rows of PlaneColumns pixels, as many as the canvas has (the stencil has all PlaneRows), 3 MiB each for a page.
+    // The shading and the stencil, which most pages never have, stay empty until read, and empty is clear.
     using Plane = std::vector<Color>;
     Plane currentPlane, loadedPlane, shadePlane, stencilPlane;
     std::vector<uint8_t> visitedMap;  // where this fill has been, from the first fill on

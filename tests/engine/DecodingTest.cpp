@@ -172,7 +172,8 @@ TEST(Decoding, AValueWorkedOutAheadIsTheSameWhoeverWorksItOut) {
     EXPECT_EQ(dropped.take(), here);
 }
 
-// A picture asked for by a scene that has gone by its turn: nobody can take it, so no worker spends time or memory on it.
+// A picture asked for by a scene that has gone by its turn: nobody can take it, so no worker spends time or memory on
+// it.
 TEST(Decoding, AValueThatNobodyCanTakeAnyMoreIsNotWorkedOut) {
     std::latch busy(1), started(1), reached(1);
     std::atomic<int> worked = 0;
@@ -184,7 +185,8 @@ TEST(Decoding, AValueThatNobodyCanTakeAnyMoreIsNotWorkedOut) {
             return 0;
         },
         &one);
-    std::optional<Ahead<int>> unwanted(std::in_place, [&] { return ++worked; }, &one);
+    std::optional<Ahead<int>> unwanted(
+        std::in_place, [&] { return ++worked; }, &one);
     const Ahead<int> last(
         [&] {
             reached.count_down();

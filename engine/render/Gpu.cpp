@@ -123,6 +123,9 @@ void Gpu::drawToWindow(const Batch& batch, const Rect& viewport) {
     glViewport(int(viewport.x), int(viewport.y), int(viewport.width), int(viewport.height));
     clearTo(Color::black);
     submit(batch, 1);
+    // Swapping a window that is not on a screen sends nothing on, and a still screen's frames piled up unrasterized
+    // until the next one that was waited for: the title menu's first frame waited 30 ms behind the splash's.
+    glFlush();
 }
 
 void Gpu::clear(Texture& target, Color color) {

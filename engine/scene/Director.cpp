@@ -9,6 +9,9 @@
 #include "engine/scene/Transition.h"
 
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <utility>
 
 namespace engine {
@@ -84,6 +87,10 @@ void Director::endFrame() {
 
     textures().purgeUnused();
     audio().purgeUnused();
+#ifdef __GLIBC__
+    // What the last scene freed in the middle of the heap stays resident until it is handed back.
+    malloc_trim(0);
+#endif
 }
 
 void Director::switchScene() {

@@ -220,7 +220,11 @@ void measureTours(State& state) {
             keepWorst(state, "MiB at most", residentMiB());
             enter(*findScreen("LevelScreenNew"));
         }
-        if (tour == 2 || tour == 5) state.counters[format("MiB after {}", tour)] = residentMiB();
+        if (tour != 2 && tour != 5) continue;
+        // Once the map has had a moment to decode the pictures that it does not show yet: read at once, the figure
+        // swung by up to 8 MiB from one run to the next.
+        playFor(2);
+        state.counters[format("MiB after {}", tour)] = residentMiB();
     }
 }
 

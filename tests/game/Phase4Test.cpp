@@ -45,6 +45,17 @@ protected:
         play(format("tap 255,316\nuntil node {}\nuntil input\n{}", task.making, task.rub));
     }
 
+    // Every task of the level, the shave last.
+    void groomFully() {
+        for (const Styled& task : {haircut, beardTrim}) {
+            win(task);
+            play("wait 4");
+        }
+        play(std::string(mixScent) + "until not node Spray_Popup\ndrag P4_PTool3.png 424,160\nwait 3.1");
+        play("drag P4_PTool5.png 327,310\nwait 1.4\ndrag P4_PTool5.png 630,312");
+        win(shave);
+    }
+
     // All that can be seen of his hair, his beard and his moustache.
     static std::vector<std::string> worn() {
         std::vector<std::string> slots{"procces/1",   "procces/2",   "procces/1-2",
@@ -260,13 +271,7 @@ TEST_F(Level4, TheRazorFallsSilentWhenHeMovesOnToHisNextPose) {
 
 TEST_F(Level4, AChecklistThatIsOpenAtTheEndLeavesTheHomeButtonAlive) {
     enter();
-    for (const Styled& task : {haircut, beardTrim}) {
-        win(task);
-        play("wait 4");
-    }
-    play(std::string(mixScent) + "until not node Spray_Popup\ndrag P4_PTool3.png 424,160\nwait 3.1");
-    play("drag P4_PTool5.png 327,310\nwait 1.4\ndrag P4_PTool5.png 630,312");
-    win(shave);
+    groomFully();
     play("until not node MakeMustache_Popup\ntap Common_CheckPanel.png\nexpect global Popupopen true");
     play("until scene LevelScreenNew within 19\nexpect global Popupopen false\nexpect input");
 }
@@ -275,13 +280,7 @@ TEST_F(Level4, AChecklistThatIsOpenAtTheEndLeavesTheHomeButtonAlive) {
 TEST_F(Level4, TheClosingPageShowsHimAsHeWasGroomed) {
     for (const int level : {4, 14}) {
         enter(level);
-        for (const Styled& task : {haircut, beardTrim}) {
-            win(task);
-            play("wait 4");
-        }
-        play(std::string(mixScent) + "until not node Spray_Popup\ndrag P4_PTool3.png 424,160\nwait 3.1");
-        play("drag P4_PTool5.png 327,310\nwait 1.4\ndrag P4_PTool5.png 630,312");
-        win(shave);
+        groomFully();
         play(format("until shown story_phase_{}_end.png within 12\nwait 0.6", level));
         for (const char* piece : {"beard3", "moustache3", "hair3"})
             play(format("expect shown story_phase_{}_end_{}.png", level, piece));

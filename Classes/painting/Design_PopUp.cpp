@@ -52,7 +52,7 @@ void Design_PopUp::onTouchesBegan(const Touch& touch) {
 
 void Design_PopUp::onTouchesEnded(const Touch& touch) {
     tapPoint = touch.at;
-    trace("Vec2(POSX*{:2.0f},POSY*{:2.0f})", tapPoint.x, tapPoint.y);
+    trace("{}", tracedPoint(tapPoint, Digits::padded));
 }
 
 // Heard only once the book listens for the back key itself.

@@ -342,7 +342,7 @@ void PaintView::onTouchesMoved(const Touch& touch) {
 
 void PaintView::onTouchesEnded(const Touch& touch) {
     const Vec2 p = touchPoint = touch.at;
-    trace("Vec2(POSX*{:2.0f},POSY*{:2.0f})", p.x, p.y);
+    trace("{}", tracedPoint(p, Digits::padded));
     deleteLatch = false;
     if (!paint_View_opne) return;
 

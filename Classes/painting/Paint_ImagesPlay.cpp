@@ -269,7 +269,7 @@ void Paint_Images::onFingersEnded(std::span<const Touch> touches) {
         return;
     }
 
-    trace("->Vec2(POSX*{:2.0f},POSY*{:2.0f})", touchPoint.x, touchPoint.y);
+    trace("->{}", tracedPoint(touchPoint, Digits::padded));
     if (Selected_Section == 1 && !smallPanel->contains(touchPoint)) {
         det_btn_ff = 11;
         view_complete();

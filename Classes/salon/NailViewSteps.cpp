@@ -49,7 +49,7 @@ void NailView::onTouchesMoved(const Touch& touch) {
 
 void NailView::onTouchesEnded(const Touch& touch) {
     touchPoint = touch.at;
-    trace("Vec2(POSX*{:.0f},POSY*{:.0f})", touchPoint.x, touchPoint.y);
+    trace("{}", tracedPoint(touchPoint, Digits::whole));
     if (!tapLock) release();
 }
 

@@ -10,6 +10,15 @@ template <class T> static T* placed(T* node, Node* parent, Vec2 position, int z,
     return parent->add(node, z);
 }
 
+std::string tracedPoint(Vec2 point, Digits digits) {
+    switch (digits) {
+        case Digits::whole: return fmt::format("Vec2(POSX*{:.0f},POSY*{:.0f})", point.x, point.y);
+        case Digits::hundredths: return fmt::format("Vec2(POSX*{:.2f},POSY*{:.2f})", point.x, point.y);
+        case Digits::padded: return fmt::format("Vec2(POSX*{:2.0f},POSY*{:2.0f})", point.x, point.y);
+    }
+    return {};
+}
+
 float POSX() {
     const Vec2 window = director().winSize();
     return window.x / (window.x < window.y ? designSize.x : designSize.y);

@@ -15,6 +15,11 @@ float POSY();
 inline Vec2 DesignScale() { return {POSX(), POSY()}; }
 inline float DesignScaleMean() { return (POSX() + POSY()) / 2; }
 
+// A point as the trace writes where a touch was: "Vec2(POSX*x,POSY*y)", in whole points, to hundredths, or in whole
+// points padded to two places.
+enum class Digits { whole, hundredths, padded };
+std::string tracedPoint(Vec2 point, Digits digits);
+
 // Each of these makes a node, adds it to the parent and gives it back.
 
 Sprite* createSprite(Node* parent, std::string_view file, Vec2 position, int z = 0);

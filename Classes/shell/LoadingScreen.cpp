@@ -20,7 +20,7 @@ void LoadingScreen::init() {
 
 void LoadingScreen::onTouchesEnded(const Touch& touch) {
     touchPoint = fromScreen(touch.at);
-    trace("Vec2(POSX*{:.0f},POSY*{:.0f})", touchPoint.x, touchPoint.y);
+    trace("{}", tracedPoint(touchPoint, Digits::whole));
 }
 
 void LoadingScreen::addCaption(Vec2 position) {

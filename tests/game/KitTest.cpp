@@ -221,3 +221,23 @@ TEST_F(Kit, AnimationsAreFoundByTheirWholeNameAndTapsByAnyCase) {
     EXPECT_EQ(picked, std::set<std::string>(taps.begin(), taps.end()));
     EXPECT_EQ(rig({"Idle"})->GetRandomTapAnimation(), "NOTFOUND");
 }
+
+// Where a touch ends goes to the trace as the screen's own line: numbered to hundredths at dinner, in whole points by
+// the car, padded to two places in the free painter.
+TEST_F(Kit, TouchEndsAreTracedInEachScreensOwnForm) {
+    const auto traced = [&](const std::string& script) {
+        std::vector<std::string> lines;
+        const LogSink usual = setLogSink([&](Severity, const std::string& line) {
+            if (line.find("Vec2(") != std::string::npos) lines.push_back(line);
+        });
+        play(script);
+        setLogSink(usual);
+        return lines;
+    };
+    EXPECT_EQ(
+        traced(
+            "open Phase9 9\nuntil scene Phase9\nuntil not node StoryView\nuntil input\ntap 100.25,700.5\ntap 101,701"),
+        (std::vector<std::string>{"[0] Vec2(POSX*100.25,POSY*700.50)", "[1] Vec2(POSX*101.00,POSY*701.00)"}));
+    EXPECT_EQ(traced("open Phase6 6\nuntil scene Phase6\nuntil not node StoryView\nuntil input\ntap 100.4,700.6"),
+              (std::vector<std::string>{"Vec2(POSX*100,POSY*701)"}));
+}

@@ -68,7 +68,7 @@ void MakeUpPopup::paintTo(const Touch& touch) {
 void MakeUpPopup::onFingersEnded(std::span<const Touch> touches) {
     DecorPopup::onFingersEnded(touches);
     const Vec2 point = touches.front().at;
-    trace("{}[{}] Vec2(POSX*{:.2f},POSY*{:.2f})", design.touchMark, touchCount++, point.x, point.y);
+    trace("{}[{}] {}", design.touchMark, touchCount++, tracedPoint(point, Digits::hundredths));
 }
 
 std::vector<Node*> MakeUpPopup::artwork() const {

@@ -92,7 +92,7 @@ void FlowerMaking::onTouchesMoved(const Touch& touch) {
 }
 
 void FlowerMaking::onTouchesEnded(const Touch& touch) {
-    trace("Vec2(POSX*{:.0f},POSY*{:.0f})", touch.at.x, touch.at.y);
+    trace("{}", tracedPoint(touch.at, Digits::whole));
     if (!selected) return;
 
     cancel(&GameLayer::Touch_Enable);

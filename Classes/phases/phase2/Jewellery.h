@@ -36,7 +36,7 @@ protected:
     static std::string facetsPicture();
 
     // The trace log numbers every touch that ends.
-    void logTouchEnd(Vec2 point) { trace("[{}]=Vec2(POSX*{:.2f},POSY*{:.2f});", touchLogCount++, point.x, point.y); }
+    void logTouchEnd(Vec2 point) { trace("[{}]={};", touchLogCount++, tracedPoint(point, Digits::hundredths)); }
 
 private:
     int touchLogCount = 0;

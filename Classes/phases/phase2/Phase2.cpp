@@ -133,7 +133,7 @@ void Phase2::onTouchesEnded(const Touch& touch) {
         if (isRingToolDrag) returnRingTool();
         if (isToolDrag) toolTouchEnd();
     }
-    trace("[{}] Vec2(POSX*{:.2f},POSY*{:.2f})", touchLogCount++, touch.at.x, touch.at.y);
+    trace("[{}] {}", touchLogCount++, tracedPoint(touch.at, Digits::hundredths));
 }
 
 bool Phase2::checkSpriteInTouch(const Node* sprite, Vec2 point) {

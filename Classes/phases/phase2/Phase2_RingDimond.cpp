@@ -114,7 +114,7 @@ void Phase2_RingDimond::onTouchesEnded(const Touch& touch) {
     if (childByTag(PopupTag)) return;
 
     const Vec2 point = ringBox->fromScreen(touch.onScreen);
-    trace("cv[{}]=Vec2(POSX*{:.2f},POSY*{:.2f});", touchLogCount++, point.x, point.y);
+    trace("cv[{}]={};", touchLogCount++, tracedPoint(point, Digits::hundredths));
 }
 
 void Phase2_RingDimond::MainPanelAction(Panel panel) {

@@ -115,7 +115,7 @@ void MarryMePopup::paintTo(const Touch& touch) {
 void MarryMePopup::onFingersEnded(std::span<const Touch> touches) {
     DecorPopup::onFingersEnded(touches);
     const Vec2 point = touches.front().at;
-    trace("MP [{}] Vec2(POSX*{:.2f},POSY*{:.2f})", touchLogCount++, point.x, point.y);
+    trace("MP [{}] {}", touchLogCount++, tracedPoint(point, Digits::hundredths));
 }
 
 // The crayon in hand, the tab and the pages stay as they are.

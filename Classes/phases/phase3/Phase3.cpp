@@ -119,7 +119,7 @@ void Phase3::onTouchesMoved(const Touch& touch) {
 
 void Phase3::onTouchesEnded(const Touch& touch) {
     if (isCovered()) return;
-    trace("Vec2(POSX*{:2.0f},POSY*{:2.0f})", touch.at.x, touch.at.y);
+    trace("{}", tracedPoint(touch.at, Digits::padded));
     if (ToppingPopups* topping = activeTopping()) return topping->release();
 
     showHomeButton(true);

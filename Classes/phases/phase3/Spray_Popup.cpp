@@ -172,7 +172,7 @@ void Spray_Popup::onTouchesMoved(const Touch& touch) {
 }
 
 void Spray_Popup::onTouchesEnded(const Touch& touch) {
-    if (!isSparyDone) trace("Vec2(POSX*{:.0f},POSY*{:.0f})", touch.at.x, touch.at.y);
+    if (!isSparyDone) trace("{}", tracedPoint(touch.at, Digits::whole));
     if (heldBottle) {
         touchEndAction(*std::exchange(heldBottle, {}));
         HoldTouchOff(0.6f);

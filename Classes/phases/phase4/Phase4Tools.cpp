@@ -10,7 +10,7 @@ constexpr float closeUp = 1.2f;
 
 // When the finger lifts he holds still, until his next idle step or mood.
 void Phase4::onTouchesEnded(const Touch& touch) {
-    if (!isCovered()) trace("Vec2(POSX*{:.0f},POSY*{:.0f})", touch.at.x, touch.at.y);
+    if (!isCovered()) trace("{}", tracedPoint(touch.at, Digits::whole));
     if (!isOccupied()) groom->clearTracks();
     ToolPhase::onTouchesEnded(touch);
 }

@@ -89,7 +89,7 @@ void ShavingPopup::onTouchesMoved(const Touch& touch) {
 }
 
 void ShavingPopup::onTouchesEnded(const Touch& touch) {
-    trace("Vec2(POSX*{:.0f},POSY*{:.0f})", touch.at.x, touch.at.y);
+    trace("{}", tracedPoint(touch.at, Digits::whole));
     if (isToolHeld) putToolDown();
 }
 

@@ -80,7 +80,7 @@ void Phase5::onTouchesEnded(const Touch& touch) {
         if (stripPulling) returnStrip();
         if (toolDragging) toolTouchEnd();
     }
-    trace("[{}] Vec2(POSX*{:.2f},POSY*{:.2f})", touchCount++, touch.at.x, touch.at.y);
+    trace("[{}] {}", touchCount++, tracedPoint(touch.at, Digits::hundredths));
 }
 
 void Phase5::pickUp(Tool tool, Vec2 finger) {

@@ -103,7 +103,7 @@ void Phase5_part2::onTouchesEnded(const Touch& touch) {
     if (isCovered()) return;
 
     if (letGo() && toolDragging) toolTouchEnd();
-    trace("[{}] Vec2(POSX*{:.2f},POSY*{:.2f})", touchCount++, touch.at.x, touch.at.y);
+    trace("[{}] {}", touchCount++, tracedPoint(touch.at, Digits::hundredths));
 }
 
 void Phase5_part2::pickUp(Tool tool, Vec2 finger) {

@@ -103,7 +103,7 @@ void Bulb_Popup::onTouchesMoved(const Touch& touch) {
 }
 
 void Bulb_Popup::onTouchesEnded(const Touch& touch) {
-    trace("Vec2(POSX*{:.0f},POSY*{:.0f})", touch.at.x, touch.at.y);
+    trace("{}", tracedPoint(touch.at, Digits::whole));
     ToolTouchEnd();
 }
 

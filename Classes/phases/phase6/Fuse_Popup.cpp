@@ -115,7 +115,7 @@ void Fuse_Popup::plugIn(Fuse& fuse) {
 
 void Fuse_Popup::onTouchesEnded(const Touch& touch) {
     ToolTouchEnd();
-    trace("Vec2(POSX*{:.0f},POSY*{:.0f})", touch.at.x, touch.at.y);
+    trace("{}", tracedPoint(touch.at, Digits::whole));
 }
 
 // A fuse that is let go flies back to the tray, and lies under the next one to be picked up.

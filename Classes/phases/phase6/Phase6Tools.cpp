@@ -76,7 +76,7 @@ void Phase6::onTouchesMoved(const Touch& touch) {
 }
 
 void Phase6::onTouchesEnded(const Touch& touch) {
-    trace("Vec2(POSX*{:.0f},POSY*{:.0f})", touch.at.x, touch.at.y);
+    trace("{}", tracedPoint(touch.at, Digits::whole));
     if (isCovered()) return;
 
     Eye_Rotation_End();

@@ -136,7 +136,7 @@ void JuiceMaking::onTouchesMoved(const Touch& touch) {
 void JuiceMaking::onTouchesEnded(const Touch& touch) {
     if (std::exchange(jugDragging, false)) jugParts[0]->run(moveTo(0.5f, jugHome));
     if (const auto fruit = std::exchange(draggedFruit, std::nullopt)) sendHome(*fruit, 0.49f, wait(0.f));
-    trace("jp[{}] Vec2(POSX*{:.0f},POSY*{:.0f})", touchLogCount++, touch.at.x, touch.at.y);
+    trace("jp[{}] {}", touchLogCount++, tracedPoint(touch.at, Digits::whole));
 }
 
 void JuiceMaking::pickUpFruit(int fruit, Vec2 finger) {

@@ -65,7 +65,7 @@ void Phase7::onTouchesEnded(const Touch& touch) {
         HoldTouchOff(0.7f);
         if (toolHeld) toolTouchEnd();
     }
-    trace("[{}] Vec2(POSX*{:.2f},POSY*{:.2f})", releaseCount++, touch.at.x, touch.at.y);
+    trace("[{}] {}", releaseCount++, tracedPoint(touch.at, Digits::hundredths));
 }
 
 void Phase7::touchTool(Tool tool) {

@@ -107,7 +107,7 @@ void SandwichPopup::onTouchesEnded(const Touch& touch) {
         vegPieces[*veg]->run(moveTo(0.5f, plates[*veg]->position()));
     }
     if (knifeDragging) putKnifeBack();
-    trace("[{}] Vec2(POSX*{:.0f},POSY*{:.0f})", touchLogCount++, touch.at.x, touch.at.y);
+    trace("[{}] {}", touchLogCount++, tracedPoint(touch.at, Digits::whole));
 }
 
 // Let go too soon, it goes home, and takes no touch until it is there.

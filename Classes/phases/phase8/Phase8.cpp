@@ -122,7 +122,7 @@ void Phase8::onTouchesEnded(const Touch& touch) {
     if (isCovered()) return;
 
     if (letGo() && toolDragging) toolTouchEnd();
-    trace("->[{}] Vec2(POSX*{:.2f},POSY*{:.2f})", touchCount++, touch.at.x, touch.at.y);
+    trace("->[{}] {}", touchCount++, tracedPoint(touch.at, Digits::hundredths));
 }
 
 void Phase8::pickUp(Tool tool, Vec2 finger) {

@@ -20,7 +20,7 @@ void DinnerPopup::ViewZoomOutAtPoint(Vec2 point) {
 }
 
 void DinnerPopup::onTouchesEnded(const Touch& touch) {
-    trace("[{}] Vec2(POSX*{:.2f},POSY*{:.2f})", touchLogCount++, touch.at.x, touch.at.y);
+    trace("[{}] {}", touchLogCount++, tracedPoint(touch.at, Digits::hundredths));
 }
 
 void DinnerPopup::reportTo(StoryPhase& owner) {

@@ -34,7 +34,7 @@ void Phase9::onTouchesEnded(const Touch& touch) {
         if (violinHeld) putViolinBack();
         if (heldTool) toolTouchEnd();
     }
-    trace("[{}] Vec2(POSX*{:.2f},POSY*{:.2f})", releaseCount++, touch.at.x, touch.at.y);
+    trace("[{}] {}", releaseCount++, tracedPoint(touch.at, Digits::hundredths));
 }
 
 // What is still fading back in cannot be picked up.

@@ -53,7 +53,7 @@ void Phase1::onTouchesBegan(const Touch& touch) {
 }
 
 void Phase1::onTouchesEnded(const Touch& touch) {
-    trace("Vec2(POSX*{:.0f},POSY*{:.0f})", touch.at.x, touch.at.y);
+    trace("{}", tracedPoint(touch.at, Digits::whole));
     ToolPhase::onTouchesEnded(touch);
 }
 

@@ -62,7 +62,7 @@ void ChoosePopup::onTouchesBegan(const Touch& touch) {
 }
 
 void ChoosePopup::onTouchesEnded(const Touch& touch) {
-    if (offer.logsTouchEnds) trace("Vec2(POSX*{:.0f},POSY*{:.0f})", touch.at.x, touch.at.y);
+    if (offer.logsTouchEnds) trace("{}", tracedPoint(touch.at, Digits::whole));
 }
 
 void ChoosePopup::choose(int option) {

@@ -6,13 +6,32 @@
 #include "story/popups/MakeHairStyle_Popup.h"
 
 constexpr Vec2 toolRest{649, 234};
-constexpr Vec2 beardStyledPlace{375, 366}, mustacheStyledPlace{387, 429}, mustacheWildPlace{392, 431};
-static Vec2 beardWildPlace() { return {isSecondArtSet() ? 376.f : 375.f, 371}; }
 constexpr int shavedOpacity = 10;
 
 static std::string hisPicture(std::string_view part) {
     return format("{}_{}.png", isSecondArtSet() ? "P14" : "P4", part);
 }
+
+namespace {
+
+// His beard or moustache as these popups draw it: its pictures, and where each lies, wild (style 0) or styled.
+struct Growth {
+    const char* name;  // as in "P4_DefaultBeard.png"
+    const char* look;  // what he wears of it in the level
+    Vec2 wild, styled;
+
+    std::string picture(int style) const {
+        return hisPicture(style ? format("Actual{}{}", name, style) : format("Default{}", name));
+    }
+    Vec2 place(int style) const { return style ? styled : wild; }
+};
+
+Growth growth(std::string_view name) {
+    if (name == "Beard") return {"Beard", "beard_0", {isSecondArtSet() ? 376.f : 375.f, 371}, {375, 366}};
+    return {"Mustache", "mustache_0", {392, 431}, {387, 429}};
+}
+
+}  // namespace
 
 void ShavingPopup::init() {
     createBackground(this, "Common_popupSmall.png");
@@ -20,9 +39,10 @@ void ShavingPopup::init() {
     createSprite(this, hisPicture("Char"), {364, 461});
     hairInMirror = createSprite(this, hisPicture("MirrorHair0"), {388, 658});
     if (!shave.isOtherAbove) showOtherGrowth(0);
-    styledHair = createSprite(this, hisPicture(format("Actual{}{}", shave.name, shave.choice + 1)), shave.styledPlace);
+    const Growth own = growth(shave.name);
+    styledHair = createSprite(this, own.picture(shave.choice + 1), own.styled);
     styledHair->setOpacity(0);
-    wildHair = createSprite(this, hisPicture(format("Default{}", shave.name)), shave.wildPlace);
+    wildHair = createSprite(this, own.picture(0), own.wild);
     if (shave.isOtherAbove) showOtherGrowth(0);
 
     tool = createSprite(this, shave.tool, toolRest);
@@ -40,19 +60,16 @@ void ShavingPopup::ViewZoomOutAtPoint(Vec2 point) {
     if (const auto* barber = dynamic_cast<const Phase4*>(findOwnerPhase(*this))) {
         if (const int style = barber->styleWorn("hair_0"))
             hairInMirror->setPicture(hisPicture(format("MirrorHair{}", style)));
-        if (const int style = barber->styleWorn(shave.other == std::string_view("Beard") ? "beard_0" : "mustache_0"))
-            showOtherGrowth(style);
+        if (const int style = barber->styleWorn(growth(shave.other).look)) showOtherGrowth(style);
     }
     MiniGamePopup::ViewZoomOutAtPoint(point);
 }
 
 // The pictures of the other popup, where they lie there. The first call makes the sprite, wild.
 void ShavingPopup::showOtherGrowth(int style) {
-    const bool isBeard = shave.other == std::string_view("Beard");
-    const std::string picture =
-        hisPicture(style ? format("Actual{}{}", shave.other, style) : format("Default{}", shave.other));
-    const Vec2 place =
-        isBeard ? (style ? beardStyledPlace : beardWildPlace()) : (style ? mustacheStyledPlace : mustacheWildPlace);
+    const Growth other = growth(shave.other);
+    const std::string picture = other.picture(style);
+    const Vec2 place = other.place(style);
     if (!otherGrowth) otherGrowth = createSprite(this, picture, place);
     otherGrowth->setPicture(picture);
     otherGrowth->setPosition(place);
@@ -62,13 +79,11 @@ void ShavingPopup::showOtherGrowth(int style) {
 // (387, 474) and 1.7 times in the haircut's.
 void showBeardAndMustacheIn(MakeHairStyle_Popup& haircut, int beardStyle, int mustacheStyle) {
     constexpr float scale = 1.7f / 1.85f;
-    const auto wear = [&](const char* name, int style, Vec2 styledPlace, Vec2 wildPlace) {
-        const Vec2 place = style ? styledPlace : wildPlace;
-        haircut.wearOnFace(hisPicture(style ? format("Actual{}{}", name, style) : format("Default{}", name)),
-                           Vec2{387, 474} + (place - Vec2{388, 518}) * scale, scale);
+    const auto wear = [&](const Growth& worn, int style) {
+        haircut.wearOnFace(worn.picture(style), Vec2{387, 474} + (worn.place(style) - Vec2{388, 518}) * scale, scale);
     };
-    wear("Beard", beardStyle, beardStyledPlace, beardWildPlace());
-    wear("Mustache", mustacheStyle, mustacheStyledPlace, mustacheWildPlace);
+    wear(growth("Beard"), beardStyle);
+    wear(growth("Mustache"), mustacheStyle);
 }
 
 void ShavingPopup::onTouchesBegan(const Touch& touch) {
@@ -137,8 +152,6 @@ MakeBeard_Popup::MakeBeard_Popup()
                     .isOtherAbove = true,
                     .choice = WhichBeard,
                     .isDone = isBeardDone,
-                    .wildPlace = beardWildPlace(),
-                    .styledPlace = beardStyledPlace,
                     .tool = "P4_BeardTreamer.png",
                     .tuftPlace = {25, 95},
                     .tuftWidth = 1,
@@ -154,8 +167,6 @@ MakeMustache_Popup::MakeMustache_Popup()
                     .isOtherAbove = false,
                     .choice = WhichMustache,
                     .isDone = isMustacheDone,
-                    .wildPlace = mustacheWildPlace,
-                    .styledPlace = mustacheStyledPlace,
                     .tool = "P4_Razor.png",
                     .tuftPlace = {10, 30},
                     .tuftWidth = 0.8f,

@@ -12,12 +12,11 @@ void showBeardAndMustacheIn(MakeHairStyle_Popup& haircut, int beardStyle, int mu
 class ShavingPopup : public MiniGamePopup {
 protected:
     struct Shave {
-        const char* name;   // as in "P4_DefaultBeard.png"
+        const char* name;   // "Beard" or "Mustache"
         const char* other;  // what else grows on his face, as he wears it: drawn over this, or under it
         bool isOtherAbove;
         int choice;
         bool& isDone;
-        Vec2 wildPlace, styledPlace;
         const char* tool;
         Vec2 tuftPlace;
         float tuftWidth, tuftStays;

@@ -1,7 +1,5 @@
 #include "painting/Design_PopUp.h"
 
-#include "painting/Paint_Images.h"
-
 constexpr uint8_t veil = 215;
 
 // Three rows of three, from the top left.
@@ -65,14 +63,14 @@ void Design_PopUp::choose(int design) {
     Select_Image = design;
     designSprites[design]->run(pulse(0.1f, 0.9f * DesignScaleMean(), DesignScaleMean()));
     playEffect("Tap Button (2nd panel).mp3");
-    if (auto* book = dynamic_cast<Paint_Images*>(parent())) book->after(0.1f, &Paint_Images::choise_img_work);
+    if (onChosen) onChosen();
     leave("pop up Window open.mp3", 1);
 }
 
 void Design_PopUp::close(bool withButtonSound) {
     busy = true;
     if (withButtonSound) TapSound();
-    if (auto* book = dynamic_cast<Paint_Images*>(parent())) book->after(0.1f, &Paint_Images::checkIsColorDraw);
+    if (onClosed) onClosed();
     leave("pop up Window close.mp3", 0);
 }
 
@@ -84,8 +82,7 @@ void Design_PopUp::leave(const char* soundFile, float period) {
 }
 
 void Design_PopUp::remove_clss() {
-    if (auto* book = dynamic_cast<Paint_Images*>(parent()))
-        book->after(0, "chooser closed", [book] { book->checkIsColorDraw(); });
+    if (onGone) onGone();
     if (choise_panle_ff_class == 1) Selected_Section = 2;
     else if (choise_panle_ff_class == 2) Selected_Section = 1;
     isPaintImage = false;

@@ -3,7 +3,7 @@
 #include "shell/Kit.h"
 
 // The nine line drawings of the colouring book, on a panel that grows open. A tap on one sets `Select_Image` and has
-// the book load it; the close button only sends the panel away. It tells the book through its parent.
+// the book load it; the close button only sends the panel away. It tells the book through its hooks.
 class Design_PopUp : public GameLayer {
 public:
     static constexpr int designCount = 9;
@@ -19,6 +19,9 @@ public:
     void PhaseComplate() {}
     void Next_Design();
     void Pre_Design();
+
+    // Each runs once: a drawing was chosen, or the chooser was closed without one; then, either way, it has gone.
+    std::function<void()> onChosen, onClosed, onGone;
 
 private:
     void init() override;

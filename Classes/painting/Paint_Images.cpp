@@ -141,7 +141,11 @@ void Paint_Images::view_complete() {
 
 void Paint_Images::popu_di_open() {
     isPaintImage = true;
-    add(create<Design_PopUp>(), chooserZ)->setTag(ModalOverlayTag);
+    auto* chooser = add(create<Design_PopUp>(), chooserZ);
+    chooser->setTag(ModalOverlayTag);
+    chooser->onChosen = [this] { after(0.1f, &Paint_Images::choise_img_work); };
+    chooser->onClosed = [this] { after(0.1f, &Paint_Images::checkIsColorDraw); };
+    chooser->onGone = [this] { after(0, "chooser closed", [this] { checkIsColorDraw(); }); };
     Selected_Section = 22;
     chooserOpen = true;
     isKeybackTR = true;

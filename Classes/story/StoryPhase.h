@@ -3,6 +3,7 @@
 #include "shell/Kit.h"
 
 class Checklist;
+class Grooming;
 class MiniGamePopup;
 class StoryView;
 
@@ -50,6 +51,8 @@ public:
     virtual Sprite* cardHolder() { return nullptr; }
     // The closing story's page is up: a phase may lay over it what the child made.
     virtual void dressClosingPage(Sprite&) {}
+    // A phase in which he is groomed, for its popups' mirrors.
+    virtual const Grooming* grooming() const { return nullptr; }
 
     // The dimmer behind popups and the checklist. It darkens as they grow and clears as they shrink, so the scene is
     // never dark while nothing covers it.
@@ -69,6 +72,8 @@ protected:
     bool isCovered() const { return childByTag(PopupTag) || childByTag(ChecklistOpenTag); }
     // Locks the back key, dims the scene unless told not to, and grows the popup out of the point.
     void openPopup(MiniGamePopup* popup, Vec2 from, bool dims = true);
+    // The one that openPopup opened, while it is on the phase.
+    const MiniGamePopup* shownPopup() const;
     void openChecklist(Vec2 from, bool dims = true);
     // What phases 1, 4, 6 and 10 do besides, before either: the opening sound, and a while without input.
     void announcePopup();
@@ -120,6 +125,7 @@ protected:
     virtual void leave();
 
     Handle<StoryView> story;
+    Handle<MiniGamePopup> popup;
     Checklist* checklist = nullptr;
     ParticleSetup* bursts = nullptr;
     Sprite *popupBackdrop = nullptr, *checkPanel = nullptr;

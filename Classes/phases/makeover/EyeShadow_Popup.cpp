@@ -1,6 +1,6 @@
 #include "phases/makeover/EyeShadow_Popup.h"
 
-#include "phases/makeover/MakeUpPhase.h"
+#include "story/StoryPhase.h"
 
 constexpr std::array<Color, 10> mascaraPalette{{{0, 0, 0},
                                                 {255, 0, 127},
@@ -64,6 +64,6 @@ void EyeShadow_Popup::turnPage(int step) {
     if (category() == colours) tray->setPage(mascara, tray->page(colours));
 }
 
-void EyeShadow_Popup::handOver(MakeUpPhase& owner, const std::string& snapshot) {
-    owner.eyeShadowChange(snapshot, eyelash->color());
+void EyeShadow_Popup::handOver(const std::string& snapshot) {
+    if (onFinished) onFinished(snapshot, eyelash->color());
 }

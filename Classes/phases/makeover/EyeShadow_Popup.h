@@ -9,6 +9,9 @@ public:
     // The popup alone, for trying it out.
     static Scene* createScene() { return engine::createScene<EyeShadow_Popup>(); }
 
+    // What the phase does with the painted eyes and the colour of the lashes.
+    std::function<void(const std::string& snapshot, Color mascara)> onFinished;
+
 private:
     void createFeature() override;
     void createPanel() override;
@@ -19,7 +22,7 @@ private:
     void turnPage(int step) override;
     Vec2 pinchAxis(const Touch& first, const Touch& second) const override { return first.previous - second.previous; }
 
-    void handOver(MakeUpPhase& owner, const std::string& snapshot) override;
+    void handOver(const std::string& snapshot) override;
 
     Sprite* eyelash = nullptr;
 };

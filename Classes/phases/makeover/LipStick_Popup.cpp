@@ -1,6 +1,6 @@
 #include "phases/makeover/LipStick_Popup.h"
 
-#include "phases/makeover/MakeUpPhase.h"
+#include "story/StoryPhase.h"
 
 constexpr Vec2 lipsAt{399, 635};
 
@@ -57,5 +57,3 @@ std::vector<Node*> LipStick_Popup::artwork() const {
     layers.push_back(lipFront);
     return layers;
 }
-
-void LipStick_Popup::handOver(MakeUpPhase& owner, const std::string& snapshot) { owner.lipstickChange(snapshot); }

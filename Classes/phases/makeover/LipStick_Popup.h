@@ -9,6 +9,9 @@ public:
     // The popup alone, for trying it out.
     static Scene* createScene() { return engine::createScene<LipStick_Popup>(); }
 
+    // What the phase does with the painted lips.
+    std::function<void(const std::string& snapshot)> onFinished;
+
 private:
     void createFeature() override;
     void createPanel() override;
@@ -20,7 +23,9 @@ private:
     Vec2 pinchAxis(const Touch& first, const Touch& second) const override { return first.at - second.at; }
 
     std::vector<Node*> artwork() const override;
-    void handOver(MakeUpPhase& owner, const std::string& snapshot) override;
+    void handOver(const std::string& snapshot) override {
+        if (onFinished) onFinished(snapshot);
+    }
 
     Sprite *lipBase = nullptr, *lipFront = nullptr;
 };

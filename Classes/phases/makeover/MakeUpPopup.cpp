@@ -1,6 +1,6 @@
 #include "phases/makeover/MakeUpPopup.h"
 
-#include "phases/makeover/MakeUpPhase.h"
+#include "story/StoryPhase.h"
 
 constexpr Rect paintBox{122, 481, 554, 370};
 
@@ -80,8 +80,8 @@ std::vector<Node*> MakeUpPopup::artwork() const {
 void MakeUpPopup::TakePhotoForParent() {
     trace("Go To Main View");
     const std::string snapshot = writeSnapshot(design.snapshot, artwork());
-    if (auto* owner = dynamic_cast<MakeUpPhase*>(findOwnerPhase(*this))) {
+    if (StoryPhase* owner = findOwnerPhase(*this)) {
         owner->dim(false);
-        handOver(*owner, snapshot);
+        handOver(snapshot);
     }
 }

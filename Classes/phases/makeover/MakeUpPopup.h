@@ -3,8 +3,6 @@
 #include "story/decor/DecorPopup.h"
 #include "story/decor/Snapshot.h"
 
-class MakeUpPhase;
-
 // A close-up of her lips or her eye, to paint, pattern and put stickers on. A copy of her face with a hole in it hides
 // whatever strays. The tick hands a snapshot to the scene, which cuts the same hole in its own copy of her.
 class MakeUpPopup : public DecorPopup {
@@ -33,7 +31,8 @@ protected:
 
     // What the child has added, from the bottom up.
     virtual std::vector<Node*> artwork() const;
-    virtual void handOver(MakeUpPhase& owner, const std::string& snapshot) = 0;
+    // Gives the phase the finished look.
+    virtual void handOver(const std::string& snapshot) = 0;
 
     Category category() const { return Category(tray->shownRow()); }
 

@@ -167,7 +167,9 @@ void MakeUpPhase::applyLipstick(Vec2 arrow) {
     startWork(arrow - dragTools[lipstick]->size(),
               sequence(repeat(2, wiggle),
                        [this] {
-                           showPopup(create<LipStick_Popup>(), {409, 437});
+                           auto* popup = create<LipStick_Popup>();
+                           popup->onFinished = [this](const std::string& snapshot) { lipstickChange(snapshot); };
+                           showPopup(popup, {409, 437});
                        }),
               &MakeUpPhase::toolTouchEnd);
 }
@@ -182,7 +184,11 @@ void MakeUpPhase::applyEyeShadow(Vec2 arrow) {
     startWork(arrow - Vec2{0, dragTools[eyeShadow]->height()},
               sequence(brushing(),
                        [this] {
-                           showPopup(create<EyeShadow_Popup>(), {413, 606});
+                           auto* popup = create<EyeShadow_Popup>();
+                           popup->onFinished = [this](const std::string& snapshot, Color mascara) {
+                               eyeShadowChange(snapshot, mascara);
+                           };
+                           showPopup(popup, {413, 606});
                        }),
               &MakeUpPhase::toolTouchEnd);
 }

@@ -103,10 +103,11 @@ void Phase4::ViewEntry() {
 
 void Phase4::CreateObject() {
     stopAllEffects();
-    const bool cutsHair = ToolNo.popup == hair.make;
     ToolPhase::CreateObject();
-    if (auto* haircut = cutsHair ? dynamic_cast<MakeHairStyle_Popup*>(childByTag(PopupTag)) : nullptr)
-        showBeardAndMustacheIn(*haircut, styleWorn("beard_0"), styleWorn("mustache_0"));
+}
+
+void Phase4::showFaceIn(MakeHairStyle_Popup& haircut) const {
+    showBeardAndMustacheIn(haircut, styleWorn("beard_0"), styleWorn("mustache_0"));
 }
 
 void Phase4::Change() {
@@ -116,8 +117,9 @@ void Phase4::Change() {
 
 // A result that has not been handed over goes with its popup, or the next popup would seem to have brought it.
 bool Phase4::dismissPopup() {
-    const auto* mixing = dynamic_cast<Spray_Popup*>(childByTag(PopupTag));
-    if (mixing && !mixing->isClosing()) isSparyDone = false;
+    const MiniGamePopup* open = shownPopup();
+    const bool mixing = open && ToolNo.popup == makePopup<Spray_Popup>;
+    if (mixing && !open->isClosing()) isSparyDone = false;
     forgetStylingResults();
     return ToolPhase::dismissPopup();
 }

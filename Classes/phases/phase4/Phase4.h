@@ -1,11 +1,12 @@
 #pragma once
 
+#include "story/Grooming.h"
 #include "story/ToolPhase.h"
 
 class HintAnimation;
 
 // Level 4: he is groomed at the barber's. Each of the five tools is one task, and may be used again.
-class Phase4 : public ToolPhase {
+class Phase4 : public ToolPhase, public Grooming {
 public:
     enum Tool { scissors, trimmer, spray, razor, earTrimmer };
 
@@ -14,8 +15,9 @@ public:
     void ViewEntry() override;
     void Change() override;
 
-    // The style that he wears of "hair_0", "beard_0" or "mustache_0": 1 to 4, or 0 while it is still wild.
-    int styleWorn(std::string_view look) const;
+    const Grooming* grooming() const override { return this; }
+    int styleWorn(std::string_view look) const override;
+    void showFaceIn(MakeHairStyle_Popup& haircut) const override;
     float getEleAnimationDuration(std::string_view name) const { return groom->GetAnimationDuration(name); }
 
 private:

@@ -1,8 +1,8 @@
 #include "phases/phase4/ShavingPopups.h"
 
 #include "phases/phase4/Clippings.h"
-#include "phases/phase4/Phase4.h"
 #include "shell/HintAnimation.h"
+#include "story/Grooming.h"
 #include "story/popups/MakeHairStyle_Popup.h"
 
 constexpr Vec2 toolRest{649, 234};
@@ -57,7 +57,8 @@ void ShavingPopup::init() {
 }
 
 void ShavingPopup::ViewZoomOutAtPoint(Vec2 point) {
-    if (const auto* barber = dynamic_cast<const Phase4*>(findOwnerPhase(*this))) {
+    const StoryPhase* owner = findOwnerPhase(*this);
+    if (const Grooming* barber = owner ? owner->grooming() : nullptr) {
         if (const int style = barber->styleWorn("hair_0"))
             hairInMirror->setPicture(hisPicture(format("MirrorHair{}", style)));
         if (const int style = barber->styleWorn(growth(shave.other).look)) showOtherGrowth(style);

@@ -1,7 +1,5 @@
 #include "phases/phase9/BottlePopup.h"
 
-#include "phases/phase9/Phase9.h"
-
 constexpr Rect openerArea{176, 712, 188, 112};
 constexpr int twistsNeeded = 3;
 constexpr const char* openerFrames = "P9_popup_Bottel_Opener_%d.png";
@@ -66,7 +64,4 @@ void BottlePopup::popCork() {
     after(4, &MiniGamePopup::ViewZoomInAtPoint);
 }
 
-void BottlePopup::report(Phase9& dinner) {
-    backdrop->run(fadeIn(0.1f));
-    dinner.bottleDone();
-}
+void BottlePopup::report() { backdrop->run(fadeIn(0.1f)); }

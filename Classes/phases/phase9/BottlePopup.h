@@ -12,7 +12,7 @@ public:
 private:
     void init() override;
     void onTouchesBegan(const Touch& touch) override;
-    void report(Phase9& dinner) override;
+    void report() override;
 
     void showHint();
     void hideHint();

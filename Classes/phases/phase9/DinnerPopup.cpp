@@ -1,6 +1,6 @@
 #include "phases/phase9/DinnerPopup.h"
 
-#include "phases/phase9/Phase9.h"
+#include "story/StoryPhase.h"
 
 DinnerPopup::DinnerPopup(const char* prompt, int dimming) : prompt(prompt), dimming(dimming) {}
 
@@ -24,5 +24,7 @@ void DinnerPopup::onTouchesEnded(const Touch& touch) {
 }
 
 void DinnerPopup::reportTo(StoryPhase& owner) {
-    if (auto* dinner = dynamic_cast<Phase9*>(&owner)) report(*dinner);
+    report();
+    if (onDone) onDone();
+    else owner.Change();
 }

@@ -15,11 +15,6 @@ public:
 
     void ViewEntry() override;
 
-    // The violin, plate and bottle popups report to one each.
-    void violinDone();
-    void Change() override;
-    void bottleDone();
-
 private:
     // In the order of the panel and the checklist.
     enum Tool { brush, cloth, plates, corkscrew, match };
@@ -37,7 +32,11 @@ private:
     void slideToolsIn(float panelDelay, float firstDelay, float stagger);
     void slideToolsOut();
 
-    template <class Popup> void openPopupAfter(float seconds, Vec2 from);
+    // The violin, plate and bottle popups report to one each.
+    template <class Popup> void openPopupAfter(float seconds, Vec2 from, void (Phase9::*done)());
+    void violinDone();
+    void Change() override;
+    void bottleDone();
     bool dismissPopup() override;
     void leave() override;
     void pourWine();
@@ -107,11 +106,13 @@ private:
     int releaseCount = 0;
 };
 
-template <class Popup> void Phase9::openPopupAfter(float seconds, Vec2 from) {
+template <class Popup> void Phase9::openPopupAfter(float seconds, Vec2 from, void (Phase9::*done)()) {
     Tap_Sound();
     HoldTouchOff(5);
-    after(seconds, "popup", [this, from] {
-        if (endingStarted) ZoomOut();
-        else openPopup(create<Popup>(), from, false);
+    after(seconds, "popup", [this, from, done] {
+        if (endingStarted) return ZoomOut();
+        auto* popup = create<Popup>();
+        popup->onDone = [this, done] { (this->*done)(); };
+        openPopup(popup, from, false);
     });
 }

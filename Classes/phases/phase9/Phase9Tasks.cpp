@@ -129,7 +129,7 @@ void Phase9::closeClothPanel() {
 
 void Phase9::dropPlates() {
     letGo(hopTo(plate->position()), 1);
-    openPopupAfter<PlateSelection>(0.5f, plate->position());
+    openPopupAfter<PlateSelection>(0.5f, plate->position(), &Phase9::Change);
 }
 
 // It turns over, so that its point is on the cork.
@@ -137,7 +137,7 @@ void Phase9::dropCorkscrew() {
     const Vec2 size = dragTools[corkscrew]->size();
     const Vec2 grip{373 - size.x / 2, 635 + size.y};
     letGo(sequence(together(hopTo(grip), rotateTo(0.5f, 135)), wait(0.5f)), 1.5f);
-    openPopupAfter<BottlePopup>(0.6f, wineBottle->position());
+    openPopupAfter<BottlePopup>(0.6f, wineBottle->position(), &Phase9::bottleDone);
 }
 
 void Phase9::takeFreshMatch() {

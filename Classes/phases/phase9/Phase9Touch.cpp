@@ -64,7 +64,7 @@ void Phase9::carryViolin(Vec2 finger) {
     violinHeld = false;
     hints.clear();
     violin->run(sequence(moveTo(0.3f, violinistsHands), fadeOut(0.1f), returnTo(violinSocket), fadeIn(0.1f)));
-    openPopupAfter<ViolinPopup>(0.5f, violinistsHands);
+    openPopupAfter<ViolinPopup>(0.5f, violinistsHands, &Phase9::violinDone);
 }
 
 void Phase9::putViolinBack() {

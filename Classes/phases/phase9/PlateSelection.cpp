@@ -1,7 +1,5 @@
 #include "phases/phase9/PlateSelection.h"
 
-#include "phases/phase9/Phase9.h"
-
 namespace {
 
 // A held piece is over all. Placed, the plate lies under the dish's outline and the others over it.
@@ -186,8 +184,7 @@ void PlateSelection::onTouchesEnded(const Touch& touch) {
     DinnerPopup::onTouchesEnded(touch);
 }
 
-void PlateSelection::report(Phase9& dinner) {
+void PlateSelection::report() {
     if (chosen && placedCount == std::ssize(chosen->pieces)) PlateNo = chosen->number;
     trace("Plate Done : {}", PlateNo);
-    dinner.Change();
 }

@@ -30,7 +30,7 @@ private:
 
     void init() override;
     void createPlate(int number, Vec2 tile, Vec2 preview);
-    void report(Phase9& dinner) override;
+    void report() override;
 
     void onTouchesBegan(const Touch& touch) override;
     void onTouchesMoved(const Touch& touch) override;

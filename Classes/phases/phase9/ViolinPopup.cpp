@@ -1,7 +1,5 @@
 #include "phases/phase9/ViolinPopup.h"
 
-#include "phases/phase9/Phase9.h"
-
 #include <algorithm>
 
 namespace {
@@ -92,5 +90,3 @@ void ViolinPopup::turn(Peg& peg) {
     peg.coil->setPicture(pegPicture("pegString", peg.number, peg.state));
     peg.string->setPicture(pegPicture("String", peg.number, peg.state));
 }
-
-void ViolinPopup::report(Phase9& dinner) { dinner.violinDone(); }

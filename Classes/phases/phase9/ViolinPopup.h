@@ -19,7 +19,6 @@ private:
 
     void init() override;
     void onTouchesBegan(const Touch& touch) override;
-    void report(Phase9& dinner) override;
 
     void showHint();
     void turn(Peg& peg);

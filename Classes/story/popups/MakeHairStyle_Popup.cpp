@@ -1,6 +1,7 @@
 #include "story/popups/MakeHairStyle_Popup.h"
 
 #include "shell/HintAnimation.h"
+#include "story/Grooming.h"
 #include "story/StoryPhase.h"
 
 namespace {
@@ -45,6 +46,12 @@ void MakeHairStyle_Popup::init() {
 
     hint = add(create<HintAnimation>(), 2);
     showHint();
+}
+
+void MakeHairStyle_Popup::ViewZoomOutAtPoint(Vec2 point) {
+    MiniGamePopup::ViewZoomOutAtPoint(point);
+    const StoryPhase* owner = findOwnerPhase(*this);
+    if (const Grooming* barber = owner ? owner->grooming() : nullptr) barber->showFaceIn(*this);
 }
 
 void MakeHairStyle_Popup::wearOnFace(std::string_view picture, Vec2 place, float scale) {

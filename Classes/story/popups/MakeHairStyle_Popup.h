@@ -15,6 +15,8 @@ public:
     // Something else that grows on his face, at its place in the popup and at its scale there: drawn over his face and
     // under the hair being cut. Later calls draw over earlier ones.
     void wearOnFace(std::string_view picture, Vec2 place, float scale);
+    // In a phase where he is groomed, the mirror shows him as he is.
+    void ViewZoomOutAtPoint(Vec2 point) override;
 
 private:
     void init() override;

@@ -1,9 +1,9 @@
 #include "GameTest.h"
 
 #include "engine/platform/Files.h"
-#include "phases/phase3/MarryMePopup.h"
-#include "phases/phase3/Spray_Popup.h"
 #include "story/StoryPhase.h"
+#include "story/popups/MarryMePopup.h"
+#include "story/popups/Spray_Popup.h"
 
 #include <filesystem>
 

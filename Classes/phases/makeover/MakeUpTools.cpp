@@ -1,7 +1,7 @@
 #include "phases/makeover/EyeShadow_Popup.h"
 #include "phases/makeover/LipStick_Popup.h"
 #include "phases/makeover/MakeUpPhase.h"
-#include "phases/phase3/Spray_Popup.h"
+#include "story/popups/Spray_Popup.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "phases/phase10/GiftSelection.h"
 #include "phases/phase10/Phase10.h"
-#include "phases/phase3/MarryMePopup.h"
+#include "story/popups/MarryMePopup.h"
 
 // She is shorter on a tall phone, and whatever is aimed at her comes down by so many steps.
 static Vec2 lowered(Vec2 point, float steps) { return point - Vec2{0, steps * I5_Height}; }

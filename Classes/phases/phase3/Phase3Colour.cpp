@@ -2,7 +2,7 @@
 
 #include "engine/render/RenderTexture.h"
 #include "phases/phase3/Phase3.h"
-#include "phases/phase3/Spray_Popup.h"
+#include "story/popups/Spray_Popup.h"
 
 constexpr Vec2 brushStart{322, 900}, sparkleStart{322, 850}, sweepEnd{299, 271};
 // Where the sparkle waits before the first sweep; after one it rests on the brush's line.

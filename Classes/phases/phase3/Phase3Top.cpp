@@ -1,8 +1,8 @@
 // The top of the cake: three sugar decorations, and the card.
 
-#include "phases/phase3/MarryMePopup.h"
 #include "phases/phase3/Phase3.h"
 #include "shell/ActionEffectKit.h"
+#include "story/popups/MarryMePopup.h"
 
 constexpr std::array<Vec2, 3> decorPlaces{{{205, 793}, {307, 754}, {420, 794}}};
 constexpr std::array<Vec2, 3> decorSparkles{{{202, 801}, {307, 756}, {420, 799}}};

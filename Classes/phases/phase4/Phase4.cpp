@@ -1,11 +1,11 @@
 #include "phases/phase4/Phase4.h"
 
-#include "phases/phase3/Spray_Popup.h"
 #include "phases/phase4/Clippings.h"
 #include "phases/phase4/ShavingPopups.h"
 #include "shell/HintAnimation.h"
 #include "story/Looks.h"
 #include "story/popups/MakeHairStyle_Popup.h"
+#include "story/popups/Spray_Popup.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "phases/phase3/Spray_Popup.h"
 #include "phases/phase4/Clippings.h"
 #include "phases/phase4/Phase4.h"
 #include "shell/HintAnimation.h"
+#include "story/popups/Spray_Popup.h"
 
 #include <algorithm>
 

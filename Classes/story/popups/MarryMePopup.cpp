@@ -1,4 +1,4 @@
-#include "phases/phase3/MarryMePopup.h"
+#include "story/popups/MarryMePopup.h"
 
 #include "engine/platform/Files.h"
 #include "story/StoryPhase.h"

@@ -1,4 +1,4 @@
-#include "phases/phase3/Spray_Popup.h"
+#include "story/popups/Spray_Popup.h"
 
 #include "shell/HintAnimation.h"
 #include "story/StoryPhase.h"

@@ -4,12 +4,38 @@
 #include "engine/platform/Files.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <mpg123.h>
+
+// The mp3 decoder writes every flaw that it meets to the standard error, unless it is told not to, and the sound
+// library makes its decoders without telling them. Made here, they are told; the game says itself what it could not
+// play.
+extern "C" __attribute__((visibility("default"))) mpg123_handle* mpg123_new(const char* decoder, int* error) {
+    static const auto made = reinterpret_cast<decltype(&mpg123_new)>(dlsym(RTLD_NEXT, "mpg123_new"));
+    mpg123_handle* handle = made ? made(decoder, error) : nullptr;
+    if (handle) mpg123_param(handle, MPG123_ADD_FLAGS, MPG123_QUIET, 0);
+    return handle;
+}
 
 namespace engine {
 
 constexpr int allChannels = -1, endlessly = -1;
+// The sound library's own words for this depend on the decoder that tried last.
+constexpr const char* undecodable = "not a sound that can be played";
+
+// ALSA writes a line for each step of its search for a device that is not there. The library stays loaded, so that
+// the sound library's own loading of it finds it quiet.
+static void ignoreAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+static void quietenAlsa() {
+    static void* const alsa = dlopen("libasound.so.2", RTLD_NOW);
+    const auto setHandler =
+        alsa ? reinterpret_cast<int (*)(decltype(&ignoreAlsa))>(dlsym(alsa, "snd_lib_error_set_handler")) : nullptr;
+    if (setHandler) setHandler(ignoreAlsa);
+}
 
 std::unique_ptr<Speaker> Speaker::open() {
+    quietenAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         logProblem("no sound device ({}); playing silently", SDL_GetError());
         return nullptr;
@@ -40,7 +66,7 @@ std::shared_ptr<Mix_Chunk> Speaker::decoded(std::string_view file) {
     if (const auto known = sounds.find(file); known != sounds.end()) return known->second;
 
     Mix_Chunk* sound = Mix_LoadWAV(files().fullPath(file).c_str());
-    if (!sound) files().complain(file, Mix_GetError());
+    if (!sound) files().complain(file, undecodable);
     return sounds[std::string(file)] = sound ? std::shared_ptr<Mix_Chunk>(sound, Mix_FreeChunk) : nullptr;
 }
 
@@ -68,7 +94,8 @@ void Speaker::setSuspended(bool suspended) { suspended ? Mix_PauseMusic() : Mix_
 
 void Speaker::playMusic(std::string_view file) {
     track.reset(Mix_LoadMUS(files().fullPath(file).c_str()));
-    if (!track || Mix_PlayMusic(track.get(), endlessly) != 0) files().complain(file, Mix_GetError());
+    if (!track) files().complain(file, undecodable);
+    else if (Mix_PlayMusic(track.get(), endlessly) != 0) files().complain(file, Mix_GetError());
 }
 
 void Speaker::stopMusic() { track.reset(); }

@@ -72,3 +72,50 @@ TEST(Store, KeepsItsValuesSetsAGarbledFileAsideAndOutlivesAFolderThatCannotBeWri
     EXPECT_EQ(stuck.getString("name"), "wren");
     EXPECT_THAT(*files.read(path), HasSubstr("lark"));
 }
+
+TEST_F(BadInput, BytesThatAreNotUtf8AreEscapedInTheLog) {
+    writeAsset("rig.atlas", "{\"pages\": \xff\xfe}");
+    SkeletonData::load("rig.json", "rig.atlas");
+    ASSERT_THAT(problems, ElementsAre(HasSubstr("rig.atlas")));
+    EXPECT_THAT(problems[0], HasSubstr("\\xff'"));
+
+    const std::pair<std::string, std::string> lines[] = {
+        {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x90\xa6", "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x90\xa6"},  // kept whole
+        {"\xc3", "\\xc3"},                                                                           // cut short
+        {"\xe2\x82x", "\\xe2\\x82x"},
+        {"\xc0\xaf \xe0\x80\xaf", "\\xc0\\xaf \\xe0\\x80\\xaf"},  // overlong
+        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},                      // half of a UTF-16 pair
+        {"\xf4\x90\x80\x80 \xf5", "\\xf4\\x90\\x80\\x80 \\xf5"},  // beyond U+10FFFF
+    };
+    for (const auto& [line, written] : lines) {
+        problems.clear();
+        logProblem("{}", line);
+        EXPECT_THAT(problems, ElementsAre(written));
+    }
+}
+
+// What the sound library and those under it write themselves goes straight to the standard error.
+TEST_F(BadInput, NoSoundDeviceIsOneLineOfTheGamesOwn) {
+    setenv("SDL_AUDIODRIVER", "alsa", true);
+    setenv("AUDIODEV", "hw:99", true);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(audio().openDevice());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_THAT(problems, ElementsAre(HasSubstr("no sound device")));
+}
+
+TEST_F(BadInput, ASoundThatCannotBeDecodedIsOneLineOfTheGamesOwn) {
+    setenv("SDL_AUDIODRIVER", "dummy", true);
+    ASSERT_TRUE(audio().openDevice());
+    std::string noise = "ID3\x03";
+    noise.resize(10);
+    for (int i = 0; i < 5000; ++i) noise += char(i * 7919 % 251);
+    writeAsset("noise.mp3", noise);
+
+    testing::internal::CaptureStderr();
+    playEffect("noise.mp3");
+    audio().playMusic("noise.mp3");
+    step(2);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_THAT(problems, ElementsAre("noise.mp3: not a sound that can be played"));
+}

@@ -1,8 +1,13 @@
 #include "desktop/Stage.h"
 
-#include <malloc.h>
+#include "engine/core/Log.h"
 
+#include <malloc.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 namespace desktop {
 
@@ -19,6 +24,30 @@ std::string findAssetFolder() {
     const auto home = std::filesystem::read_symlink("/proc/self/exe").parent_path();
     return std::filesystem::is_directory(home / "assets") ? home / "assets"
                                                           : home.parent_path() / "share/larkspell/assets";
+}
+
+std::string checkAssets(const std::string& folder) {
+    namespace fs = std::filesystem;
+    constexpr const char* advice = "reinstall the game";
+    std::error_code unreadable;
+    if (!fs::is_directory(folder, unreadable))
+        return engine::format("found no pictures and sounds: {} does not exist; {}", folder, advice);
+    std::ifstream file(fs::path(folder) / assetIndex);
+    if (!file) return engine::format("found no pictures and sounds: {} has no {}; {}", folder, assetIndex, advice);
+
+    std::vector<std::string> names;
+    try {
+        names = nlohmann::json::parse(file).get<std::vector<std::string>>();
+    } catch (const nlohmann::json::exception& error) {
+        return engine::format("{}/{} is broken ({}); {}", folder, assetIndex, error.what(), advice);
+    }
+    const auto isMissing = [&](const std::string& name) {
+        return !fs::is_regular_file(fs::path(folder) / name, unreadable);
+    };
+    const auto missing = std::ranges::find_if(names, isMissing);
+    if (missing == names.end()) return {};
+    return engine::format("{} is missing {} of its {} pictures and sounds, such as {}; {}", folder,
+                          std::ranges::count_if(names, isMissing), names.size(), *missing, advice);
 }
 
 Stage::Stage(Window::Mode mode, std::string dataFolder, std::string assetFolder)

@@ -9,6 +9,12 @@ namespace desktop {
 // Beside the program in a build, and under share/ once it is installed.
 std::string findAssetFolder();
 
+// The names of every file that the game may load, in its asset folder.
+constexpr const char* assetIndex = "index.json";
+
+// Empty when the folder has every file of its index, or else what is wrong with it, in one line.
+std::string checkAssets(const std::string& folder);
+
 // All that the game needs in order to run, in the order in which it is set up. The tools use it too.
 struct Stage {
     Stage(Window::Mode mode, std::string dataFolder, std::string assetFolder = findAssetFolder());

@@ -35,6 +35,12 @@ static int play(Window::Mode mode, const std::string& dataFolder) try {
     return EXIT_FAILURE;
 }
 
+// One line for a mistake on the command line, as the help is there for more.
+static int mistaken(const std::string& mistake) {
+    engine::logProblem("{}; larkspell --help lists the options", mistake);
+    return 2;
+}
+
 int main(int count, char** arguments) {
     constexpr option options[] = {{"fullscreen", no_argument, nullptr, 'f'},
                                   {"data-dir", required_argument, nullptr, 'd'},
@@ -43,13 +49,21 @@ int main(int count, char** arguments) {
                                   {}};
     auto mode = Window::Mode::windowed;
     std::string dataFolder = usualDataFolder();
-    for (int letter = 0; (letter = getopt_long(count, arguments, "h", options, nullptr)) != -1;) {
+    opterr = 0;
+    for (int letter = 0; (letter = getopt_long(count, arguments, ":h", options, nullptr)) != -1;) {
+        const char* given = arguments[optind - 1];
         if (letter == 'f') mode = Window::Mode::fullscreen;
         else if (letter == 'd' && *optarg) dataFolder = optarg;
         else if (letter == 'v') return std::puts("Larkspell " LARKSPELL_VERSION) < 0;
         else if (letter == 'h') return std::fputs(help, stdout) < 0;
-        else return std::fputs(help, stderr), 2;
+        else if (letter == ':') return mistaken(engine::format("{} needs a folder", given));
+        else if (optopt) return mistaken(engine::format("there is no option -{:c}", char(optopt)));
+        else return mistaken(engine::format("there is no option {}", given));
     }
-    if (optind < count) return std::fputs(help, stderr), 2;
+    if (optind < count) return mistaken(engine::format("{} is not an option", arguments[optind]));
+    if (const std::string missing = checkAssets(findAssetFolder()); !missing.empty()) {
+        engine::logProblem("{}", missing);
+        return EXIT_FAILURE;
+    }
     return play(mode, dataFolder);
 }

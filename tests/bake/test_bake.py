@@ -1,5 +1,6 @@
 """Runs the baker on small folders of sources, each with a cache of its own."""
 import array
+import json
 import math
 import os
 import struct
@@ -148,8 +149,10 @@ class Rebaking(Bakery):
         self.bake({"common/shapes.svg": self.SOURCES["common/shapes.svg"].replace("red", "blue"),
                    "common/recipes.effects": "hiss | synth 0.3 whitenoise", "a.voices": "hello.mp3 | her | Hello"})
         after = self.baked()
-        self.assertEqual({name for name in after if after[name] != before[name]}, {"shared.png", "hiss.mp3"})
+        self.assertEqual({name for name in after if after[name] != before[name]},
+                         {"shared.png", "hiss.mp3", "index.json"})
         self.assertEqual(before.keys() - after.keys(), {"hi.mp3"})
+        self.assertEqual(json.loads(after["index.json"]), sorted(after.keys() - {"index.json"}))
 
 
 class Results(Bakery):

@@ -5,6 +5,9 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+
 namespace {
 
 struct Fingers : Layer {
@@ -36,4 +39,27 @@ TEST(Desktop, TheMouseLandsRightBetweenBarsAndCtrlAddsAMirroredFinger) {
     EXPECT_TRUE(director().isPaused());
     loop.handle({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_RESTORED}});
     EXPECT_FALSE(director().isPaused());
+}
+
+TEST(Desktop, AFolderWithoutEveryAssetOfItsIndexSaysWhereAndWhat) {
+    const drive::ScratchFolder folder;
+    const std::string index = folder.path + "/index.json";
+    std::ofstream(folder.path + "/title.png") << "picture";
+    const std::pair<std::optional<std::string>, std::string> indexes[] = {
+        {R"(["title.png"])", ""},
+        {R"(["title.png", "tune.mp3", "fonts/andika.ttf"])",
+         folder.path + " is missing 2 of its 3 pictures and sounds, such as tune.mp3; reinstall the game"},
+        {R"(["title.png", )", folder.path + "/index.json is broken ("},
+        {R"({"title.png": 1})", folder.path + "/index.json is broken ("},
+        {std::nullopt, "found no pictures and sounds: " + folder.path + " has no index.json; reinstall the game"},
+    };
+    for (const auto& [contents, problem] : indexes) {
+        std::filesystem::remove(index);
+        if (contents) std::ofstream(index) << *contents;
+        const testing::Matcher<std::string> wanted =
+            problem.empty() ? testing::Matcher<std::string>(testing::IsEmpty()) : testing::StartsWith(problem);
+        EXPECT_THAT(desktop::checkAssets(folder.path), wanted) << contents.value_or("no index");
+    }
+    EXPECT_EQ(desktop::checkAssets(folder.path + "/gone"),
+              "found no pictures and sounds: " + folder.path + "/gone does not exist; reinstall the game");
 }

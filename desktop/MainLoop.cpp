@@ -25,11 +25,10 @@ void MainLoop::frame() {
 
     const auto now = Clock::now();
     const Seconds elapsed = now - std::exchange(lastFrame, now);
-    if (inBackground) return;
+    if (inBackground || director().hasEnded()) return;
 
     director().step(elapsed.count());
-    stage.draw();
-    stage.window.present();
+    redraw();
     // A little early, so that a display's own beat sets the pace wherever there is one.
     std::this_thread::sleep_until(now + Seconds(director().frameInterval * 0.97));
 }
@@ -38,6 +37,7 @@ void MainLoop::handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: return director().end();
         case SDL_WINDOWEVENT: return onWindow(event);
+        case SDL_KEYDOWN:
         case SDL_KEYUP: return onKey(event);
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -49,27 +49,37 @@ void MainLoop::handle(const SDL_Event& event) {
     }
 }
 
+// Hidden, or behind another window, the game is in the background. A window that still shows keeps its last picture.
 void MainLoop::onWindow(const SDL_Event& event) {
     switch (event.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN: return setInBackground(true);
+        case SDL_WINDOWEVENT_HIDDEN: hidden = true; break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_SHOWN: return setInBackground(false);
+        case SDL_WINDOWEVENT_SHOWN: hidden = false; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: focused = false; break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: focused = true; break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            if (inBackground) redraw();
+            return;
         default: return;
     }
+    const bool wasInBackground = std::exchange(inBackground, hidden || !focused);
+    if (wasInBackground != inBackground) stage.setInBackground(inBackground);
 }
 
-void MainLoop::setInBackground(bool hidden) {
-    if (std::exchange(inBackground, hidden) == hidden) return;
-
-    if (hidden) application().applicationDidEnterBackground();
-    else application().applicationWillEnterForeground();
-    audio().setSuspended(hidden);
+void MainLoop::redraw() {
+    stage.draw();
+    stage.window.present();
 }
 
+// As in other programs, Ctrl+Q quits at once; Esc is the game's back key.
 void MainLoop::onKey(const SDL_Event& event) {
     const SDL_Keycode key = event.key.keysym.sym;
+    if (event.type == SDL_KEYDOWN) {
+        if (key == SDLK_q && (event.key.keysym.mod & KMOD_CTRL)) director().end();
+        return;
+    }
     if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) input().releaseKey(Key::back);
     if (key == SDLK_F11) stage.window.toggleFullscreen();
 }

@@ -25,11 +25,11 @@ private:
     void onKey(const SDL_Event& event);
     void onMouse(const SDL_Event& event);
     void onFinger(const SDL_Event& event);
-    void setInBackground(bool hidden);
+    void redraw();
 
     Stage& stage;
     Clock::time_point lastFrame = Clock::now();
-    bool inBackground = false;
+    bool hidden = false, focused = true, inBackground = false;
     // With Ctrl, a drag has a second finger, mirrored in this point.
     Vec2 pinchCentre;
 };

@@ -58,6 +58,12 @@ void Stage::launch() {
     engine.director.endFrame();
 }
 
+void Stage::setInBackground(bool inBackground) {
+    if (inBackground) engine::application().applicationDidEnterBackground();
+    else engine::application().applicationWillEnterForeground();
+    engine.audio.setSuspended(inBackground);
+}
+
 void Stage::draw() { engine.gpu.drawToWindow(engine.director.batchScene(), window.viewport()); }
 
 }  // namespace desktop

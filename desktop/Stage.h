@@ -21,6 +21,8 @@ struct Stage {
 
     // The game builds its first scene, which is running when this returns.
     void launch();
+    // Paused and silent, or playing again.
+    void setInBackground(bool inBackground);
     void draw();
 
     Window window;

@@ -14,7 +14,7 @@ usage: larkspell [--fullscreen] [--data-dir DIR]
   --version       print the version
   --help          print this
 
-The mouse is a finger, Ctrl with a drag pinches, and Esc goes back.
+The mouse is a finger, Ctrl with a drag pinches, Esc goes back, and Ctrl+Q quits.
 )";
 
 static std::string usualDataFolder() {

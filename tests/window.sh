@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# The real program in a real window, which is wider than the game: a click on the music switch must reach it.
+# The real program in a real window, which is wider than the game: a click on the music switch must reach it. Behind
+# another window a timed game stands still, and Ctrl+Q quits at once.
 # usage: xvfb-run tests/window.sh PROGRAM
 set -euo pipefail
 program=$1
 data=$(mktemp -d)
-trap 'kill "${game:-}" 2>/dev/null || true; rm -rf "$data"' EXIT
+trap 'kill "${game:-}" "${other:-}" "${cover:-}" 2>/dev/null || true; rm -rf "$data"' EXIT
 
 soon() {
     for _ in $(seq 300); do "$@" && return; sleep 0.1; done
@@ -13,6 +14,7 @@ soon() {
     exit 1
 }
 logged() { grep -qF "$1" "$data/log"; }
+times_logged() { grep -cF "$1" "$data/log" || true; }
 
 # With no display it says so in one line, and fails.
 if env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "$program" --data-dir "$data" 2>"$data/log"; then exit 1; fi
@@ -34,5 +36,56 @@ clicked_off() {
 }
 soon clicked_off
 
-kill -TERM "$game"
+# A design point, for a click in the window.
+click() { xdotool mousemove --window "$window" $((208 + $1 / 2)) $((512 - $2 / 2)) click 1; }
+
+# To the park: the play button, then the map's third page and its second entry.
+click 661 469
+sleep 7
+for _ in 1 2; do click 700 782; sleep 1; done
+click 542 777
+soon logged "Level no:- 14"
+soon logged "Boy_Red.atlas Created From File"
+sleep 3
+
+# Two pictures a second apart: the number of pixels in which they differ.
+changes() {
+    import -window "$window" "$data/before.png"
+    sleep 1
+    import -window "$window" "$data/after.png"
+    compare -metric AE "$data/before.png" "$data/after.png" null: 2>&1 || true
+}
+runs() { [ "$(changes)" != 0 ]; }
+xdotool windowfocus --sync "$window"
+runs || { echo "the park stands still in front" >&2; exit 1; }
+
+xmessage -geometry +0+900 "in front" &
+other=$!
+in_front=$(xdotool search --sync --name '^xmessage$' | head -1)
+muted=$(times_logged "music volume: 0")
+muted_again() { [ "$(times_logged "music volume: 0")" -gt "$muted" ]; }
+xdotool windowfocus --sync "$in_front"
+soon muted_again
+! runs || { echo "the park runs on behind another window" >&2; exit 1; }
+
+# Where a window came and went over it, it shows its picture again.
+import -window "$window" "$data/before.png"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+xmessage -title cover -geometry 300x200+$((X + 100))+$((Y + 100)) "over it" &
+cover=$!
+xdotool search --sync --name '^cover$' >/dev/null
+kill "$cover"
+sleep 0.5
+import -window "$window" "$data/after.png"
+[ "$(compare -metric AE "$data/before.png" "$data/after.png" null: 2>&1 || true)" = 0 ]
+xdotool windowfocus --sync "$window"
+soon runs
+
+# Ctrl+Q ends the game at once, from any screen, and the settings stay.
+settings=$(cat "$data/settings.json")
+xdotool key ctrl+q
+for _ in $(seq 20); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$game" 2>/dev/null; then echo "Ctrl+Q did not end the game" >&2; exit 1; fi
 wait "$game"
+game=
+[ "$(cat "$data/settings.json")" = "$settings" ]

@@ -34,11 +34,47 @@ TEST(Desktop, TheMouseLandsRightBetweenBarsAndCtrlAddsAMirroredFinger) {
     loop.handle({.motion = {.type = SDL_MOUSEMOTION, .x = 418, .y = 412}});
     director().step(0);
     EXPECT_THAT(fingers->places, testing::ElementsAre(Vec2(220, 200), Vec2(100, 120)));
+}
 
-    loop.handle({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}});
-    EXPECT_TRUE(director().isPaused());
-    loop.handle({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_RESTORED}});
-    EXPECT_FALSE(director().isPaused());
+// Behind another window or out of sight, the game is in the background, and it comes back only when it is both shown
+// and in front.
+TEST(Desktop, AWindowThatIsHiddenOrHasLostTheFocusPausesAndMutesTheGame) {
+    drive::Headless headless;
+    desktop::MainLoop loop(headless.stage);
+    headless.stage.launch();
+    const auto tell = [&](Uint8 change) { loop.handle({.window = {.type = SDL_WINDOWEVENT, .event = change}}); };
+    const auto inBackground = [] { return director().isPaused() && audio().effectsVolume() == 0; };
+
+    const std::pair<std::vector<Uint8>, bool> stories[] = {
+        {{SDL_WINDOWEVENT_FOCUS_LOST}, true},
+        {{SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}, false},
+        {{SDL_WINDOWEVENT_MINIMIZED}, true},
+        {{SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_RESTORED}, true},
+        {{SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_FOCUS_GAINED}, true},
+        {{SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_FOCUS_GAINED},
+         false},
+        {{SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_EXPOSED}, true},
+    };
+    for (const auto& [changes, paused] : stories) {
+        for (Uint8 change : changes) tell(change);
+        EXPECT_EQ(inBackground(), paused) << changes.size() << " changes, the last " << int(changes.back());
+        for (Uint8 change : {SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_FOCUS_GAINED}) tell(change);
+        ASSERT_FALSE(director().isPaused());
+    }
+}
+
+TEST(Desktop, CtrlQEndsTheGameAndNeitherQNorEscDoes) {
+    drive::Headless headless;
+    desktop::MainLoop loop(headless.stage);
+    const auto press = [&](SDL_Keycode key, Uint16 mod) {
+        for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP})
+            loop.handle({.key = {.type = type, .keysym = {.sym = key, .mod = mod}}});
+    };
+    press(SDLK_q, KMOD_NONE);
+    press(SDLK_ESCAPE, KMOD_NONE);
+    EXPECT_FALSE(director().hasEnded());
+    press(SDLK_q, KMOD_RCTRL);
+    EXPECT_TRUE(director().hasEnded());
 }
 
 TEST(Desktop, AFolderWithoutEveryAssetOfItsIndexSaysWhereAndWhat) {

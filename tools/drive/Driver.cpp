@@ -188,8 +188,8 @@ void Driver::back(Words&) {
     frame();
 }
 
-void Driver::pause(Words&) { application().applicationDidEnterBackground(); }
-void Driver::resume(Words&) { application().applicationWillEnterForeground(); }
+void Driver::pause(Words&) { headless.stage.setInBackground(true); }
+void Driver::resume(Words&) { headless.stage.setInBackground(false); }
 
 void Driver::mark(Words&) {
     played.clear();

@@ -5,7 +5,16 @@
 
 #include <SDL.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace desktop {
 
@@ -20,6 +29,71 @@ constexpr Method methods[] = {
     {"org/tarvik/cpp/AppActivity", "mainScreenFalse", "()V"},
     {"org/tarvik/lib/KivActivity", "showInterstitialAd", "()V"},
 };
+
+namespace fs = std::filesystem;
+
+static std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// The pictures folder of the desktop's settings file: a line XDG_PICTURES_DIR="$HOME/Pictures", or a full path.
+static std::string configuredPicturesFolder(const std::string& home) {
+    const std::string config = environment("XDG_CONFIG_HOME");
+    std::ifstream settings(fs::path(config.starts_with('/') ? config : home + "/.config") / "user-dirs.dirs");
+    constexpr std::string_view key = "XDG_PICTURES_DIR=\"";
+    for (std::string line; std::getline(settings, line);) {
+        if (!line.starts_with(key) || !line.ends_with('"')) continue;
+        std::string folder;
+        for (size_t i = key.size(); i + 1 < line.size(); ++i) folder += line[i] == '\\' ? line[++i] : line[i];
+        if (folder.starts_with("$HOME/")) return home + folder.substr(5);
+        if (folder.starts_with('/')) return folder;
+    }
+    return {};
+}
+
+std::string usualPicturesFolder() {
+    const std::string given = environment("XDG_PICTURES_DIR"), home = environment("HOME");
+    if (given.starts_with('/')) return given;
+    const std::string configured = configuredPicturesFolder(home);
+    return configured.empty() ? home + "/Pictures" : configured;
+}
+
+// A new file, never one that is there: after a first picture in the same second, the next is numbered.
+static std::pair<int, fs::path> createPicture(const fs::path& folder) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char moment[32];
+    std::strftime(moment, sizeof moment, "%Y-%m-%d %H.%M.%S", &local);
+    for (int copy = 1;; ++copy) {
+        const fs::path path = folder / (copy == 1 ? engine::format("Larkspell {}.png", moment)
+                                                  : engine::format("Larkspell {} ({}).png", moment, copy));
+        const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (file >= 0 || errno != EEXIST) return {file, path};
+    }
+}
+
+void DesktopHost::saveToGallery(const std::string& picture) {
+    if (onCall) onCall("saveToGallery");
+    std::ifstream source(picture, std::ios::binary);
+    std::ostringstream contents;
+    if (!source || !(contents << source.rdbuf()))
+        return engine::logProblem("{}: cannot be read, so it is not in the gallery", picture);
+    const std::string bytes = std::move(contents).str();
+
+    const fs::path folder = fs::path(picturesFolder.empty() ? usualPicturesFolder() : picturesFolder) / "Larkspell";
+    std::error_code error;
+    fs::create_directories(folder, error);
+    const auto [file, path] = createPicture(folder);
+    std::FILE* copy = file >= 0 ? fdopen(file, "wb") : nullptr;
+    if (file >= 0 && !copy) close(file);
+    const bool written = copy && std::fwrite(bytes.data(), 1, bytes.size(), copy) == bytes.size();
+    if (copy && std::fclose(copy) == 0 && written) return engine::trace("gallery: {}", path.string());
+
+    engine::logProblem("{}: cannot be written: {}", path.string(), std::strerror(errno));
+    if (file >= 0) fs::remove(path, error);
+}
 
 Vec2 DesktopHost::frameSize() const { return gameFrame; }
 

@@ -1,6 +1,7 @@
 #include "shell/demoClass.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Host.h"
 #include "engine/platform/Store.h"
 
@@ -19,6 +20,8 @@ void demoClass::KivPromotion_ShowHomeScreenPopup(bool on) {
 void demoClass::ShowFullScreenAd() { host().call("org/tarvik/lib/KivActivity", "showInterstitialAd"); }
 void demoClass::Show_Banner() { tellBanner("adshow"); }
 void demoClass::Hide_Banner() { tellBanner("adhide"); }
+
+void demoClass::saveToGallry(const std::string& file) { host().saveToGallery(files().writablePath(file)); }
 
 float demoClass::GetSoundDuration(const std::string& file) {
     const HostValue answer =

@@ -12,6 +12,8 @@ public:
     static void Hide_Banner();
     // 0 when the host cannot tell.
     static float GetSoundDuration(const std::string& file);
+    // A picture of that name in the data folder.
+    static void saveToGallry(const std::string& file);
 
     static void getInstance() {}
     static void KivPromotion_HideMoreButton() {}
@@ -19,7 +21,6 @@ public:
     static void LoadKivPromotion() {}
     static void Initialize_AdmobBanner() {}
     static void setMultiTouchOn(bool) {}
-    static void saveToGallry(const std::string& /*path*/) {}
     static void My_LanguageCodeIs(int /*language*/) {}
     static void Open_Share_Sheet() {}
     static void ScaleMyView_Global() {}

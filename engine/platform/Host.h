@@ -24,6 +24,8 @@ public:
     virtual Vec2 frameSize() const = 0;
     virtual std::string languageCode() const = 0;
     virtual void openUrl(const std::string& url) = 0;
+    // Keeps a copy of a picture that the game has saved where the person finds their own pictures.
+    virtual void saveToGallery(const std::string& picture) = 0;
 
     // Empty when the host has no such method.
     virtual HostMethod findMethod(std::string_view className, std::string_view name, std::string_view signature) = 0;

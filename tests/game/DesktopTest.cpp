@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 
@@ -75,6 +76,65 @@ TEST(Desktop, CtrlQEndsTheGameAndNeitherQNorEscDoes) {
     EXPECT_FALSE(director().hasEnded());
     press(SDLK_q, KMOD_RCTRL);
     EXPECT_TRUE(director().hasEnded());
+}
+
+namespace {
+
+std::string moment(std::time_t time) {
+    std::tm local{};
+    localtime_r(&time, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H.%M.%S", &local);
+    return text;
+}
+
+std::string contentsOf(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+}  // namespace
+
+TEST(Desktop, TheGalleryKeepsEveryPictureUnderItsMomentBesideTheOlderOnes) {
+    drive::Headless headless;
+    const std::filesystem::path gallery = headless.stage.host.picturesFolder + "/Larkspell";
+    std::filesystem::create_directories(gallery);
+    const std::time_t now = std::time(nullptr);
+    for (std::time_t second : {now, now + 1, now + 2})
+        std::ofstream(gallery / ("Larkspell " + moment(second) + ".png")) << "older";
+    const std::string picture = files().writablePath("Image_Save.png");
+    Image(4, 4, Color::white).save(picture);
+
+    for (int save = 0; save < 2; ++save) headless.stage.host.saveToGallery(picture);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(gallery)) {
+        names.push_back(entry.path().filename());
+        const bool numbered = names.back().find(" (") != std::string::npos;
+        EXPECT_EQ(contentsOf(entry), numbered ? contentsOf(picture) : "older");
+    }
+    EXPECT_EQ(names.size(), 5u);
+    EXPECT_THAT(names, testing::Each(testing::MatchesRegex(R"(Larkspell [-0-9]{10} [.0-9]{8}( \([23]\))?\.png)")));
+}
+
+TEST(Desktop, ThePicturesFolderIsTheDesktopsOwnOrElseInTheHomeFolder) {
+    const drive::ScratchFolder home;
+    setenv("HOME", home.path.c_str(), true);
+    unsetenv("XDG_CONFIG_HOME");
+    const std::pair<const char*, std::string> settings[] = {
+        {"", "/Pictures"},
+        {"# made by hand\nXDG_MUSIC_DIR=\"$HOME/Tunes\"\nXDG_PICTURES_DIR=\"$HOME/My \\\"Photos\\\"\"\n",
+         "/My \"Photos\""},
+        {"XDG_PICTURES_DIR=\"/srv/photos\"\n", "/srv/photos"},
+        {"XDG_PICTURES_DIR=\"Pictures\"\n", "/Pictures"},
+    };
+    std::filesystem::create_directory(home.path + "/.config");
+    for (const auto& [setting, folder] : settings) {
+        std::ofstream(home.path + "/.config/user-dirs.dirs") << setting;
+        EXPECT_EQ(desktop::usualPicturesFolder(), folder.starts_with("/srv") ? folder : home.path + folder) << setting;
+    }
+    setenv("XDG_PICTURES_DIR", "/media/photos", true);
+    EXPECT_EQ(desktop::usualPicturesFolder(), "/media/photos");
+    unsetenv("XDG_PICTURES_DIR");
 }
 
 TEST(Desktop, AFolderWithoutEveryAssetOfItsIndexSaysWhereAndWhat) {

@@ -1,6 +1,8 @@
 #include "GameTest.h"
+#include "desktop/DesktopHost.h"
 #include "dressup/Wardrobe.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Host.h"
 #include "shell/FramedPhoto.h"
 
 #include <algorithm>
@@ -143,6 +145,17 @@ TEST_F(DressUp, PhotosAreUprightAndLeaveOutTheControls) {
     play("tap camera_galleryThumb2.png\nwait 12\ntap camera_camerabutton.png\nwait 0.8\nback\n"
          "tap camera_gallerybutton.png\nwait 0.5");
     for (Vec2 point : {Vec2{600, 1000}, Vec2{384, 349}, Vec2{450, 30}}) expectScreenToMatchPhotoAt(point);
+}
+
+TEST_F(DressUp, AFramedPhotoIsKeptInTheGallery) {
+    enter("BoyDressUp");
+    play("tap save-button.png\nuntil host saveToGallery");
+    const auto gallery =
+        std::filesystem::path(dynamic_cast<desktop::DesktopHost&>(host()).picturesFolder) / "Larkspell";
+    const auto kept = std::filesystem::directory_iterator(gallery);
+    ASSERT_NE(kept, std::filesystem::directory_iterator());
+    EXPECT_EQ(files().read(kept->path().string()), files().read(files().writablePath(photoFile)));
+    EXPECT_EQ(std::next(kept), std::filesystem::directory_iterator());
 }
 
 TEST_F(DressUp, PlayGoesOnWhenAPhotoCannotBeWritten) {

@@ -16,6 +16,7 @@ ScratchFolder::~ScratchFolder() {
 Headless::Headless(const std::string& dataFolder, const std::string& assetFolder)
     : stage(desktop::Window::Mode::offscreen, dataFolder.empty() ? scratch.path : dataFolder, assetFolder) {
     stage.host.opensLinks = false;
+    stage.host.picturesFolder = scratch.path + "/Pictures";
     stage.engine.textures.decodeAhead = false;
 }
 

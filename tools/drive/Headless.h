@@ -14,7 +14,8 @@ public:
     std::string path;
 };
 
-// The stage without a window or a sound device. With no data folder it writes to a scratch one.
+// The stage without a window or a sound device. With no data folder it writes to a scratch one, and its gallery is
+// always there.
 struct Headless {
     explicit Headless(const std::string& dataFolder = {}, const std::string& assetFolder = desktop::findAssetFolder());
 

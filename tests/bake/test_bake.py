@@ -49,12 +49,12 @@ class Bakery(unittest.TestCase):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
         self.out = self.folder / "out"
 
-    def run_baker(self, sources, path=os.environ["PATH"]):
+    def run_baker(self, sources, path=os.environ["PATH"], cache=None):
         for name, text in sources.items():
             (self.folder / "assets" / name).parent.mkdir(parents=True, exist_ok=True)
             (self.folder / "assets" / name).write_text(text)
         return subprocess.run([sys.executable, BAKER, "--assets", "assets", "--out", self.out], cwd=self.folder,
-                              env={**os.environ, "XDG_CACHE_HOME": str(self.folder), "PATH": path},
+                              env={**os.environ, "XDG_CACHE_HOME": str(cache or self.folder), "PATH": path},
                               capture_output=True, text=True)
 
     def bake(self, sources, **options):
@@ -150,6 +150,19 @@ class Rebaking(Bakery):
         after = self.baked()
         self.assertEqual({name for name in after if after[name] != before[name]}, {"shared.png", "hiss.mp3"})
         self.assertEqual(before.keys() - after.keys(), {"hi.mp3"})
+
+
+class Cache(Bakery):
+    def test_a_cache_folder_that_cannot_be_written_gives_way_to_one_beside_the_baked_files(self):
+        # Nobody can make a folder inside a file, not even root, who may write anywhere else.
+        (self.folder / "file").touch()
+        unwritable = self.folder / "file" / "cache"
+        done = self.run_baker({"a.svg": sheet(picture("a.png"))}, cache=unwritable)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertEqual(done.stderr.splitlines(), [f"bake: {unwritable}/larkspell/bake cannot be written (Not a directory),"
+                                                    f" so the cache is in {self.folder / 'bake-cache'}"])
+        self.assertIn("a.png", self.baked())
+        self.assertTrue(list((self.folder / "bake-cache").rglob("*.png")))
 
 
 class Results(Bakery):

@@ -7,6 +7,7 @@ import subprocess
 import sys
 import tempfile
 import unittest
+import xml.etree.ElementTree as xml
 from pathlib import Path
 from unittest import mock
 
@@ -62,7 +63,8 @@ class Bakery(unittest.TestCase):
         self.assertEqual(done.returncode, 0, done.stderr)
 
     def baked(self):
-        return {file.name: file.read_bytes() for file in self.out.iterdir()}
+        return {file.relative_to(self.out).as_posix(): file.read_bytes()
+                for file in self.out.rglob("*") if file.is_file()}
 
     def heard(self, name):
         wav = subprocess.check_output(["lame", "--quiet", "--decode", self.out / name, "-"])
@@ -76,6 +78,8 @@ class BadSources(Bakery):
         "garbled sheet": ({"a.svg": "<svg>\n<g></svg>"}, ["a.svg", "line 2"]),
         "picture without a size": ({"a.svg": sheet(f'<g data-file="a.png">{DOT}</g>')}, ["a.svg", "a.png", "data-box"]),
         "empty picture": ({"a.svg": sheet(picture("a.png", '<circle cx="99" r="8"/>'))}, ["a.svg", "a.png", "empty"]),
+        "icon that is not square": ({"a.svg": sheet(f'<g data-file="a.png" data-size="20 10" data-icon="a">{DOT}</g>')},
+                                    ["a.svg", "a.png", "square"]),
         "unknown drawing": ({"a.svg": sheet(picture("a.png", '<use href="#tulip"/>'))}, ["a.svg", "tulip"]),
         "two pictures of one name": ({"a.svg": sheet(picture("x.png")), "b.svg": sheet(picture("y.png = x.png"))},
                                      ["a.svg", "b.svg", "x.png"]),
@@ -170,6 +174,16 @@ class Results(Bakery):
         self.bake({"a.svg": sheet(f'<g data-stretch="1 1.25">{picture("a.png = A .png")}</g>')})
         for name in ("a.png", "A .png"):
             self.assertEqual(struct.unpack(">II", self.baked()[name][16:24]), (20, 25))
+
+    def test_an_icon_is_baked_at_each_size_that_desktops_look_for_and_as_a_drawing(self):
+        self.bake({"a.svg": sheet(f'<g data-file="icon.png" data-size="20 20" data-icon="game" display="none">{DOT}</g>')})
+        baked = self.baked()
+        self.assertEqual(struct.unpack(">II", baked["icon.png"][16:24]), (20, 20))
+        for side in (16, 32, 48, 64, 128, 256, 512):
+            self.assertEqual(struct.unpack(">II", baked[f"hicolor/{side}x{side}/apps/game.png"][16:24]), (side, side))
+        drawing = xml.fromstring(baked["hicolor/scalable/apps/game.svg"])
+        self.assertEqual(drawing.get("viewBox"), "-10 -10 20 20")
+        self.assertEqual(drawing.find(".//{*}circle").get("fill"), "red")
 
     def test_effects_are_equally_loud_unless_told_and_never_clip(self):
         self.bake({"a.effects": f"loud.mp3 | {BEEP}; {BEEP}\nfaint.mp3 | {BEEP} gain -40\nsoft.mp3 | {BEEP} | -6dB\n"

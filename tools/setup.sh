@@ -20,8 +20,9 @@ install_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-# build PRESET FOLDER [TARGET]
+# build PRESET FOLDER [TARGET]. The preset is applied again each time, quietly, so that a build folder made before its
+# flags changed gets them too.
 build() {
-    [ -f "$2/build.ninja" ] || cmake --preset "$1"
+    if [ -f "$2/build.ninja" ]; then cmake --preset "$1" >/dev/null; else cmake --preset "$1"; fi
     cmake --build "$2" ${3:+--target "$3"}
 }

@@ -8,6 +8,7 @@ import subprocess
 import sys
 import tempfile
 import unittest
+import xml.etree.ElementTree as xml
 from pathlib import Path
 from unittest import mock
 
@@ -50,12 +51,12 @@ class Bakery(unittest.TestCase):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
         self.out = self.folder / "out"
 
-    def run_baker(self, sources, path=os.environ["PATH"]):
+    def run_baker(self, sources, path=os.environ["PATH"], cache=None):
         for name, text in sources.items():
             (self.folder / "assets" / name).parent.mkdir(parents=True, exist_ok=True)
             (self.folder / "assets" / name).write_text(text)
         return subprocess.run([sys.executable, BAKER, "--assets", "assets", "--out", self.out], cwd=self.folder,
-                              env={**os.environ, "XDG_CACHE_HOME": str(self.folder), "PATH": path},
+                              env={**os.environ, "XDG_CACHE_HOME": str(cache or self.folder), "PATH": path},
                               capture_output=True, text=True)
 
     def bake(self, sources, **options):
@@ -63,7 +64,8 @@ class Bakery(unittest.TestCase):
         self.assertEqual(done.returncode, 0, done.stderr)
 
     def baked(self):
-        return {file.name: file.read_bytes() for file in self.out.iterdir()}
+        return {file.relative_to(self.out).as_posix(): file.read_bytes()
+                for file in self.out.rglob("*") if file.is_file()}
 
     def heard(self, name):
         wav = subprocess.check_output(["lame", "--quiet", "--decode", self.out / name, "-"])
@@ -77,6 +79,8 @@ class BadSources(Bakery):
         "garbled sheet": ({"a.svg": "<svg>\n<g></svg>"}, ["a.svg", "line 2"]),
         "picture without a size": ({"a.svg": sheet(f'<g data-file="a.png">{DOT}</g>')}, ["a.svg", "a.png", "data-box"]),
         "empty picture": ({"a.svg": sheet(picture("a.png", '<circle cx="99" r="8"/>'))}, ["a.svg", "a.png", "empty"]),
+        "icon that is not square": ({"a.svg": sheet(f'<g data-file="a.png" data-size="20 10" data-icon="a">{DOT}</g>')},
+                                    ["a.svg", "a.png", "square"]),
         "unknown drawing": ({"a.svg": sheet(picture("a.png", '<use href="#tulip"/>'))}, ["a.svg", "tulip"]),
         "two pictures of one name": ({"a.svg": sheet(picture("x.png")), "b.svg": sheet(picture("y.png = x.png"))},
                                      ["a.svg", "b.svg", "x.png"]),
@@ -155,11 +159,34 @@ class Rebaking(Bakery):
         self.assertEqual(json.loads(after["index.json"]), sorted(after.keys() - {"index.json"}))
 
 
+class Cache(Bakery):
+    def test_a_cache_folder_that_cannot_be_written_gives_way_to_one_beside_the_baked_files(self):
+        # Nobody can make a folder inside a file, not even root, who may write anywhere else.
+        (self.folder / "file").touch()
+        unwritable = self.folder / "file" / "cache"
+        done = self.run_baker({"a.svg": sheet(picture("a.png"))}, cache=unwritable)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertEqual(done.stderr.splitlines(), [f"bake: {unwritable}/larkspell/bake cannot be written (Not a directory),"
+                                                    f" so the cache is in {self.folder / 'bake-cache'}"])
+        self.assertIn("a.png", self.baked())
+        self.assertTrue(list((self.folder / "bake-cache").rglob("*.png")))
+
+
 class Results(Bakery):
     def test_a_stretched_picture_is_baked_taller_under_each_of_its_names(self):
         self.bake({"a.svg": sheet(f'<g data-stretch="1 1.25">{picture("a.png = A .png")}</g>')})
         for name in ("a.png", "A .png"):
             self.assertEqual(struct.unpack(">II", self.baked()[name][16:24]), (20, 25))
+
+    def test_an_icon_is_baked_at_each_size_that_desktops_look_for_and_as_a_drawing(self):
+        self.bake({"a.svg": sheet(f'<g data-file="icon.png" data-size="20 20" data-icon="game" display="none">{DOT}</g>')})
+        baked = self.baked()
+        self.assertEqual(struct.unpack(">II", baked["icon.png"][16:24]), (20, 20))
+        for side in (16, 32, 48, 64, 128, 256, 512):
+            self.assertEqual(struct.unpack(">II", baked[f"hicolor/{side}x{side}/apps/game.png"][16:24]), (side, side))
+        drawing = xml.fromstring(baked["hicolor/scalable/apps/game.svg"])
+        self.assertEqual(drawing.get("viewBox"), "-10 -10 20 20")
+        self.assertEqual(drawing.find(".//{*}circle").get("fill"), "red")
 
     def test_effects_are_equally_loud_unless_told_and_never_clip(self):
         self.bake({"a.effects": f"loud.mp3 | {BEEP}; {BEEP}\nfaint.mp3 | {BEEP} gain -40\nsoft.mp3 | {BEEP} | -6dB\n"

@@ -13,7 +13,7 @@ import rigs
 import sheets
 import sounds
 import tables
-from oven import CORES, BakeError
+from oven import CORES, BakeError, use_cache
 from svg import Drawings
 
 PROJECT = Path(__file__).resolve().parents[2]
@@ -82,6 +82,7 @@ def main():
     parser.add_argument("--spectra", type=Path, metavar="PNG", help="with --listen, also draw their spectrograms")
     parser.add_argument("--no-words", action="store_true", help="with --listen, leave out the speech recogniser")
     options = parser.parse_args()
+    use_cache(options.out.parent / "bake-cache")
 
     assets = Path(os.path.relpath(options.assets))
     drawings = Drawings(assets)

@@ -2,6 +2,7 @@
 import hashlib
 import os
 import subprocess
+import sys
 import tempfile
 import threading
 from concurrent.futures import ThreadPoolExecutor
@@ -38,6 +39,26 @@ def names_in(text):
 def asset(where, names, bake):
     """The job for one file under all its names; `bake` gives its place in the cache."""
     return Job(where, lambda: dict.fromkeys(names_in(names), bake()))
+
+
+def use_cache(fallback):
+    """Keeps the cache in the user's cache folder or, where that cannot be written, as in a package build, in
+    `fallback`."""
+    global CACHE
+    if reason := _why_unwritable(CACHE):
+        if _why_unwritable(fallback):
+            raise BakeError(CACHE, f"cannot be written ({reason}), and neither can {fallback}")
+        print(f"bake: {CACHE} cannot be written ({reason}), so the cache is in {fallback}", file=sys.stderr, flush=True)
+        CACHE = fallback
+
+
+def _why_unwritable(folder):
+    try:
+        folder.mkdir(parents=True, exist_ok=True)
+        tempfile.TemporaryDirectory(dir=folder).cleanup()
+    except OSError as error:
+        return error.strerror
+    return None
 
 
 def cached(inputs, suffix, make):

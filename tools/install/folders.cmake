@@ -1,0 +1,28 @@
+# Run by the install before it puts anything in place: notes each folder that it is about to make, so that uninstalling
+# removes them again, and only them. FOLDERS are the folders that it installs into, under the prefix; each of SOURCES
+# is a folder of the build installed whole as the one of DESTINATIONS in its place, with the folders inside it.
+set(root "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
+foreach(source destination IN ZIP_LISTS SOURCES DESTINATIONS)
+    file(GLOB_RECURSE inside LIST_DIRECTORIES true RELATIVE "${source}" "${source}/*")
+    list(APPEND FOLDERS "${destination}")
+    foreach(path IN LISTS inside)
+        if(IS_DIRECTORY "${source}/${path}")
+            list(APPEND FOLDERS "${destination}/${path}")
+        endif()
+    endforeach()
+endforeach()
+
+set(made)
+if(EXISTS "${RECORD}")
+    file(STRINGS "${RECORD}" made)
+endif()
+foreach(folder IN LISTS FOLDERS)
+    set(path "${root}/${folder}")
+    while(NOT EXISTS "${path}")
+        list(APPEND made "${path}")
+        get_filename_component(path "${path}" DIRECTORY)
+    endwhile()
+endforeach()
+list(REMOVE_DUPLICATES made)
+list(JOIN made "\n" lines)
+file(WRITE "${RECORD}" "${lines}\n")

@@ -63,8 +63,8 @@ def deliver(files, folder):
         if before.get(name) != file.name or not (folder / name).exists():
             (folder / name).parent.mkdir(parents=True, exist_ok=True)
             shutil.copyfile(file, folder / name)
-    # The game checks at start that every file of the index is there.
-    index, names = folder / "index.json", json.dumps(sorted(files))
+    # The game checks at start that every file of the index is there; the desktop's icons are installed apart.
+    index, names = folder / "index.json", json.dumps(sorted(name for name in files if not name.startswith("hicolor/")))
     if not index.exists() or index.read_text() != names:
         index.write_text(names)
     ledger.write_text(json.dumps({name: file.name for name, file in files.items()}))

@@ -7,7 +7,7 @@
 // cameraViewLayout.cpp builds it, and cameraView.cpp plays it.
 class cameraView : public GameLayer {
 public:
-    // The groom's poses, one after another for as long as he stands there, each with its way back to rest.
+    // Poses for a groom who is a rig. Ours is a still picture, so nothing starts them.
     void BoyAnimation(SkeletonAnimation* boySkeleton);
 
 private:

@@ -61,15 +61,9 @@ void cameraView::createCouple() {
     girlSkeleton->setAnimation(track, "Idle_EB", true);
     createSprite(girlSkeleton, "DropShadow.png", {10, 35}, -1)->setScale(1.3f);
 
-    // His still picture keeps his place and carries his shadow, but it is his rig that shows: it is dressed as she
-    // is, from the dress-up screens, stands on the picture's feet at her size, and poses too.
+    // He is a still picture, standing on his own shadow.
     Sprite* boySprite = createSprite(this, "camera_boy.png", {257, 496}, coupleZ);
     createSprite(boySprite, "DropShadow.png", {boySprite->width() / 2, 10});
-    boySprite->setOpacity(0);
-    SkeletonAnimation* boySkeleton = hisWardrobe().createFigure(this, {257, 104}, coupleZ, Wardrobe::Hair::usual);
-    boySkeleton->setScale({1.08f * squeeze(), 1.08f});
-    boySkeleton->setAnimation(track, "Idle_EB", true);
-    after(2, [this, boySkeleton] { BoyAnimation(boySkeleton); });
 }
 
 // It folds into the screen's right edge.

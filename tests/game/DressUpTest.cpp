@@ -125,16 +125,6 @@ TEST_F(DressUp, TheBrideStrikesBothOfHerPoses) {
     EXPECT_TRUE(seen.contains("Happy") && seen.contains("Happy_EB"));
 }
 
-// In the booth he is his rig too: dressed as in the garden, and never standing still for long.
-TEST_F(DressUp, InTheBoothHeWearsHisOutfitAndPosesAsSheDoes) {
-    BCoatNo = 3;
-    enter("PaintDressupView");
-    const Names outfit = garmentsOn(hisWardrobe());
-    enter("cameraView");
-    EXPECT_EQ(garmentsOn(hisWardrobe()), outfit);
-    EXPECT_GE(animationsSeen(hisWardrobe(), 40).size(), 3u);
-}
-
 TEST_F(DressUp, PhotosAreUprightAndLeaveOutTheControls) {
     enter("BoyDressUp");
     play("tap save-button.png\nback\nuntil scene PaintDressupView");

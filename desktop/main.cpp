@@ -3,6 +3,11 @@
 
 #include <getopt.h>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 using namespace desktop;
 
 constexpr const char* help = R"(Larkspell, a story game for small children.
@@ -23,10 +28,29 @@ static std::string usualDataFolder() {
     return engine::format("{}/.local/share/larkspell", home ? home : ".");
 }
 
+#ifdef __SANITIZE_ADDRESS__
+// The leak check runs at exit, after SDL has unloaded the GL driver: all that the driver still held would then look
+// leaked, allocated in frames of no module, which no suppression can name. So every library that is loaded by the
+// time the window stands stays loaded to the end. What libdbus never frees is suppressed in leaks.supp.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
+extern "C" const char* __lsan_default_options() { return "suppressions=" LEAK_SUPPRESSIONS; }
+
+static void keepLibrariesLoaded() {
+    const auto keep = [](dl_phdr_info* library, size_t, void*) {
+        if (*library->dlpi_name) dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+    };
+    dl_iterate_phdr(keep, nullptr);
+}
+#else
+static void keepLibrariesLoaded() {}
+#endif
+
 static int play(Window::Mode mode, const std::string& dataFolder) try {
     Stage stage(mode, dataFolder);
     stage.window.setIcon(engine::files().fullPath("icon.png").c_str());
     engine::audio().openDevice();
+    keepLibrariesLoaded();
     stage.launch();
     MainLoop(stage).run();
     return EXIT_SUCCESS;

@@ -20,9 +20,11 @@ install_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-# build PRESET FOLDER [TARGET]. The preset is applied again each time, quietly, so that a build folder made before its
-# flags changed gets them too.
+# build PRESET FOLDER [TARGET...]. The preset is applied again each time, quietly, so that a build folder made before
+# its flags changed gets them too.
 build() {
-    if [ -f "$2/build.ninja" ]; then cmake --preset "$1" >/dev/null; else cmake --preset "$1"; fi
-    cmake --build "$2" ${3:+--target "$3"}
+    local preset=$1 folder=$2
+    shift 2
+    if [ -f "$folder/build.ninja" ]; then cmake --preset "$preset" >/dev/null; else cmake --preset "$preset"; fi
+    cmake --build "$folder" ${1:+--target "$@"}
 }

@@ -59,8 +59,13 @@ void Stage::launch() {
 }
 
 void Stage::setInBackground(bool inBackground) {
-    if (inBackground) engine::application().applicationDidEnterBackground();
-    else engine::application().applicationWillEnterForeground();
+    if (inBackground) {
+        engine::application().applicationDidEnterBackground();
+        // No frame runs until it is back, and a game in the background may be ended without a word.
+        engine.store.flush();
+    } else {
+        engine::application().applicationWillEnterForeground();
+    }
     engine.audio.setSuspended(inBackground);
 }
 

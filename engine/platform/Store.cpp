@@ -5,11 +5,27 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstring>
+#include <filesystem>
+
 namespace engine {
 
-Store::Store(std::string path) : path(std::move(path)) {
-    if (files().has(this->path) && !load(files().read(this->path).value_or(""))) setAside();
+Store::Store(std::string path)
+    : path(std::move(path)), others(std::make_unique<nlohmann::json>(nlohmann::json::object())) {
+    std::error_code unsure;
+    writable = !this->path.empty();
+    if (!writable || !std::filesystem::exists(this->path, unsure)) return;
+
+    std::string text;
+    if (!readWhole(this->path, text)) {
+        writable = false;
+        logProblem("{}: {}; starting with defaults, and it is left as it is", this->path, std::strerror(errno));
+    } else if (!load(text)) {
+        setAside();
+    }
 }
+
+Store::~Store() { flush(); }
 
 bool Store::load(const std::string& text) {
     const auto json = nlohmann::json::parse(text, nullptr, false);
@@ -20,6 +36,7 @@ bool Store::load(const std::string& text) {
         else if (value.is_number_integer()) values[key] = value.get<int>();
         else if (value.is_number_float()) values[key] = value.get<float>();
         else if (value.is_string()) values[key] = value.get<std::string>();
+        else (*others)[key] = value;
     }
     return true;
 }
@@ -31,27 +48,48 @@ void Store::setAside() {
     logProblem("{}: garbled{}; starting with defaults", path, kept ? ", set aside as " + aside : "");
 }
 
+template <class T> constexpr const char* typeName() {
+    if constexpr (std::is_same_v<T, bool>) return "true or false";
+    else if constexpr (std::is_same_v<T, int>) return "a whole number";
+    else if constexpr (std::is_same_v<T, float>) return "a number";
+    else return "a text";
+}
+
 template <class T> T Store::get(std::string_view key) const {
     const auto found = values.find(key);
-    const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
-    return value ? *value : T{};
+    if (found != values.end())
+        if (const T* value = std::get_if<T>(&found->second)) return *value;
+
+    const bool held = found != values.end() || others->contains(key);
+    if (held && misread.emplace(key).second)
+        logProblem("{}: {} is not {}; using its default", path, key, typeName<T>());
+    return T{};
 }
 
 bool Store::getBool(std::string_view key) const { return get<bool>(key); }
 int Store::getInt(std::string_view key) const { return get<int>(key); }
-float Store::getFloat(std::string_view key) const { return get<float>(key) + float(get<int>(key)); }
 std::string Store::getString(std::string_view key) const { return get<std::string>(key); }
+
+float Store::getFloat(std::string_view key) const {
+    const auto found = values.find(key);
+    const bool whole = found != values.end() && std::holds_alternative<int>(found->second);
+    return whole ? float(std::get<int>(found->second)) : get<float>(key);
+}
 
 void Store::set(std::string_view key, Value value) {
     const auto [entry, isNew] = values.try_emplace(std::string(key), value);
     if (!isNew && entry->second == value) return;
 
     entry->second = std::move(value);
-    flush();
+    others->erase(entry->first);
+    changed = true;
 }
 
 bool Store::flush() {
-    auto json = nlohmann::json::object();
+    if (!std::exchange(changed, false)) return true;
+    if (!writable) return false;
+
+    nlohmann::json json = *others;
     for (const auto& entry : values) std::visit([&](const auto& value) { json[entry.first] = value; }, entry.second);
     return files().replace(path, json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
 }

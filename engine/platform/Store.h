@@ -2,28 +2,38 @@
 
 #include "engine/core/Service.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
 
 namespace engine {
 
-// Settings that outlive the run. A key that was never stored, or holds another type, reads as zero.
+// Settings that outlive the run. A key that was never stored reads as zero, and so does one that holds another type,
+// which is logged once.
 class Store : public Service<Store> {
 public:
     using Value = std::variant<bool, int, float, std::string>;
 
-    // A garbled file is set aside, not overwritten.
+    // A file that is not JSON is set aside, and one that cannot be read is left as it is and never written. With an
+    // empty path nothing is kept.
     explicit Store(std::string path);
+    // Writes what changed.
+    ~Store();
 
     bool getBool(std::string_view key) const;
     int getInt(std::string_view key) const;
     float getFloat(std::string_view key) const;
     std::string getString(std::string_view key) const;
 
-    // Flushes at once, if anything changed.
+    // Written by the next flush, if it changed anything.
     void set(std::string_view key, Value value);
+    // Writes the file whole if anything changed since the last time. The director does at the end of every frame.
+    // False when it could not be written.
     bool flush();
 
 private:
@@ -33,6 +43,10 @@ private:
 
     std::string path;
     std::map<std::string, Value, std::less<>> values;
+    // Keys of a type that the game never stores, as they were read, so that they stay in the file.
+    std::unique_ptr<nlohmann::json> others;
+    mutable std::set<std::string, std::less<>> misread;
+    bool changed = false, writable = true;
 };
 
 inline Store& store() { return Store::instance(); }

@@ -3,6 +3,7 @@
 #include "engine/action/ActionRunner.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Host.h"
+#include "engine/platform/Store.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Timers.h"
@@ -83,6 +84,8 @@ void Director::endFrame() {
     const bool switching = !stack.empty() && stack.back() != running;
     if (switching) switchScene();
     std::exchange(loose, {});
+    // However many settings the frame changed, the file is written once.
+    store().flush();
     if (!switching || inTransition()) return;
 
     textures().purgeUnused();

@@ -4,6 +4,8 @@
 
 #include <malloc.h>
 #include <nlohmann/json.hpp>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -48,6 +50,22 @@ std::string checkAssets(const std::string& folder) {
     if (missing == names.end()) return {};
     return engine::format("{} is missing {} of its {} pictures and sounds, such as {}; {}", folder,
                           std::ranges::count_if(names, isMissing), names.size(), *missing, advice);
+}
+
+std::string findHome() {
+    const char* home = std::getenv("HOME");
+    if (home && *home) return home;
+    const passwd* user = getpwuid(getuid());
+    return user && user->pw_dir ? user->pw_dir : "";
+}
+
+std::string findDataFolder() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    if (data && *data == '/') return engine::format("{}/larkspell", data);
+    if (const std::string home = findHome(); !home.empty()) return home + "/.local/share/larkspell";
+
+    engine::logProblem("no home folder, in HOME or in the password database; nothing will be saved");
+    return {};
 }
 
 Stage::Stage(Window::Mode mode, std::string dataFolder, std::string assetFolder)

@@ -8,6 +8,10 @@ namespace desktop {
 
 // Beside the program in a build, and under share/ once it is installed.
 std::string findAssetFolder();
+// HOME, or else the user's home in the password database; empty when neither gives one.
+std::string findHome();
+// In $XDG_DATA_HOME, or else in the home. Empty, and said in the log, when there is no home.
+std::string findDataFolder();
 
 // The names of every file that the game may load, in its asset folder.
 constexpr const char* assetIndex = "index.json";

@@ -8,6 +8,8 @@
 #include <link.h>
 #endif
 
+#include <optional>
+
 using namespace desktop;
 
 constexpr const char* help = R"(Larkspell, a story game for small children.
@@ -21,12 +23,6 @@ usage: larkspell [--fullscreen] [--data-dir DIR]
 
 The mouse is a finger, Ctrl with a drag pinches, Esc goes back, and Ctrl+Q quits.
 )";
-
-static std::string usualDataFolder() {
-    const char *data = std::getenv("XDG_DATA_HOME"), *home = std::getenv("HOME");
-    if (data && *data == '/') return engine::format("{}/larkspell", data);
-    return engine::format("{}/.local/share/larkspell", home ? home : ".");
-}
 
 #ifdef __SANITIZE_ADDRESS__
 // The leak check runs at exit, after SDL has unloaded the GL driver: all that the driver still held would then look
@@ -72,7 +68,7 @@ int main(int count, char** arguments) {
                                   {"help", no_argument, nullptr, 'h'},
                                   {}};
     auto mode = Window::Mode::windowed;
-    std::string dataFolder = usualDataFolder();
+    std::optional<std::string> dataFolder;
     opterr = 0;
     for (int letter = 0; (letter = getopt_long(count, arguments, ":h", options, nullptr)) != -1;) {
         const char* given = arguments[optind - 1];
@@ -89,5 +85,5 @@ int main(int count, char** arguments) {
         engine::logProblem("{}", missing);
         return EXIT_FAILURE;
     }
-    return play(mode, dataFolder);
+    return play(mode, dataFolder ? *dataFolder : findDataFolder());
 }

@@ -4,6 +4,9 @@
 
 #include <SDL.h>
 #include <gmock/gmock.h>
+#include <pwd.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <ctime>
 #include <filesystem>
@@ -158,4 +161,41 @@ TEST(Desktop, AFolderWithoutEveryAssetOfItsIndexSaysWhereAndWhat) {
     }
     EXPECT_EQ(desktop::checkAssets(folder.path + "/gone"),
               "found no pictures and sounds: " + folder.path + "/gone does not exist; reinstall the game");
+}
+
+TEST(Desktop, TheDataFolderIsInTheUsersHomeWhetherHomeIsSetOrNot) {
+    const std::string home = getpwuid(getuid())->pw_dir;
+    const struct {
+        const char *dataHome, *home;
+        std::string folder;
+    } homes[] = {
+        {"/data", "/home/lark", "/data/larkspell"},
+        {"data", "/home/lark", "/home/lark/.local/share/larkspell"},
+        {nullptr, "/home/lark", "/home/lark/.local/share/larkspell"},
+        {nullptr, "", home + "/.local/share/larkspell"},
+        {nullptr, nullptr, home + "/.local/share/larkspell"},
+    };
+    const auto setOrUnset = [](const char* name, const char* value) {
+        value ? setenv(name, value, true) : unsetenv(name);
+    };
+    for (const auto& [dataHome, homeVariable, folder] : homes) {
+        setOrUnset("XDG_DATA_HOME", dataHome);
+        setOrUnset("HOME", homeVariable);
+        EXPECT_EQ(desktop::findDataFolder(), folder) << (homeVariable ? homeVariable : "no HOME");
+    }
+
+    // Somebody who is not in the password database, and has no HOME, has no home at all.
+    if (getuid() != 0) GTEST_SKIP() << "only root can become somebody unknown";
+    uid_t unknown = 40000;
+    while (getpwuid(unknown)) ++unknown;
+    const pid_t child = fork();
+    if (child == 0) {
+        int problems = 0;
+        setLogSink([&](Severity severity, const std::string&) { problems += severity == Severity::problem; });
+        const bool homeless = setuid(unknown) == 0 && desktop::findDataFolder().empty() && problems == 1;
+        _exit(homeless ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_EQ(status, 0);
 }

@@ -1,12 +1,11 @@
 #include "desktop/DesktopHost.h"
 
+#include "desktop/Stage.h"
 #include "desktop/Window.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Files.h"
 
 #include <SDL.h>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -14,7 +13,6 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace desktop {
 
@@ -53,46 +51,43 @@ static std::string configuredPicturesFolder(const std::string& home) {
 }
 
 std::string usualPicturesFolder() {
-    const std::string given = environment("XDG_PICTURES_DIR"), home = environment("HOME");
+    const std::string given = environment("XDG_PICTURES_DIR"), home = findHome();
     if (given.starts_with('/')) return given;
+    if (home.empty()) return {};
     const std::string configured = configuredPicturesFolder(home);
     return configured.empty() ? home + "/Pictures" : configured;
 }
 
-// A new file, never one that is there: after a first picture in the same second, the next is numbered.
-static std::pair<int, fs::path> createPicture(const fs::path& folder) {
+// The moment, as the person's own clock shows it.
+static std::string now() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     char moment[32];
     std::strftime(moment, sizeof moment, "%Y-%m-%d %H.%M.%S", &local);
+    return moment;
+}
+
+// Never over an older picture: after a first one in the same second, the next is numbered.
+void DesktopHost::saveToGallery(const std::string& picture) {
+    if (onCall) onCall("saveToGallery");
+    std::string bytes;
+    if (!engine::readWhole(picture, bytes))
+        return engine::logProblem("{}: cannot be read, so it is not in the gallery", picture);
+    const std::string pictures = picturesFolder.empty() ? usualPicturesFolder() : picturesFolder;
+    if (pictures.empty()) return engine::logProblem("no pictures folder, so {} is not in the gallery", picture);
+
+    const fs::path folder = fs::path(pictures) / "Larkspell";
+    std::error_code error;
+    fs::create_directories(folder, error);
+    const std::string moment = now();
     for (int copy = 1;; ++copy) {
         const fs::path path = folder / (copy == 1 ? engine::format("Larkspell {}.png", moment)
                                                   : engine::format("Larkspell {} ({}).png", moment, copy));
-        const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (file >= 0 || errno != EEXIST) return {file, path};
+        if (engine::writeNew(path, bytes)) return engine::trace("gallery: {}", path.string());
+        if (errno != EEXIST)
+            return engine::logProblem("{}: cannot be written: {}", path.string(), std::strerror(errno));
     }
-}
-
-void DesktopHost::saveToGallery(const std::string& picture) {
-    if (onCall) onCall("saveToGallery");
-    std::ifstream source(picture, std::ios::binary);
-    std::ostringstream contents;
-    if (!source || !(contents << source.rdbuf()))
-        return engine::logProblem("{}: cannot be read, so it is not in the gallery", picture);
-    const std::string bytes = std::move(contents).str();
-
-    const fs::path folder = fs::path(picturesFolder.empty() ? usualPicturesFolder() : picturesFolder) / "Larkspell";
-    std::error_code error;
-    fs::create_directories(folder, error);
-    const auto [file, path] = createPicture(folder);
-    std::FILE* copy = file >= 0 ? fdopen(file, "wb") : nullptr;
-    if (file >= 0 && !copy) close(file);
-    const bool written = copy && std::fwrite(bytes.data(), 1, bytes.size(), copy) == bytes.size();
-    if (copy && std::fclose(copy) == 0 && written) return engine::trace("gallery: {}", path.string());
-
-    engine::logProblem("{}: cannot be written: {}", path.string(), std::strerror(errno));
-    if (file >= 0) fs::remove(path, error);
 }
 
 Vec2 DesktopHost::frameSize() const { return gameFrame; }

@@ -86,11 +86,8 @@ bool readWhole(const std::string& path, std::string& contents) {
     return count == 0;
 }
 
-// Written and on the disk, or errno says why not.
-static bool writeDurably(const std::string& path, std::string_view contents) {
-    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (file < 0) return false;
-
+// Written to the open file and on the disk, which is then closed, or errno says why not.
+static bool writeAndClose(int file, std::string_view contents) {
     while (!contents.empty()) {
         const ssize_t count = ::write(file, contents.data(), contents.size());
         if (count > 0) contents.remove_prefix(size_t(count));
@@ -101,6 +98,22 @@ static bool writeDurably(const std::string& path, std::string_view contents) {
     if (::close(file) != 0 && written) return false;
     errno = failure;
     return written;
+}
+
+static bool writeDurably(const std::string& path, std::string_view contents) {
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    return file >= 0 && writeAndClose(file, contents);
+}
+
+bool writeNew(const std::string& path, std::string_view contents) {
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (file < 0) return false;
+    if (writeAndClose(file, contents)) return true;
+
+    const int failure = errno;
+    std::remove(path.c_str());
+    errno = failure;
+    return false;
 }
 
 // A rename lasts once the folder that holds the name is on the disk too.

@@ -47,5 +47,8 @@ inline bool isFullPath(std::string_view name) { return name.starts_with('/'); }
 
 // The whole of a file, without a complaint. When it fails, errno says why.
 bool readWhole(const std::string& path, std::string& contents);
+// A file that was not there, written whole and on the disk, or none at all. When it fails, errno says why: EEXIST
+// if the name was taken.
+bool writeNew(const std::string& path, std::string_view contents);
 
 }  // namespace engine

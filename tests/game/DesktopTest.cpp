@@ -138,6 +138,10 @@ TEST(Desktop, ThePicturesFolderIsTheDesktopsOwnOrElseInTheHomeFolder) {
     setenv("XDG_PICTURES_DIR", "/media/photos", true);
     EXPECT_EQ(desktop::usualPicturesFolder(), "/media/photos");
     unsetenv("XDG_PICTURES_DIR");
+
+    setenv("HOME", "", true);  // no home at all: the one that the password database gives
+    EXPECT_TRUE(desktop::usualPicturesFolder().starts_with(getpwuid(getuid())->pw_dir));
+    setenv("HOME", home.path.c_str(), true);
 }
 
 TEST(Desktop, AFolderWithoutEveryAssetOfItsIndexSaysWhereAndWhat) {

@@ -105,11 +105,6 @@ std::optional<int> StoryPhase::panelToolAt(Vec2 point) const {
     return {};
 }
 
-void StoryPhase::returnTool(int tool) {
-    dragTools[tool]->run(sequence(moveTo(0.5f, toolHome[tool]), place(offScreen)));
-    panelTools[tool]->run(sequence(wait(0.5f), fadeIn(0)));
-}
-
 Sprite* StoryPhase::createArrow(Vec2 position) {
     Sprite* arrow = createSprite(background, "Common_Arrow.png", position, 10);
     arrow->setRotation(50);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/Kit.h"
+#include "story/ToolCarrier.h"
 
 class Checklist;
 class Grooming;
@@ -39,7 +40,7 @@ struct PhaseValues {
 // A subclass gives its values, builds its scene in `createContent`, and overrides whichever steps it does otherwise.
 class StoryPhase : public GameLayer {
 public:
-    static constexpr int toolCount = 5;
+    static constexpr int toolCount = ToolCarrier::toolCount;
 
     // Play starts: the opening story has closed.
     virtual void ViewEntry() {}
@@ -92,8 +93,13 @@ protected:
     void bringInTools();
     // The topmost tool on the panel under the point.
     std::optional<int> panelToolAt(Vec2 point) const;
-    // The twin flies home and is parked, and the tool reappears on the panel.
-    void returnTool(int tool);
+
+    // What the phase does as `carrier` carries its tools: the tool has been taken; it has been moved, and its tip
+    // measured; the finger has lifted before it was used; it has been put down, and should go home.
+    virtual void toolPicked(int) {}
+    virtual void toolMoved(int, const Touch&) {}
+    virtual void toolReleased(int) {}
+    virtual void toolDropped(int tool) { carrier.sendHome(tool); }
 
     // On the background, leaning, and transparent until its tool is picked up.
     Sprite* createArrow(Vec2 position);
@@ -131,6 +137,7 @@ protected:
     Sprite *popupBackdrop = nullptr, *checkPanel = nullptr;
     Sprite* background = nullptr;  // the subclass makes it: exactly as large as the screen, and at its centre
 
+    ToolCarrier carrier{*this};
     Sprite* toolPanel = nullptr;
     std::array<Sprite*, toolCount> panelTools{}, dragTools{};
     std::array<Vec2, toolCount> toolHome;
@@ -140,6 +147,8 @@ protected:
     bool endingStarted = false;
 
 private:
+    friend class ToolCarrier;
+
     void init() final;
     void createOverlays();
     void publishOverlays();

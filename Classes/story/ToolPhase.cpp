@@ -15,18 +15,15 @@ void ToolPhase::onTouchesMoved(const Touch& touch) {
     if (isOccupied()) return;
 
     gaze.eye_Rotation_Move(touch.onScreen);
-    if (!draggedTool) return;
-
-    showHomeButton(false);
-    carry(*draggedTool, touch);
+    carrier.move(touch);
 }
 
 void ToolPhase::onTouchesEnded(const Touch&) {
     gaze.eye_Rotation_End();
-    if (!draggedTool || isOccupied()) return;
+    if (!carrier.held() || isOccupied()) return;
 
-    letGo();
-    toolTouchEnd();
+    hideArrows();
+    carrier.release();
 }
 
 bool ToolPhase::pressCheckPanel(Vec2 point) {
@@ -41,34 +38,18 @@ bool ToolPhase::pressCheckPanel(Vec2 point) {
 // A tool whose twin is still on the move is not really there.
 void ToolPhase::touchToolPanel(Vec2 point) {
     const auto tool = panelToolAt(point);
-    if (tool && !draggedTool && !dragTools[*tool]->isBusy()) touchTool(*tool, point);
-}
-
-void ToolPhase::take(int tool, Vec2 finger) {
-    draggedTool = tool;
-    dragTools[tool]->setPosition(finger);
-}
-
-Rect ToolPhase::DummyMoveAction(const Touch& touch, const Tip& tip) const {
-    return Rect::centredOn(background->fromScreen(touch.onScreen) + tip.fromFinger, Vec2{tip.side});
+    if (tool && !carrier.out() && !dragTools[*tool]->isBusy()) touchTool(*tool, point);
 }
 
 void ToolPhase::setToWork(float seconds) {
     hideArrows();
-    Touch_Disable();
+    carrier.holdForWork(seconds);
     after(seconds, &ToolPhase::toolTouchEnd);
 }
 
 void ToolPhase::toolTouchEnd() {
-    const auto tool = std::exchange(draggedTool, std::nullopt);
-    if (!tool) return;
-
-    showHomeButton(true);
-    hideArrows();
-    shutInputFor(0.7f);
-    dragTools[*tool]->stopAllActions();
-    dragTools[*tool]->setRotation(0);
-    putAway(*tool);
+    if (carrier.out()) hideArrows();
+    carrier.putDown();
 }
 
 void ToolPhase::prepareInPopup(int tool, const Overlay& overlay) {

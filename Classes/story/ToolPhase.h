@@ -19,11 +19,8 @@ class ToolPhase : public StoryPhase {
 protected:
     ToolPhase(const PhaseValues& values, Vec2 checklistPoint) : StoryPhase(values), checklistPoint(checklistPoint) {}
 
-    // A tool's way, which each phase fills in: touched on the panel, carried, perhaps let go too soon, and put away.
+    // Touched on the panel: the phase takes it with `carrier`, or first makes it ready.
     virtual void touchTool(int tool, Vec2 finger) = 0;
-    virtual void carry(int tool, const Touch& touch) = 0;
-    virtual void letGo() = 0;
-    virtual void putAway(int tool) = 0;
 
     void onTouchesBegan(const Touch& touch) override;
     void onTouchesMoved(const Touch& touch) override;
@@ -35,14 +32,6 @@ protected:
     bool pressCheckPanel(Vec2 point);
     void touchToolPanel(Vec2 point);
 
-    // Its twin comes to the finger.
-    void take(int tool, Vec2 finger);
-    // The square round a tool's tip, in the background's space, so that a zoom makes no difference.
-    struct Tip {
-        Vec2 fromFinger;
-        float side;
-    };
-    Rect DummyMoveAction(const Touch& touch, const Tip& tip) const;
     // The tool leaves the finger and works by itself for a while.
     void setToWork(float seconds);
     void toolTouchEnd();
@@ -59,7 +48,6 @@ protected:
 
     Actor* actor = nullptr;
     Gaze gaze;
-    std::optional<int> draggedTool;
     Overlay ToolNo;  // the next to open, or else the last
 
 private:

@@ -84,10 +84,8 @@ void Phase10::createGifts() {
                      .home = {100, 527},
                      .toolHomes = {{{90, 771}, {90, 644}, {90, 524}, {90, 389}, {90, 261}}},
                      .waiting = {1200, 0}});
-    for (int gift = 0; gift < toolCount; ++gift) {
-        dragTools[gift]->setAnchor(useOf(gift).anchor);
-        targetArrows[gift] = addHintArrow(useOf(gift).arrow, 0.5f);
-    }
+    gripGifts();
+    for (int gift = 0; gift < toolCount; ++gift) targetArrows[gift] = addHintArrow(useOf(gift).arrow, 0.5f);
     cakePiece = createSprite(dragTools[cake], "P10_MoveTool2_0.png", middleOf(dragTools[cake]), 1);
 }
 

@@ -20,7 +20,8 @@ private:
         Vec2 zoomPoint;
         float zoom;
         Vec2 arrow;
-        Tip tip{{-50, 50}, 88};
+        Vec2 tip{-50, 50};  // the centre of the square that must reach the target, from the finger
+        float tipSide = 88;
         Vec2 target;
         // From the moment at which it reaches the target: until input is back, and until it flies home.
         float lock, workTime;
@@ -46,10 +47,11 @@ private:
     // Carrying and giving: Phase10Gifts.cpp
     bool isOccupied() const override;
     void onTouchesMoved(const Touch& touch) override;
+    void gripGifts();
     void touchTool(int gift, Vec2 finger) override;
-    void carry(int gift, const Touch& touch) override;
-    void letGo() override;
-    void putAway(int gift) override;
+    void toolMoved(int gift, const Touch& touch) override;
+    void toolReleased(int gift) override;
+    void toolDropped(int gift) override;
 
     void give(Gift gift);
     void feed();

@@ -9,12 +9,12 @@ Phase10::GiftUse Phase10::useOf(int gift) {
     // clang-format off
     const std::array<GiftUse, toolCount> uses{{
         {.zoomPoint = {260, 525}, .zoom = 1.1f, .arrow = {326, 568},
-         .tip = {{-30, 30}, 88}, .target = {292, 548},
+         .tip = {-30, 30}, .target = {292, 548},
          .lock = 1, .workTime = 0.8f, .popup = {makePopup<MarryMePopup>, {506, 548}},
          .burst = {506, 548}, .burstDelay = 0.5f, .endTestDelay = 0.6f, .isRewardedOnce = true},
 
         {.anchor = {1, 1}, .zoomPoint = {511, 815}, .zoom = 1.4f, .arrow = lowered({531, 898}, 3),
-         .tip = {{-60, -50}, 44}, .target = lowered({510, 864}, 3.5f),
+         .tip = {-60, -50}, .tipSide = 44, .target = lowered({510, 864}, 3.5f),
          .lock = 2, .workTime = 2,
          .burst = {275, 761}, .burstDelay = 0.5f, .endTestDelay = 0.6f, .isRewardedOnce = true},
 
@@ -37,14 +37,28 @@ Phase10::GiftUse Phase10::useOf(int gift) {
     return uses[gift];
 }
 
+// It rides a little above the finger, higher on a small screen.
+void Phase10::gripGifts() {
+    ToolCarrier::Manner manner;
+    for (int gift = 0; gift < toolCount; ++gift) {
+        const GiftUse use = useOf(gift);
+        manner.grips[gift] = {.anchor = use.anchor,
+                              .twin = {0, isSmallScreen() ? 40.f : 10.f},
+                              .tip = use.tip,
+                              .tipSize = Vec2{use.tipSide},
+                              .staysOnPanel = gift == cake};
+    }
+    carrier.setManner(manner);
+}
+
 bool Phase10::isOccupied() const { return ToolPhase::isOccupied() || allTasksDone(); }
 
 // The trace log tells what holds the move up, or which gift is carried.
 void Phase10::onTouchesMoved(const Touch& touch) {
     for (int tag : {PopupTag, DecorPopupTag, ChecklistOpenTag})
         if (childByTag(tag)) return trace("LOG : {}", tag);
-    trace("LOG : {}", draggedTool ? *draggedTool + 1 : 0);
-    if (draggedTool == card) trace("LOG : tool 1");
+    trace("LOG : {}", carrier.out() ? *carrier.out() + 1 : 0);
+    if (carrier.out() == card) trace("LOG : tool 1");
     ToolPhase::onTouchesMoved(touch);
 }
 
@@ -53,19 +67,17 @@ void Phase10::touchTool(int gift, Vec2 finger) {
     if (gift == card) interruptWith("lets write a romentic message.mp3");
     Tap_Sound();
 
-    take(gift, finger);
+    carrier.take(gift, finger);
     ZoomIn(useOf(gift).zoomPoint, useOf(gift).zoom);
     targetArrows[gift]->setOpacity(255);
 
     // The cake's plate stays behind.
     if (gift == cake) panelTools[cake]->setPicture("P10_PTool2_0.png");
-    else panelTools[gift]->setOpacity(0);
 }
 
-void Phase10::carry(int gift, const Touch& touch) {
+void Phase10::toolMoved(int gift, const Touch&) {
     const GiftUse use = useOf(gift);
-    dragTools[gift]->setPosition(touch.at + Vec2{0, isSmallScreen() ? 40 : 10});
-    if (!DummyMoveAction(touch, use.tip).contains(use.target)) return;
+    if (!carrier.isTipOn(use.target)) return;
 
     shutInputFor(use.lock);
     setToWork(use.workTime);
@@ -74,14 +86,14 @@ void Phase10::carry(int gift, const Touch& touch) {
 }
 
 // Now and then she minds.
-void Phase10::letGo() {
+void Phase10::toolReleased(int) {
     if (randomBelow(7) == 0) SadAnimation();
 }
 
-void Phase10::putAway(int gift) {
+void Phase10::toolDropped(int gift) {
     stopEffect(sadVoiceId);
     ZoomOut();
-    returnTool(gift);
+    carrier.sendHome(gift);
     dragTools[gift]->run(sequence(wait(0.5f), scaleTo(0, 1)));
     if (gift != cake) return;
 

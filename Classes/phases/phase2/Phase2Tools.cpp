@@ -101,7 +101,7 @@ void Phase2::toolTouchEnd() {
     HoldTouchOff(0.7f);
     isToolDrag = false;
     dragTools[toolIndex]->stopAllActions();
-    returnTool(toolIndex);
+    carrier.sendHome(toolIndex);
     ViewComplete();
 }
 

@@ -78,8 +78,7 @@ void Phase4::createTools() {
          .home = {97, 508},
          .toolHomes = {{{96.47f, 775.55f}, {101.46f, 642.79f}, {94.46f, 505.02f}, {98.47f, 367.24f}, {95.47f, 223.5f}}},
          .waiting = {-300, 0}});
-    constexpr std::array<Vec2, toolCount> grips{{{0.75f, 0}, {0.9f, 0.1f}, {0.5f, 0}, {1, 0}, {0.8f, 0.2f}}};
-    for (int i = 0; i < toolCount; ++i) dragTools[i]->setAnchor(grips[i]);
+    gripTools();
 
     hairCutParticle = addClippings(dragTools[scissors], {30, 130}, 20, {.stopped = true});
     if (isSecondArtSet()) tintClippings(hairCutParticle);

@@ -56,12 +56,13 @@ private:
     // Carrying the tools, the scent and the ears: Phase4Tools.cpp
     void onTouchesEnded(const Touch& touch) override;
     bool isOccupied() const override;
+    void gripTools();
     void touchTool(int tool, Vec2 finger) override;
-    void pickUp(int tool, Vec2 finger);
+    void toolPicked(int tool) override;
     void switchOn(int tool, SoundId& hum, const char* file);
-    void carry(int tool, const Touch& touch) override;
-    void letGo() override;
-    void putAway(int tool) override;
+    void toolMoved(int tool, const Touch& touch) override;
+    void toolReleased(int tool) override;
+    void toolDropped(int tool) override;
 
     void fillBottle();
     void PlayHint();

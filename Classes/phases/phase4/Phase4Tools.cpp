@@ -15,18 +15,27 @@ void Phase4::onTouchesEnded(const Touch& touch) {
     ToolPhase::onTouchesEnded(touch);
 }
 
+// Where each is held, and the square round its working end.
+void Phase4::gripTools() {
+    carrier.setManner({.grips = {{
+                           {.anchor = {0.75f, 0}, .tip = {-130, 130}, .tipSize = Vec2{110}},
+                           {.anchor = {0.9f, 0.1f}, .tip = {-130, 130}, .tipSize = Vec2{88}},
+                           {.anchor = {0.5f, 0}, .tip = {0, 50}, .tipSize = Vec2{88}},
+                           {.anchor = {1, 0}, .tip = {-140, 110}, .tipSize = Vec2{110}},
+                           {.anchor = {0.8f, 0.2f}, .tip = {-60, 120}, .tipSize = Vec2{44}},
+                       }}});
+}
+
 bool Phase4::isOccupied() const { return ToolPhase::isOccupied() || isPending(&Phase4::HairProcessStart); }
 
 void Phase4::touchTool(int tool, Vec2 finger) {
     actor->SpecificAnimation("Idle_Left");
     if (tool == spray && !isSparyDone) prepareInPopup(spray, {makePopup<Spray_Popup>, -toolHome[spray]});
-    else pickUp(tool, finger);
+    else carrier.take(tool, finger);
     Tap_Sound();
 }
 
-void Phase4::pickUp(int tool, Vec2 finger) {
-    take(tool, finger);
-    panelTools[tool]->setOpacity(0);
+void Phase4::toolPicked(int tool) {
     if (tool != earTrimmer) hintArrows[tool]->setOpacity(255);
 
     switch (Tool(tool)) {
@@ -54,12 +63,8 @@ void Phase4::switchOn(int tool, SoundId& hum, const char* file) {
     dragTools[tool]->run(forever(pulse(0.1f, 1.05f)));
 }
 
-void Phase4::carry(int tool, const Touch& touch) {
-    constexpr std::array<Tip, toolCount> tips{
-        {{{-130, 130}, 110}, {{-130, 130}, 88}, {{0, 50}, 88}, {{-140, 110}, 110}, {{-60, 120}, 44}}};
-    const Rect tip = DummyMoveAction(touch, tips[tool]);
-    dragTools[tool]->setPosition(touch.at);
-
+void Phase4::toolMoved(int tool, const Touch&) {
+    const Rect& tip = carrier.tip();
     if (tool == scissors && tip.contains(hair.point)) snipHair();
     if (tool == trimmer && tip.contains(beard.point)) TrimmerProcess();
     if (tool == spray && tip.contains(hisNeck)) aimSpray();
@@ -69,17 +74,17 @@ void Phase4::carry(int tool, const Touch& touch) {
 }
 
 // Every other time, he minds.
-void Phase4::letGo() {
+void Phase4::toolReleased(int) {
     if (randomBelow(2) == 0) actor->show(hisSadness("Man Phase4_Sad.mp3", false));
 }
 
-void Phase4::putAway(int tool) {
+void Phase4::toolDropped(int tool) {
     stopEffect(earSoundId);
     stopEffect(toolSoundId);
     extraHair->setOpacity(0);
     if (isSparyDone) sprayGauge->run(sequence(wait(0.5f), fadeIn(0)));
     dragTools[tool]->setScale(1);
-    returnTool(tool);
+    carrier.sendHome(tool);
     if (!isCovered()) ZoomOut();  // he stays close up behind the tool's popups
 }
 

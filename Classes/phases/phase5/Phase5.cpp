@@ -127,7 +127,7 @@ void Phase5::toolTouchEnd() {
     toolDragging = false;
 
     if (selectedTool == wax && !isCreamOn) dragTools[wax]->run(together(moveTo(0.5f, toolHome[wax]), scaleTo(0.5f, 1)));
-    else returnTool(selectedTool);
+    else carrier.sendHome(selectedTool);
     if (selectedTool == tweezers) emptyTweezers();
     ViewComplete();
 }

@@ -128,7 +128,7 @@ void Phase6::toolTouchEnd() {
 
     dragTools[tool]->stopAllActions();
     dragTools[tool]->run(sequence(wait(0.5f), scaleTo(0, 1)));
-    returnTool(tool);
+    carrier.sendHome(tool);
     ZoomOut();
 }
 

@@ -21,7 +21,7 @@ void Phase1::createContent() {
                      .home = {668, 527},
                      .toolHomes = {{{666, 771}, {673, 644}, {673, 524}, {670, 389}, {670, 261}}},
                      .waiting = {300, 0}});
-    dragTools[breakfast]->setAnchor({1, 1});
+    gripTools();
     spoonMilk = createSprite(dragTools[breakfast], "P1_Spoonmilk.png", {49, 33}, 3);
     spoonMilk->setOpacity(0);
 

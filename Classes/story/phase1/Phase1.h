@@ -41,12 +41,12 @@ private:
     void onTouchesBegan(const Touch& touch) override;
     void onTouchesEnded(const Touch& touch) override;
     bool isOccupied() const override;
+    void gripTools();
     void touchTool(int tool, Vec2 finger) override;
-    void pickUp(int tool, Vec2 finger);
-    void carry(int tool, const Touch& touch) override;
-    void useToolAt(Tool tool, const Rect& toolProbe);
-    void letGo() override;
-    void putAway(int tool) override;
+    void toolPicked(int tool) override;
+    void toolMoved(int tool, const Touch& touch) override;
+    void toolReleased(int tool) override;
+    void toolDropped(int tool) override;
     void finishTask(Tool task);
     void PlayHint();
 

@@ -9,6 +9,7 @@ namespace {
 
 struct ToolUse {
     const char* voice;
+    Vec2 anchor;  // of its twin
     Vec2 zoomPoint;
     float zoom;
     Vec2 fromFinger;  // where it is carried, on a small screen
@@ -18,18 +19,33 @@ struct ToolUse {
     float probeSide = 110;
 };
 
+constexpr Vec2 middle{0.5f, 0.5f};
 constexpr std::array<ToolUse, StoryPhase::toolCount> toolUses{{
-    {"help me with the fragrance.mp3", {257, 602}, 1.2f, {0, 40}, {0, 50}},
-    {"help me groom my hair.mp3", {257, 909}, 1.3f, {0, 80}},
-    {"its time to dress up.mp3", {251, 576}, 1.2f, {0, 40}},
-    {"", {258, 0}, 1.3f, {0, 40}},  // about any lower point, the floor would lift off the screen's edge
-    {"", {261, 807}, 1.5f, {-40, 20}, {-50, 0}, 120},
+    {"help me with the fragrance.mp3", middle, {257, 602}, 1.2f, {0, 40}, {0, 50}},
+    {"help me groom my hair.mp3", middle, {257, 909}, 1.3f, {0, 80}},
+    {"its time to dress up.mp3", middle, {251, 576}, 1.2f, {0, 40}},
+    {"", middle, {258, 0}, 1.3f, {0, 40}},  // about any lower point, the floor would lift off the screen's edge
+    {"", {1, 1}, {261, 807}, 1.5f, {-40, 20}, {-50, 0}, 120},
 }};
 
 constexpr Vec2 spoonRest{722, 255};
+constexpr Vec2 aboveFinger{0, 40};
 constexpr int RubSoundTag = 1, opacityPerRub = 10;
 
 }  // namespace
+
+void Phase1::gripTools() {
+    ToolCarrier::Manner manner;
+    for (int tool = 0; tool < toolCount; ++tool) {
+        const ToolUse& use = toolUses[tool];
+        manner.grips[tool] = {.anchor = use.anchor,
+                              .twin = isSmallScreen() ? use.fromFinger : aboveFinger,
+                              .tip = use.probeOffset,
+                              .tipSize = Vec2{use.probeSide},
+                              .staysOnPanel = tool == breakfast};
+    }
+    carrier.setManner(manner);
+}
 
 Vec2 Phase1::targetOf(Tool tool) {
     switch (tool) {
@@ -69,11 +85,10 @@ void Phase1::touchTool(int tool, Vec2 finger) {
 
     if (needsBreakfast) prepareInPopup(tool, {makePopup<MakeBreakfast_Popup>, toolHome[tool]});
     else if (tool == fragrance && !isDeoDone) prepareInPopup(tool, {makePopup<Deo_Popup>, toolHome[tool]});
-    else pickUp(tool, finger);
+    else carrier.take(tool, finger);
 }
 
-void Phase1::pickUp(int tool, Vec2 finger) {
-    take(tool, finger);
+void Phase1::toolPicked(int tool) {
     ZoomIn(toolUses[tool].zoomPoint, toolUses[tool].zoom);
 
     if (tool == fragrance) DeoPutHint();
@@ -81,18 +96,11 @@ void Phase1::pickUp(int tool, Vec2 finger) {
 
     // Of the breakfast only the spoon is taken; the bowl stays.
     if (tool == breakfast) spoonMilk->setOpacity(255);
-    else panelTools[tool]->setOpacity(0);
 }
 
-void Phase1::carry(int tool, const Touch& touch) {
-    const ToolUse& use = toolUses[tool];
-    dragTools[tool]->setPosition(touch.at + (isSmallScreen() ? use.fromFinger : Vec2{0, 40}));
-    useToolAt(Tool(tool), DummyMoveAction(touch, {use.probeOffset, use.probeSide}));
-}
-
-void Phase1::useToolAt(Tool tool, const Rect& toolProbe) {
-    if (tool == fragrance) return rubClouds(toolProbe);
-    if (!toolProbe.contains(targetOf(tool))) return;
+void Phase1::toolMoved(int tool, const Touch&) {
+    if (tool == fragrance) return rubClouds(carrier.tip());
+    if (!carrier.isTipOn(targetOf(Tool(tool)))) return;
 
     gaze.eye_Rotation_End();
     if (tool == comb) combHair();
@@ -102,21 +110,21 @@ void Phase1::useToolAt(Tool tool, const Rect& toolProbe) {
 }
 
 // Now and then he minds.
-void Phase1::letGo() {
+void Phase1::toolReleased(int) {
     const int luck = randomBelow(7);
     if (luck == 0) SadAnimation();
     if (luck == 1) NervousAnimation();
     for (const Cloud& cloud : smellClouds) cloud.arrow->setOpacity(0);
 }
 
-void Phase1::putAway(int tool) {
+void Phase1::toolDropped(int tool) {
     stopActions(RubSoundTag);
     ZoomOut();
     if (tool == fragrance || tool == breakfast) after(1, &Phase1::PlayHint);
 
     Sprite* twin = dragTools[tool];
     twin->setScale(1);
-    if (tool != breakfast || !isFoodDone) return returnTool(tool);
+    if (tool != breakfast || !isFoodDone) return carrier.sendHome(tool);
 
     twin->run(sequence(moveTo(0.5f, toolHome[breakfast]), place(spoonRest)));
     spoonMilk->run(sequence(wait(0.5f), fadeOut(0)));

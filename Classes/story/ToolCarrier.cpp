@@ -1,0 +1,71 @@
+#include "story/ToolCarrier.h"
+
+#include "story/StoryPhase.h"
+
+Vec2 pictureSize(std::string_view picture) { return Sprite(picture).size(); }
+
+Sprite* ToolCarrier::twin(int which) const { return owner.dragTools.at(which); }
+Sprite* ToolCarrier::icon(int which) const { return owner.panelTools.at(which); }
+
+void ToolCarrier::setManner(const Manner& newManner) {
+    manner = newManner;
+    for (int which = 0; which < toolCount; ++which)
+        if (twin(which)) twin(which)->setAnchor(grip(which).anchor);
+}
+
+void ToolCarrier::take(int which, Vec2 twinAt) {
+    tool = which;
+    onFinger = true;
+    if (!grip(which).staysOnPanel) {
+        if (manner.icon == Icon::fades) icon(which)->setOpacity(0);
+        else icon(which)->setVisible(false);
+    }
+    twin(which)->setPosition(twinAt);
+    owner.toolPicked(which);
+}
+
+void ToolCarrier::move(const Touch& touch) {
+    const auto carried = held();
+    if (!carried) return;
+
+    const Grip& held = grip(*carried);
+    const Node* space = manner.tipSpace ? manner.tipSpace : owner.background;
+    owner.showHomeButton(false);
+    twin(*carried)->setPosition(touch.at + held.twin);
+    tipBox = Rect::centredOn(space->fromScreen(touch.onScreen) + held.tip, held.tipSize);
+    owner.toolMoved(*carried, touch);
+}
+
+void ToolCarrier::release() {
+    if (const auto carried = held()) owner.toolReleased(*carried);
+    putDown();
+}
+
+void ToolCarrier::putDown() {
+    onFinger = false;
+    const auto dropped = std::exchange(tool, std::nullopt);
+    if (!dropped) return;
+
+    owner.showHomeButton(true);
+    holdInput(0.7f);
+    twin(*dropped)->stopAllActions();
+    twin(*dropped)->setRotation(0);
+    owner.toolDropped(*dropped);
+}
+
+void ToolCarrier::sendHome(int which, Vec2 to) {
+    twin(which)->run(sequence(moveTo(0.5f, to), place(offScreen)));
+    icon(which)->run(sequence(wait(0.5f), manner.icon == Icon::fades ? fadeIn(0) : show()));
+}
+
+void ToolCarrier::sendHome(int which) { sendHome(which, owner.toolHome.at(which)); }
+
+void ToolCarrier::holdInput(float seconds) {
+    if (manner.hold == Hold::gate) owner.shutInputFor(seconds);
+    else owner.HoldTouchOff(seconds);
+}
+
+void ToolCarrier::holdForWork(float atMost) {
+    if (manner.hold == Hold::gate) owner.Touch_Disable();
+    else owner.HoldTouchOff(atMost);
+}

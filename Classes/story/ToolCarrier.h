@@ -1,0 +1,85 @@
+#pragma once
+
+#include "shell/Kit.h"
+
+class StoryPhase;
+
+// Carries a phase's tools from its panel, one at a time, and home again: which is held, where its twin rides on the
+// finger, the square round its working tip, and the hold on input while a tool works or goes home. What a tool does
+// where it lands is the phase's own, told through the hooks of `StoryPhase`.
+class ToolCarrier {
+public:
+    static constexpr int toolCount = 5;
+
+    // How one tool is held. The tip is measured in the tip's space (see `Manner`), so that a zoom makes no difference.
+    struct Grip {
+        Vec2 anchor{0.5f, 0.5f};  // the point of the twin that is held
+        Vec2 twin{};              // where that point rides, from the finger
+        Vec2 tip{};               // the centre of the working tip, from the finger
+        Vec2 tipSize{};
+        bool staysOnPanel = false;  // its icon stays behind, as a bowl does when the spoon is taken
+    };
+
+    // Who holds input for carrying: the gate that the whole game shares, or the phase's own lock, where the latest hold
+    // wins even if it is shorter.
+    enum class Hold { gate, phaseLock };
+    // How the icon leaves the panel while its twin is carried, and comes back.
+    enum class Icon { fades, hides };
+
+    struct Manner {
+        std::array<Grip, toolCount> grips{};
+        const Node* tipSpace = nullptr;  // the phase's background, if none
+        Hold hold = Hold::gate;
+        Icon icon = Icon::fades;
+    };
+
+    explicit ToolCarrier(StoryPhase& owner) : owner(owner) {}
+
+    // Once the twins are made.
+    void setManner(const Manner& newManner);
+    const Grip& grip(int tool) const { return manner.grips.at(tool); }
+
+    // The tool on the finger.
+    std::optional<int> held() const { return onFinger ? tool : std::nullopt; }
+    // The tool that is off the panel: on the finger, or at work.
+    std::optional<int> out() const { return tool; }
+
+    // The icon leaves the panel, the twin comes to the point, and the phase hears `toolPicked`.
+    void take(int which, Vec2 twinAt);
+    // While a tool is held: its twin follows the finger, the tip is measured, and the phase hears `toolMoved`.
+    void move(const Touch& touch);
+    // The finger has lifted before the tool was used: the phase hears `toolReleased`, and the tool is put down.
+    void release();
+    // Nothing is held any more. Input waits a moment, the twin stops and stands straight, and the phase hears
+    // `toolDropped`, which sends it on its way home.
+    void putDown();
+    // The twin leaves the finger to work by itself; whatever ends the work puts it down.
+    void letWork() { onFinger = false; }
+
+    // The square round the tip at the last move, in the tip's space.
+    const Rect& tip() const { return tipBox; }
+    bool isTipOn(Vec2 inTipSpace) const { return tipBox.contains(inTipSpace); }
+    bool isTipOver(const Node& inTipSpace) const { return tipBox.intersects(inTipSpace.box()); }
+
+    // The twin flies to its icon's place and is parked, and the icon comes back.
+    void sendHome(int which, Vec2 to);
+    void sendHome(int which);
+
+    // Carrying's one hold on input.
+    void holdInput(float seconds);
+    // While a tool works by itself: the gate stays shut until the tool is put down, a phase's lock at most so long.
+    void holdForWork(float atMost);
+
+private:
+    Sprite* twin(int which) const;
+    Sprite* icon(int which) const;
+
+    StoryPhase& owner;
+    Manner manner;
+    std::optional<int> tool;
+    bool onFinger = false;
+    Rect tipBox;
+};
+
+// The size of a picture, for a tip as large as one.
+Vec2 pictureSize(std::string_view picture);

@@ -33,11 +33,13 @@ Phase6::Phase6()
 
 const Phase6::Repair& Phase6::repairWith(Tool tool) {
     static constexpr Repair repairs[] = {
-        {{493, 442}, {462, 440}, {462, 430}, {462, 430}, {447, 442}, "Fuse Put On Battery.mp3", make<Fuse_Popup>},
-        {{600, 485}, {650, 395}, {650, 425}, {650, 395}, {650, 395}, "", make<Bulb_Popup>},
-        {{573, 452}, {573, 452}, {573, 442}, {573, 452}, {573, 452}, "Fuse Put On Battery.mp3", make<Wire_Popup>},
+        {fuse, {493, 442}, {462, 440}, {462, 430}, {462, 430}, {447, 442}, "Fuse Put On Battery.mp3", make<Fuse_Popup>},
+        {bulb, {600, 485}, {650, 395}, {650, 425}, {650, 395}, {650, 395}, "", make<Bulb_Popup>},
+        {wire, {573, 452}, {573, 452}, {573, 442}, {573, 452}, {573, 452}, "Fuse Put On Battery.mp3", make<Wire_Popup>},
     };
-    return repairs[tool - fuse];
+    const auto* found = std::ranges::find(repairs, tool, &Repair::tool);
+    if (found == std::end(repairs)) throw std::out_of_range(format("tool {} repairs nothing", int(tool)));
+    return *found;
 }
 
 void Phase6::createContent() {

@@ -24,12 +24,14 @@ private:
 
     // A tool that is dropped on the car and opens a popup.
     struct Repair {
+        Tool tool;
         Vec2 target;             // what its tip must touch
         Vec2 landing, settling;  // where it then flies, and where it hops to as it shrinks
         Vec2 popupFrom, burst;
         const char* dropSound;
         MiniGamePopup* (*createPopup)();
     };
+    // Of the fuse, the bulb or the wire; any other tool throws.
     static const Repair& repairWith(Tool tool);
 
     // The scene and its flow: Phase6.cpp
@@ -57,14 +59,16 @@ private:
     void setIsSFX();
 
     // The tools: Phase6Tools.cpp
+    void gripTools();
     void onTouchesBegan(const Touch& touch) override;
     void onTouchesMoved(const Touch& touch) override;
     void onTouchesEnded(const Touch& touch) override;
-    void pickUp(Tool tool, Vec2 finger);
-    void carry(Tool tool, const Touch& touch);
+    void toolPicked(int tool) override;
+    void toolMoved(int tool, const Touch& touch) override;
+    void toolReleased(int tool) override;
     void toolTouchEnd();
+    void toolDropped(int tool) override;
     void showArrows(Tool tool, bool shown);
-    void DummyMoveAction(Tool tool, Vec2 carPoint);
     bool isTipOn(Vec2 point) const;
 
     void polish();
@@ -92,8 +96,6 @@ private:
     Particles *carSmoke = nullptr, *wireSparks = nullptr;
     std::vector<RustSpot> rustSpots;
 
-    std::optional<Tool> selectedTool;
-    Sprite* dropProbe = nullptr;                  // unseen, at the held tool's working tip
     std::array<Sprite*, toolCount> toolArrows{};  // the cloth has none: each rust spot has its own
     Particles *polishParticle = nullptr, *fuelParticle = nullptr;
     SoundId polishSoundId = 0, fuelSoundId = 0;

@@ -7,8 +7,8 @@ namespace {
 
 // How each tool is held, in the order of the panel.
 constexpr struct {
-    Vec2 tip;        // from the finger
-    float tipScale;  // of the probe
+    Vec2 tip;        // from the finger, in the car's space
+    float tipScale;  // of a close mark, which is as large as the tip
     Vec2 zoomCentre;
     float zoom;
 } grips[] = {
@@ -38,16 +38,25 @@ void Phase6::createTools() {
              {{{96.47f, 785.55f}, {101.46f, 642.79f}, {104.46f, 502.02f}, {98.47f, 367.24f}, {95.47f, 226.5f}}},
          .waiting = {-300, 0}});
     panelTools[can]->setScale(0.8f);
-    for (Sprite* twin : dragTools) twin->setAnchor({1, 0});
+    gripTools();
     toolArrows = {nullptr, createBobbingArrow({500, 475}), createBobbingArrow({683, 466}),
                   createBobbingArrow({607, 499}), createBobbingArrow({439, 504})};
 
-    dropProbe = createSprite(car, "Common_Close.png", offScreen);
-    dropProbe->setVisible(false);
     polishParticle =
         AddParticle(dragTools[cloth], "polishParticle.plist", middleOf(dragTools[cloth]), -1, {.stopped = true});
     fuelParticle = AddParticle(dragTools[can], "FuleParticle.plist", {0, 160}, 0, {.stopped = true});
     fuelParticle->setScale(0);
+}
+
+// Each twin is held by its lower right corner, a little below and right of the finger, so that the tool shows beside
+// it.
+void Phase6::gripTools() {
+    const Vec2 closeMark = pictureSize("Common_Close.png");
+    ToolCarrier::Manner manner{.tipSpace = car};
+    for (int tool = 0; tool < toolCount; ++tool)
+        manner.grips[tool] = {
+            .anchor = {1, 0}, .twin = {30, -10}, .tip = grips[tool].tip, .tipSize = closeMark * grips[tool].tipScale};
+    carrier.setManner(manner);
 }
 
 void Phase6::onTouchesBegan(const Touch& touch) {
@@ -60,16 +69,18 @@ void Phase6::onTouchesBegan(const Touch& touch) {
         openChecklist(values.checkPanelHome);
         Tap_Sound();
     } else if (const auto tool = panelToolAt(touch.at)) {
-        pickUp(Tool(*tool), touch.at);
+        carrier.take(*tool, touch.at);
     }
 }
 
 void Phase6::onTouchesMoved(const Touch& touch) {
     touchPoint = touch.onScreen;
-    if (isCovered() || !selectedTool) return;
+    if (!isCovered()) carrier.move(touch);
+}
 
-    const Tool tool = *selectedTool;
-    carry(tool, touch);
+void Phase6::toolMoved(int held, const Touch&) {
+    const Tool tool = Tool(held);
+    ZoomIn(grips[tool].zoomCentre, grips[tool].zoom);
     if (tool == cloth) polish();
     else if (tool == can) fuel();
     else if (isTipOn(repairWith(tool).target)) dropOnCar(tool);
@@ -80,14 +91,16 @@ void Phase6::onTouchesEnded(const Touch& touch) {
     if (isCovered()) return;
 
     Eye_Rotation_End();
-    if (!selectedTool) return;
-
-    SadAnimation();
-    showArrows(*selectedTool, false);
-    toolTouchEnd();
+    carrier.release();
 }
 
-void Phase6::pickUp(Tool tool, Vec2 finger) {
+void Phase6::toolReleased(int tool) {
+    SadAnimation();
+    showArrows(Tool(tool), false);
+}
+
+void Phase6::toolPicked(int held) {
+    const Tool tool = Tool(held);
     if (needsBonnetOpened(tool)) CarOpen();
     popupActive = false;
     glanceAtPanel();
@@ -101,32 +114,22 @@ void Phase6::pickUp(Tool tool, Vec2 finger) {
         dragTools[cloth]->run(forever(pulse(0.1f, 1.05f)));
     }
     Tap_Sound();
-    panelTools[tool]->setOpacity(0);
-    dragTools[tool]->setPosition(finger);
-    selectedTool = tool;
-}
-
-void Phase6::carry(Tool tool, const Touch& touch) {
-    showHomeButton(false);
-    dragTools[tool]->setPosition(touch.at + Vec2{30, -10});
-    DummyMoveAction(tool, car->fromScreen(touch.onScreen));
-    ZoomIn(grips[tool].zoomCentre, grips[tool].zoom);
 }
 
 // Puts the held tool back.
 void Phase6::toolTouchEnd() {
     showHomeButton(true);
-    if (!selectedTool) return;
+    carrier.putDown();
+}
 
-    const Tool tool = *std::exchange(selectedTool, {});
+void Phase6::toolDropped(int held) {
+    const Tool tool = Tool(held);
     if (needsBonnetOpened(tool) && !popupActive) CarClose();
     if (gaugeActive) ClockExit(0.3f);
     polishParticle->stop();
     stopEffect(polishSoundId);
     boy->hush();
-    shutInputFor(0.7f);
 
-    dragTools[tool]->stopAllActions();
     dragTools[tool]->run(sequence(wait(0.5f), scaleTo(0, 1)));
     carrier.sendHome(tool);
     ZoomOut();
@@ -138,18 +141,12 @@ void Phase6::showArrows(Tool tool, bool shown) {
     for (const RustSpot& spot : rustSpots) spot.arrow->setOpacity(opacity);
 }
 
-void Phase6::DummyMoveAction(Tool tool, Vec2 carPoint) {
-    dropProbe->setPosition(carPoint + grips[tool].tip);
-    dropProbe->setScale(grips[tool].tipScale);
-}
-
-bool Phase6::isTipOn(Vec2 point) const { return dropProbe->contains(car->fromScreen(toScreen(point))); }
+bool Phase6::isTipOn(Vec2 point) const { return carrier.isTipOn(car->fromScreen(toScreen(point))); }
 
 // The rust.
 
 void Phase6::polish() {
-    const auto touched =
-        std::ranges::find_if(rustSpots, [this](auto& spot) { return dropProbe->overlaps(spot.patch); });
+    const auto touched = std::ranges::find_if(rustSpots, [this](auto& spot) { return carrier.isTipOver(*spot.patch); });
     if (touched == rustSpots.end()) return;
 
     rub(*touched);

@@ -16,10 +16,7 @@ void ToolCarrier::setManner(const Manner& newManner) {
 void ToolCarrier::take(int which, Vec2 twinAt) {
     tool = which;
     onFinger = true;
-    if (!grip(which).staysOnPanel) {
-        if (manner.icon == Icon::fades) icon(which)->setOpacity(0);
-        else icon(which)->setVisible(false);
-    }
+    if (!grip(which).staysOnPanel) hideIcon(which);
     twin(which)->setPosition(twinAt);
     owner.toolPicked(which);
 }
@@ -53,19 +50,39 @@ void ToolCarrier::putDown() {
     owner.toolDropped(*dropped);
 }
 
+void ToolCarrier::hideIcon(int which) {
+    switch (manner.icon) {
+        case Icon::fades: return icon(which)->setOpacity(0);
+        case Icon::hides: return icon(which)->setVisible(false);
+        case Icon::leaves: return icon(which)->setPosition(offScreen);
+    }
+}
+
+void ToolCarrier::returnIcon(int which, float after) {
+    const auto back = [&]() -> Action {
+        switch (manner.icon) {
+            case Icon::fades: return fadeIn(0);
+            case Icon::hides: return show();
+            case Icon::leaves: break;
+        }
+        return place(owner.toolHome.at(which));
+    };
+    icon(which)->run(sequence(wait(after), back()));
+}
+
 void ToolCarrier::sendHome(int which, Vec2 to) {
     twin(which)->run(sequence(moveTo(0.5f, to), place(offScreen)));
-    icon(which)->run(sequence(wait(0.5f), manner.icon == Icon::fades ? fadeIn(0) : show()));
+    returnIcon(which, 0.5f);
 }
 
 void ToolCarrier::sendHome(int which) { sendHome(which, owner.toolHome.at(which)); }
 
 void ToolCarrier::holdInput(float seconds) {
     if (manner.hold == Hold::gate) owner.shutInputFor(seconds);
-    else owner.HoldTouchOff(seconds);
+    if (manner.hold == Hold::phaseLock) owner.HoldTouchOff(seconds);
 }
 
 void ToolCarrier::holdForWork(float atMost) {
     if (manner.hold == Hold::gate) owner.Touch_Disable();
-    else owner.HoldTouchOff(atMost);
+    if (manner.hold == Hold::phaseLock) owner.HoldTouchOff(atMost);
 }

@@ -20,11 +20,11 @@ public:
         bool staysOnPanel = false;  // its icon stays behind, as a bowl does when the spoon is taken
     };
 
-    // Who holds input for carrying: the gate that the whole game shares, or the phase's own lock, where the latest hold
-    // wins even if it is shorter.
-    enum class Hold { gate, phaseLock };
-    // How the icon leaves the panel while its twin is carried, and comes back.
-    enum class Icon { fades, hides };
+    // Who holds input for carrying: the gate that the whole game shares, the phase's own lock, where the latest hold
+    // wins even if it is shorter, or nobody, where the phase's own touches see to it.
+    enum class Hold { gate, phaseLock, none };
+    // How the icon leaves the panel while its twin is carried, and comes back: transparent, unseen, or far away.
+    enum class Icon { fades, hides, leaves };
 
     struct Manner {
         std::array<Grip, toolCount> grips{};
@@ -64,6 +64,7 @@ public:
     // The twin flies to its icon's place and is parked, and the icon comes back.
     void sendHome(int which, Vec2 to);
     void sendHome(int which);
+    void returnIcon(int which, float after);
 
     // Carrying's one hold on input.
     void holdInput(float seconds);
@@ -73,6 +74,7 @@ public:
 private:
     Sprite* twin(int which) const;
     Sprite* icon(int which) const;
+    void hideIcon(int which);
 
     StoryPhase& owner;
     Manner manner;

@@ -81,7 +81,20 @@ void Phase3::Create_Side_Panel() {
         createSprite(sidePanel, "view3_prgbutton.png", cakeTools[i].slot);
         panelTools[i] = createSprite(sidePanel, format("view6_toolitem{}.png", i + 1), cakeTools[i].slot);
         dragTools[i] = createSprite(this, cakeTools[i].twin, offScreen, 100);
+        toolHome[i] = cakeTools[i].slot;
     }
+    gripTools();
+}
+
+// A tool rides above the finger, and its reach is measured from the finger, on this layer. A tool that comes home waits
+// off the panel until it is back in its slot, and nothing holds input while it does.
+void Phase3::gripTools() {
+    ToolCarrier::Manner manner{.tipSpace = this, .hold = ToolCarrier::Hold::none, .icon = ToolCarrier::Icon::leaves};
+    for (int i = 0; i < toolCount; ++i) {
+        const Rect& reach = cakeTools[i].reach;
+        manner.grips[i] = {.twin = aboveFinger, .tip = reach.centre(), .tipSize = reach.size()};
+    }
+    carrier.setManner(manner);
 }
 
 void Phase3::ViewEntry() {
@@ -112,8 +125,8 @@ void Phase3::onTouchesMoved(const Touch& touch) {
     if (ToppingPopups* topping = activeTopping()) {
         showHomeButton(false);
         topping->drag(touch.at);
-    } else if (pickedTool) {
-        carry(*pickedTool, touch.at);
+    } else {
+        carrier.move(touch);
     }
 }
 
@@ -123,11 +136,7 @@ void Phase3::onTouchesEnded(const Touch& touch) {
     if (ToppingPopups* topping = activeTopping()) return topping->release();
 
     showHomeButton(true);
-    if (!pickedTool) return;
-
-    playEffect("Tap Button (2nd panel).mp3");
-    dragTools[*pickedTool]->setPosition(offScreen);
-    letGo(0);
+    carrier.release();
 }
 
 bool Phase3::dismissPopup() {
@@ -142,38 +151,31 @@ bool Phase3::dismissPopup() {
 
 void Phase3::pressTool(Vec2 point) {
     const auto tool = panelToolAt(point - sidePanel->position());
-    if (tool && !panelTools[*tool]->isBusy()) pickUp(CakeTask(*tool), point);
+    if (tool && !panelTools[*tool]->isBusy()) carrier.take(*tool, point + aboveFinger);
 }
 
-void Phase3::pickUp(CakeTask tool, Vec2 point) {
+void Phase3::toolPicked(int tool) {
     Tap_Sound();
     if (*cakeTools[tool].voice) playSound(cakeTools[tool].voice);
-    pickedTool = tool;
-    panelTools[tool]->setPosition(offScreen);
     showArrows();
 
     Sprite* twin = dragTools[tool];
     twin->stopAllActions();  // it may not have finished its last turn
     twin->setScale(1);
     twin->setRotation(0);
-    twin->setPosition(point + aboveFinger);
 }
 
-void Phase3::carry(CakeTask tool, Vec2 point) {
-    showHomeButton(false);
-    dragTools[tool]->setPosition(point + aboveFinger);
-
-    const Rect& reach = cakeTools[tool].reach;
-    const auto squareAt = [&](Vec2 corner) { return Rect{corner.x, corner.y, reach.width, reach.height}; };
+void Phase3::toolMoved(int tool, const Touch&) {
+    const Vec2 reach = cakeTools[tool].reach.size();
     for (const CakeTarget& target : cakeTargets)
-        if (target.task == tool && squareAt(point + reach.origin()).intersects(squareAt(target.corner)))
+        if (target.task == tool && carrier.tip().intersects({target.corner.x, target.corner.y, reach.x, reach.y}))
             return drop(target);
 }
 
 void Phase3::drop(const CakeTarget& target) {
     lastTarget = &target;
-    showHomeButton(true);
-    letGo(target.task == topperTask ? 0 : 0.2f);
+    carrier.putDown();
+    carrier.returnIcon(target.task, target.task == topperTask ? 0 : 0.2f);
 
     switch (target.task) {
         case colourTask: return dropColour(target);
@@ -184,16 +186,18 @@ void Phase3::drop(const CakeTarget& target) {
     }
 }
 
-void Phase3::letGo(float secondsUntilBack) {
-    const CakeTask tool = *std::exchange(pickedTool, {});
-    panelTools[tool]->run(sequence(wait(secondsUntilBack), place(cakeTools[tool].slot)));
-    showArrows();
+void Phase3::toolReleased(int tool) {
+    playEffect("Tap Button (2nd panel).mp3");
+    dragTools[tool]->setPosition(offScreen);
+    carrier.returnIcon(tool, 0);
 }
+
+void Phase3::toolDropped(int) { showArrows(); }
 
 // A target that is done loses its arrow, but still takes its tool.
 void Phase3::showArrows() {
     for (size_t i = 0; i < cakeTargets.size(); ++i)
-        hintArrows[i]->setVisible(cakeTargets[i].task == pickedTool && !targetDone[i]);
+        hintArrows[i]->setVisible(cakeTargets[i].task == carrier.held() && !targetDone[i]);
 }
 
 void Phase3::markDone(const CakeTarget& target) { targetDone[&target - cakeTargets.data()] = true; }

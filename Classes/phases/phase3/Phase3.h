@@ -35,11 +35,13 @@ private:
     void onTouchesEnded(const Touch& touch) override;
     bool dismissPopup() override;
 
+    void gripTools();
     void pressTool(Vec2 point);
-    void pickUp(CakeTask tool, Vec2 point);
-    void carry(CakeTask tool, Vec2 point);
+    void toolPicked(int tool) override;
+    void toolMoved(int tool, const Touch& touch) override;
     void drop(const CakeTarget& target);
-    void letGo(float secondsUntilBack);
+    void toolReleased(int tool) override;
+    void toolDropped(int tool) override;
     void showArrows();
     void markDone(const CakeTarget& target);
     void hopAndVanish(const CakeTarget& target);
@@ -79,7 +81,6 @@ private:
     static constexpr float panelX = 620, panelAway = 1200;
 
     Layer* sidePanel = nullptr;
-    std::optional<CakeTask> pickedTool;
     std::array<Sprite*, cakeTargets.size()> hintArrows{};
     std::array<bool, cakeTargets.size()> targetDone{};
     const CakeTarget* lastTarget = nullptr;  // where a tool last landed, which is what its popup works on

@@ -34,7 +34,10 @@ void ToolCarrier::move(const Touch& touch) {
 }
 
 void ToolCarrier::release() {
-    if (const auto carried = held()) owner.toolReleased(*carried);
+    const auto carried = held();
+    if (!carried) return;
+
+    owner.toolReleased(*carried);
     putDown();
 }
 

@@ -48,7 +48,7 @@ public:
     void take(int which, Vec2 twinAt);
     // While a tool is held: its twin follows the finger, the tip is measured, and the phase hears `toolMoved`.
     void move(const Touch& touch);
-    // The finger has lifted before the tool was used: the phase hears `toolReleased`, and the tool is put down.
+    // The finger has lifted from a tool that it still held: the phase hears `toolReleased`, and the tool is put down.
     void release();
     // Nothing is held any more. Input waits a moment, the twin stops and stands straight, and the phase hears
     // `toolDropped`, which sends it on its way home.

@@ -42,8 +42,6 @@ void Phase7::createContent() {
 
     background = createBackground(this, "P7_bg.png");
     AddParticle(background, "SkyParticle.plist", screenCentre);
-    toolProbe = createSprite(background, "p2_Panel_4.png", offScreen, 1000);
-    toolProbe->setVisible(false);
     createCar();
     createCast();
     createSweatAndSmell();
@@ -92,8 +90,8 @@ void Phase7::createToolView() {
         tool->setAnchor({0.5f, 0});
         toolHome[i] = tool->position() - waitingAt(Side::left);
         dragTools[i] = createSprite(this, heldPictures[i], offScreen, 10);
-        if (i > 0) dragTools[i]->setAnchor({0.5f, 0});
     }
+    gripTools();
 
     panelJuice = createSprite(panelTools[drink], "P7_Panel_Tool_2_2.png", middleOf(panelTools[drink]));
     panelJuice->setColor(juiceColour);

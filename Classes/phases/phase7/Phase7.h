@@ -39,10 +39,10 @@ private:
     void onTouchesBegan(const Touch& touch) override;
     void onTouchesMoved(const Touch& touch) override;
     void onTouchesEnded(const Touch& touch) override;
+    void gripTools();
     void touchTool(Tool tool);
     void pickUp(Tool tool);
-    void DummuMoveAction(Vec2 inScene);
-    void tryTool(Tool tool);
+    void toolMoved(int tool, const Touch& touch) override;
     void breathe();
     void giveDrink();
     void wipe();
@@ -51,6 +51,7 @@ private:
     void redDirtRemove();
     void eartingParticle();
     void toolTouchEnd();
+    void toolDropped(int tool) override;
     // Where a node that rides on his face is in the scene, and where it is seen on the layer.
     Vec2 inScene(const Node* onFace) const;
     Vec2 seen(const Node* onFace) const;
@@ -69,7 +70,7 @@ private:
     void followFinger(Vec2 finger);
     void update(float seconds) override;
 
-    Sprite *car = nullptr, *toolProbe = nullptr, *panelJuice = nullptr;
+    Sprite *car = nullptr, *panelJuice = nullptr;
     ProgressBar* juiceLevel = nullptr;
     SkeletonSprite* plush = nullptr;
     std::array<Sprite*, 5> sweatDrops{};
@@ -83,8 +84,6 @@ private:
     float redLayerAlpha = 1;
 
     std::array<bool, toolCount> ready{};  // its popup has been played
-    bool toolHeld = false;
-    Tool currentTool = breath;
 
     SkeletonAnimation *girlSkeleton = nullptr, *boySkeleton = nullptr;
     Actor *boy = nullptr, *girl = nullptr;

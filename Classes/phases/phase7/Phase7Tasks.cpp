@@ -11,7 +11,8 @@ constexpr Vec2 mouth{452, 472}, glassFoot{399, 316}, lips{450, 466};
 constexpr Vec2 sweatFocus{443, 630};
 constexpr float sweatCloseUp = 1.4f;
 
-// Where the held tool works, from the finger, and how large a spot it covers.
+// Where the held tool works, from the finger in the scene, and how large a spot it covers, as a share of a panel's
+// icon.
 constexpr struct {
     Vec2 offset;
     float scale;
@@ -25,6 +26,16 @@ constexpr int wiped = 10, groupCleared = 1, sprayedAway = 40, smellGone = 1;
 bool isWet(int left) { return left > wiped; }
 
 }  // namespace
+
+// The mask is held by its middle and the rest stand on the finger. Input is held by the scene's own lock.
+void Phase7::gripTools() {
+    const Vec2 icon = pictureSize("p2_Panel_4.png");
+    ToolCarrier::Manner manner{.hold = ToolCarrier::Hold::phaseLock, .icon = ToolCarrier::Icon::hides};
+    for (int i = 0; i < toolCount; ++i)
+        manner.grips[i] = {
+            .anchor = i == breath ? Vec2{0.5f} : Vec2{0.5f, 0}, .tip = tips[i].offset, .tipSize = icon * tips[i].scale};
+    carrier.setManner(manner);
+}
 
 void Phase7::onTouchesBegan(const Touch& touch) {
     lastFinger = touch.onScreen;
@@ -43,12 +54,7 @@ void Phase7::onTouchesMoved(const Touch& touch) {
     if (isCovered()) return;
 
     followFinger(touch.onScreen);
-    if (!toolHeld) return;
-
-    showHomeButton(false);
-    DummuMoveAction(background->fromScreen(touch.onScreen));
-    dragTools[currentTool]->setPosition(touch.at);
-    tryTool(currentTool);
+    carrier.move(touch);
 }
 
 void Phase7::onTouchesEnded(const Touch& touch) {
@@ -60,10 +66,9 @@ void Phase7::onTouchesEnded(const Touch& touch) {
     if (isCovered()) return;
 
     setIndication(HintStep::none);
-    toolProbe->setPosition(offScreen);
     if (isTouch && !isTouchHold) {
         HoldTouchOff(0.7f);
-        if (toolHeld) toolTouchEnd();
+        carrier.release();
     }
     trace("[{}] {}", releaseCount++, tracedPoint(touch.at, Digits::hundredths));
 }
@@ -108,31 +113,20 @@ void Phase7::touchTool(Tool tool) {
     }
 }
 
-void Phase7::pickUp(Tool tool) {
-    panelTools[tool]->setVisible(false);
-    toolHeld = true;
-    currentTool = tool;
-    dragTools[tool]->setPosition(fromScreen(lastFinger));
-}
+void Phase7::pickUp(Tool tool) { carrier.take(tool, fromScreen(lastFinger)); }
 
-void Phase7::DummuMoveAction(Vec2 inScene) {
-    const auto& tip = tips[currentTool];
-    toolProbe->setPosition(inScene + tip.offset);
-    toolProbe->setScale(tip.scale);
-}
-
-void Phase7::tryTool(Tool tool) {
-    switch (tool) {
+void Phase7::toolMoved(int tool, const Touch&) {
+    switch (Tool(tool)) {
         case breath:
-            if (toolProbe->contains(mouth)) breathe();
+            if (carrier.isTipOn(mouth)) breathe();
             return;
         case drink:
-            if (toolProbe->contains(glassFoot)) giveDrink();
+            if (carrier.isTipOn(glassFoot)) giveDrink();
             return;
         case towel: return wipe();
         case deodorant: return spray();
         case sandwich:
-            if (toolProbe->contains(lips)) feed();
+            if (carrier.isTipOn(lips)) feed();
             return;
     }
 }
@@ -140,8 +134,8 @@ void Phase7::tryTool(Tool tool) {
 // He breathes through it three times, and the flush leaves his face.
 void Phase7::breathe() {
     setIndication(HintStep::none);
-    toolHeld = false;
-    HoldTouchOff(5);
+    carrier.letWork();
+    carrier.holdForWork(5);
     dragTools[breath]->setPosition({346, 443});
 
     const auto blow = [this] {
@@ -173,10 +167,10 @@ void Phase7::redDirtRemove() {
 // The glass goes back empty, and is full again by the time it is next seen.
 void Phase7::giveDrink() {
     setIndication(HintStep::none);
-    toolHeld = false;
+    carrier.letWork();
     if (completeTask(drink)) after(2, &Phase7::ToolDone);
     showHomeButton(true);
-    HoldTouchOff(5);
+    carrier.holdForWork(5);
     ready[drink] = false;
     panelJuice->setOpacity(0);
 
@@ -192,7 +186,7 @@ void Phase7::giveDrink() {
 // Each drop takes nineteen strokes. A group goes, with a burst, once all of its drops are dry.
 void Phase7::wipe() {
     for (int i = 0; i < std::ssize(sweatDrops); ++i) {
-        if (!isWet(sweatLeft[i]) || !toolProbe->contains(inScene(sweatDrops[i]))) continue;
+        if (!isWet(sweatLeft[i]) || !carrier.isTipOn(inScene(sweatDrops[i]))) continue;
 
         playRubSFX("towel RUB.mp3");
         setIndication(HintStep::none);
@@ -218,7 +212,7 @@ void Phase7::wipe() {
     if (openA || openB) return;
 
     boyHappy();
-    toolHeld = false;
+    carrier.letWork();
     sweatLeft.fill(200);
     if (completeTask(towel)) ToolDone();
     showHomeButton(true);
@@ -229,7 +223,7 @@ void Phase7::wipe() {
 void Phase7::spray() {
     for (int i = 0; i < std::ssize(smellClouds); ++i) {
         Sprite* cloud = smellClouds[i];
-        if (smellLeft[i] <= smellGone || !toolProbe->contains(inScene(cloud))) continue;
+        if (smellLeft[i] <= smellGone || !carrier.isTipOn(inScene(cloud))) continue;
 
         playRubSFX("Deo rub.mp3");
         setIndication(HintStep::none);
@@ -247,7 +241,7 @@ void Phase7::spray() {
     ready[deodorant] = false;
     panelTools[deodorant]->setPicture("P7_Panel_Tool_4_1.png");
     smellLeft.fill(200);
-    toolHeld = false;
+    carrier.letWork();
     if (completeTask(deodorant)) ToolDone();
     showHomeButton(true);
     toolTouchEnd();
@@ -255,10 +249,10 @@ void Phase7::spray() {
 
 void Phase7::feed() {
     setIndication(HintStep::none);
-    toolHeld = false;
+    carrier.letWork();
     if (completeTask(sandwich)) after(2, &Phase7::ToolDone);
     showHomeButton(true);
-    HoldTouchOff(5);
+    carrier.holdForWork(5);
     ready[sandwich] = false;
     panelTools[sandwich]->setPicture("P7_Panel_Tool_5_1.png");
 
@@ -283,14 +277,11 @@ void Phase7::eartingParticle() {
     AddParticle(this, "EatingParticle.plist", lips, 9, {.removeOnFinish = true})->setScale(1.5f);
 }
 
-void Phase7::toolTouchEnd() {
-    showHomeButton(true);
+void Phase7::toolTouchEnd() { carrier.putDown(); }
+
+void Phase7::toolDropped(int tool) {
     ZoomOut();
-    HoldTouchOff(0.7f);
-    toolHeld = false;
-    panelTools[currentTool]->run(sequence(wait(0.5f), show()));
-    dragTools[currentTool]->stopAllActions();
-    dragTools[currentTool]->run(sequence(moveTo(0.5f, toolHome[currentTool]), place(offScreen)));
+    carrier.sendHome(tool);
     ViewComplete();
 }
 

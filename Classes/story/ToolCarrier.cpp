@@ -48,8 +48,10 @@ void ToolCarrier::putDown() {
 
     owner.showHomeButton(true);
     holdInput(0.7f);
-    twin(*dropped)->stopAllActions();
-    twin(*dropped)->setRotation(0);
+    if (!manner.keepsTwinMoving) {
+        twin(*dropped)->stopAllActions();
+        twin(*dropped)->setRotation(0);
+    }
     owner.toolDropped(*dropped);
 }
 

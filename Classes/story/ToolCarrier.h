@@ -31,6 +31,7 @@ public:
         const Node* tipSpace = nullptr;  // the phase's background, if none
         Hold hold = Hold::gate;
         Icon icon = Icon::fades;
+        bool keepsTwinMoving = false;  // a twin that is put down goes on with what it was doing, as a brush's wiggle
     };
 
     explicit ToolCarrier(StoryPhase& owner) : owner(owner) {}
@@ -55,6 +56,11 @@ public:
     void putDown();
     // The twin leaves the finger to work by itself; whatever ends the work puts it down.
     void letWork() { onFinger = false; }
+    // The tool has found its place, and the phase sees it home in its own way.
+    void settle() {
+        tool.reset();
+        onFinger = false;
+    }
 
     // The square round the tip at the last move, in the tip's space.
     const Rect& tip() const { return tipBox; }

@@ -59,10 +59,12 @@ void Phase9::createToolView() {
          .z = 0,
          .twinZ = 10});
 
-    // Each is held where the finger does not hide it.
-    for (Sprite* tool : dragTools) tool->setAnchor({0.5f, 0});
-    dragTools[match]->setAnchor({1, 0});
-    dragTools[brush]->setAnchor({1, 1});
+    // Each is held where the finger does not hide it, and input is held by the scene's own lock.
+    ToolCarrier::Manner manner{.hold = ToolCarrier::Hold::phaseLock, .keepsTwinMoving = true};
+    for (ToolCarrier::Grip& grip : manner.grips) grip.anchor = {0.5f, 0};
+    manner.grips[match].anchor = {1, 0};
+    manner.grips[brush].anchor = {1, 1};
+    carrier.setManner(manner);
     dragTools[brush]->run(forever(sequence(rotateBy(0.3f, 10), rotateBy(0.6f, -20), rotateBy(0.3f, 10))));
 
     matchBox = createSprite(this, "P9_Tool_5_Use.png", {459, 789}, 9);

@@ -55,12 +55,13 @@ private:
     void carryViolin(Vec2 finger);
     void putViolinBack();
 
-    void pickUp(Tool tool, Vec2 finger);
-    void carry(Tool tool, Vec2 finger);
+    void toolPicked(int tool) override;
+    void toolMoved(int tool, const Touch& touch) override;
     void pointAt(Vec2 point, int arrow = 0);
     // The held tool has found its place, and makes that flight before it is back on the panel.
     void letGo(Action flight, float backAfter);
     void toolTouchEnd();
+    void toolDropped(int tool) override;
 
     // The five tasks: Phase9Tasks.cpp
     void startTask(Tool tool);
@@ -90,7 +91,6 @@ private:
 
     Sprite *violin = nullptr, *violinSocket = nullptr;
     bool violinHeld = false;
-    std::optional<Tool> heldTool;
     Indications hints;
 
     PagedPanel* clothPanel = nullptr;

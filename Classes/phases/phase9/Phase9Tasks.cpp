@@ -52,10 +52,9 @@ void Phase9::startTask(Tool tool) {
     }
 }
 
-void Phase9::carry(Tool tool, Vec2 finger) {
-    Sprite* held = dragTools[tool];
-    showHomeButton(false);
-    held->setPosition(finger);
+void Phase9::toolMoved(int tool, const Touch& touch) {
+    const Sprite* held = dragTools[tool];
+    const Vec2 finger = touch.at;
 
     if (tool == brush) sweep(finger + toBristles);
     else if (tool == cloth && held->contains(tableEdge)) spreadCloth();

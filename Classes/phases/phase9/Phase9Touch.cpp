@@ -9,7 +9,7 @@ void Phase9::onTouchesBegan(const Touch& touch) {
     if (checkSpriteInTouch(checkPanel, touch.at)) return openChecklist(values.checkPanelHome);
     if (checkSpriteInTouch(violin, touch.at)) return pickUpViolin(touch.at);
     for (const Tool tool : {brush, cloth, plates, corkscrew, match})
-        if (checkSpriteInTouch(panelTools[tool], touch.at)) return pickUp(tool, touch.at);
+        if (checkSpriteInTouch(panelTools[tool], touch.at)) return carrier.take(tool, touch.at);
     pressClothPanel(touch.at);
 }
 
@@ -18,7 +18,7 @@ void Phase9::onTouchesMoved(const Touch& touch) {
 
     for (Gaze* gaze : {&hisGaze, &herGaze}) gaze->eye_Rotation_Move(touch.onScreen);
     if (violinHeld) carryViolin(touch.at);
-    if (heldTool) carry(*heldTool, touch.at);
+    carrier.move(touch);
 }
 
 void Phase9::onTouchesEnded(const Touch& touch) {
@@ -32,7 +32,7 @@ void Phase9::onTouchesEnded(const Touch& touch) {
         if (randomBelow(3) == 1) sulk();
         HoldTouchOff(0.7f);
         if (violinHeld) putViolinBack();
-        if (heldTool) toolTouchEnd();
+        carrier.release();
     }
     trace("[{}] {}", releaseCount++, tracedPoint(touch.at, Digits::hundredths));
 }
@@ -73,33 +73,28 @@ void Phase9::putViolinBack() {
     violin->run(returnTo(violinSocket));
 }
 
-void Phase9::pickUp(Tool tool, Vec2 finger) {
-    heldTool = tool;
-    panelTools[tool]->setOpacity(0);
-    dragTools[tool]->setPosition(finger);
+void Phase9::toolPicked(int tool) {
     hints.clear();
-    startTask(tool);
+    startTask(Tool(tool));
 }
 
 void Phase9::pointAt(Vec2 point, int arrow) { hints.pointAt(arrow, point, 45, bob(0.3f, {20, 20})); }
 
 void Phase9::letGo(Action flight, float backAfter) {
-    const Tool tool = *std::exchange(heldTool, {});
+    const int tool = *carrier.held();
+    carrier.settle();
     hints.clear();
     dragTools[tool]->run(sequence(std::move(flight), place(offScreen), rotateTo(0, 0)));
     panelTools[tool]->run(sequence(wait(backAfter), fadeIn(0.1f)));
 }
 
-void Phase9::toolTouchEnd() {
-    const Tool tool = *std::exchange(heldTool, {});
-    showHomeButton(true);
+void Phase9::toolTouchEnd() { carrier.putDown(); }
+
+// It flies to the point of its icon by which it is held.
+void Phase9::toolDropped(int tool) {
     ZoomOut();
-    HoldTouchOff(0.7f);
     hints.clear();
     matchBox->setOpacity(0);
-
-    const Vec2 grip = toolHome[tool] + (dragTools[tool]->anchor() - 0.5f) * panelTools[tool]->size();
-    dragTools[tool]->run(sequence(moveTo(0.5f, grip), place(offScreen)));
-    panelTools[tool]->run(sequence(wait(0.5f), fadeIn(0)));
+    carrier.sendHome(tool, toolHome[tool] + (dragTools[tool]->anchor() - 0.5f) * panelTools[tool]->size());
     ViewComplete();
 }

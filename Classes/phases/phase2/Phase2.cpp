@@ -30,8 +30,6 @@ void Phase2::createMainRingView() {
     ringSprite = createSprite(background, "p2_ring_use1.png", Vec2{477.85f, 528.97f} + waitingAt(Side::right));
     ringStone = createSprite(background, "p2_Tool_4_Panel_1.png", stonePlace);
     ringStone->setOpacity(0);
-    dummySprite = createSprite(background, "p2_Panel_4.png", offScreen);
-    dummySprite->setVisible(false);
     createInjuries();
 
     // They twinkle unseen until the spray lights them.
@@ -51,10 +49,8 @@ void Phase2::createToolView() {
          .twinZ = 10});
 
     // A tool stands on the finger, so it flies home to the foot of its icon.
-    for (int i = 0; i < toolCount; ++i) {
-        dragTools[i]->setAnchor({0.5f, 0});
-        toolHome[i].y = panelTools[i]->box().y;
-    }
+    gripTools();
+    for (int i = 0; i < toolCount; ++i) toolHome[i].y = panelTools[i]->box().y;
     AddParticle(dragTools[torch], "P2_Welding_1.plist", torchTip);
 }
 
@@ -116,14 +112,14 @@ void Phase2::onTouchesBegan(const Touch& touch) {
     }
     if (checkSpriteInTouch(ringTool, touch.at)) pickRingTool(touch.at);
     for (Tool tool : {towel, hammer, torch, stone, spray})
-        if (checkSpriteInTouch(panelTools[tool], touch.at)) pickTool(tool, touch.at);
+        if (checkSpriteInTouch(panelTools[tool], touch.at)) carrier.take(tool, touch.at);
     touchRingPanel(touch.at);
     touchStonePanel(touch.at);
 }
 
 void Phase2::onTouchesMoved(const Touch& touch) {
     if (isRingToolDrag) dragRingTool(touch.at);
-    if (isToolDrag) dragTool(touch);
+    carrier.move(touch);
 }
 
 void Phase2::onTouchesEnded(const Touch& touch) {
@@ -131,7 +127,7 @@ void Phase2::onTouchesEnded(const Touch& touch) {
     if (isTouch && !isTouchHold) {
         HoldTouchOff(0.7f);
         if (isRingToolDrag) returnRingTool();
-        if (isToolDrag) toolTouchEnd();
+        carrier.release();
     }
     trace("[{}] {}", touchLogCount++, tracedPoint(touch.at, Digits::hundredths));
 }

@@ -64,11 +64,12 @@ private:
 
     // The tools.
     void createInjuries();
-    void pickTool(Tool tool, Vec2 point);
+    void gripTools();
+    void toolPicked(int tool) override;
     void setIndication(Tool tool);
-    void dragTool(const Touch& touch);
-    void DummuMoveAction(Vec2 point);
+    void toolMoved(int tool, const Touch& touch) override;
     void toolTouchEnd();
+    void toolDropped(int tool) override;
     bool isUnderTool(const Injury& injury) const;
     Injury* injuryUnderTool();
     bool isMended(Tool tool) const;
@@ -88,7 +89,6 @@ private:
 
     // On the bench, which is the background, and zooms.
     Sprite *ringBox = nullptr, *ringSprite = nullptr, *ringStone = nullptr;
-    Sprite* dummySprite = nullptr;  // unseen: the working end of the tool in hand
     std::vector<Injury> injuries;
     std::vector<Sprite*> ringStars;
 
@@ -96,7 +96,6 @@ private:
     PagedPanel *ringChoicePanel = nullptr, *stonePanel = nullptr;
     Indications hints;
 
-    bool isRingToolDrag = false, isToolDrag = false;
-    Tool toolIndex = towel;  // the one picked last
+    bool isRingToolDrag = false;
     int touchLogCount = 0;
 };

@@ -9,7 +9,7 @@ namespace {
 struct ToolManner {
     const char* voice;
     bool zooms;
-    // The working end, from the finger, in the bench's own points.
+    // The working end, from the finger, in the bench's own points, and its size as a share of a panel's icon.
     Vec2 probeOffset;
     float probeScale;
 };
@@ -50,17 +50,22 @@ void Phase2::createInjuries() {
             createSprite(background, format("p2_injury_{}.png", number++), injury.place + waitingAt(Side::right));
 }
 
+// Input is held by the scene's own lock.
+void Phase2::gripTools() {
+    const Vec2 icon = pictureSize("p2_Panel_4.png");
+    ToolCarrier::Manner manner{.hold = ToolCarrier::Hold::phaseLock};
+    for (int i = 0; i < toolCount; ++i)
+        manner.grips[i] = {.anchor = {0.5f, 0}, .tip = manners[i].probeOffset, .tipSize = icon * manners[i].probeScale};
+    carrier.setManner(manner);
+}
+
 // A tool that has done its work can still be picked up.
-void Phase2::pickTool(Tool tool, Vec2 point) {
+void Phase2::toolPicked(int picked) {
+    const Tool tool = Tool(picked);
     Tap_Sound();
     if (manners[tool].zooms) ZoomIn(zoomPoint, 1.5f);
     setIndication(tool);
     if (tool != torch || randomBelow(2) == 0) playSound(manners[tool].voice);
-
-    isToolDrag = true;
-    toolIndex = tool;
-    panelTools[tool]->setOpacity(0);
-    dragTools[tool]->setPosition(point);
 }
 
 void Phase2::setIndication(Tool tool) {
@@ -76,37 +81,26 @@ void Phase2::setIndication(Tool tool) {
     }
 }
 
-void Phase2::dragTool(const Touch& touch) {
-    showHomeButton(false);
-    dragTools[toolIndex]->setPosition(touch.at);
-    DummuMoveAction(background->fromScreen(touch.onScreen));
-
+void Phase2::toolMoved(int tool, const Touch&) {
     Injury* injury = injuryUnderTool();
-    if (injury && toolIndex == towel) rubDirt();
-    else if (injury && toolIndex == hammer) strike(*injury);
-    else if (injury && toolIndex == torch) weld(*injury);
-    else if (toolIndex == stone && dummySprite->contains(stonePlace)) setStone();
-    else if (toolIndex == spray && dummySprite->contains(sprayTarget)) polish();
+    if (injury && tool == towel) rubDirt();
+    else if (injury && tool == hammer) strike(*injury);
+    else if (injury && tool == torch) weld(*injury);
+    else if (tool == stone && carrier.isTipOn(stonePlace)) setStone();
+    else if (tool == spray && carrier.isTipOn(sprayTarget)) polish();
 }
 
-void Phase2::DummuMoveAction(Vec2 point) {
-    dummySprite->setScale(manners[toolIndex].probeScale);
-    dummySprite->setPosition(point + manners[toolIndex].probeOffset);
-}
+void Phase2::toolTouchEnd() { carrier.putDown(); }
 
-void Phase2::toolTouchEnd() {
+void Phase2::toolDropped(int tool) {
     hints.clear();
-    showHomeButton(true);
     ZoomOut();
-    HoldTouchOff(0.7f);
-    isToolDrag = false;
-    dragTools[toolIndex]->stopAllActions();
-    carrier.sendHome(toolIndex);
+    carrier.sendHome(tool);
     ViewComplete();
 }
 
 bool Phase2::isUnderTool(const Injury& injury) const {
-    return injury.tool == toolIndex && !injury.mended && dummySprite->overlaps(injury.sprite);
+    return injury.tool == carrier.held() && !injury.mended && carrier.isTipOver(*injury.sprite);
 }
 
 Phase2::Injury* Phase2::injuryUnderTool() {
@@ -121,13 +115,14 @@ bool Phase2::isMended(Tool tool) const {
 // The tool leaves the finger and works by itself. Whatever ends the work replaces this hold with a short one.
 void Phase2::startWork() {
     hints.clear();
-    isToolDrag = false;
-    HoldTouchOff(10);
+    carrier.letWork();
+    carrier.holdForWork(10);
 }
 
 void Phase2::tickTask() {
-    trace("ToolDone {}", toolIndex + 1);
-    completeTask(toolIndex);
+    const int tool = *carrier.out();
+    trace("ToolDone {}", tool + 1);
+    completeTask(tool);
     showHomeButton(true);
 }
 
@@ -206,6 +201,7 @@ void Phase2::weldingParticle() {
 void Phase2::setStone() {
     startWork();
     tickTask();
+    carrier.settle();
     after(0, &Phase2::ToolDone);
 
     dragTools[stone]->run(sequence(jumpTo(0.5f, stonePlace, 50), place(offScreen)));

@@ -26,11 +26,16 @@ void ToolCarrier::move(const Touch& touch) {
     if (!carried) return;
 
     const Grip& held = grip(*carried);
-    const Node* space = manner.tipSpace ? manner.tipSpace : owner.background;
-    owner.showHomeButton(false);
-    twin(*carried)->setPosition(touch.at + held.twin);
-    tipBox = Rect::centredOn(space->fromScreen(touch.onScreen) + held.tip, held.tipSize);
+    if (manner.hidesHomeButton) owner.showHomeButton(false);
+    Sprite* carriedTwin = twin(*carried);
+    carriedTwin->setPosition(touch.at + held.twinByItsSize * carriedTwin->size() + held.twin);
+    if (held.tipSize != Vec2{}) measureTip(touch, held);
     owner.toolMoved(*carried, touch);
+}
+
+void ToolCarrier::measureTip(const Touch& touch, const Grip& held) {
+    const Node* space = manner.tipSpace ? manner.tipSpace : owner.background;
+    tipBox = Rect::centredOn(space->fromScreen(touch.onScreen) + held.tip, held.tipSize);
 }
 
 void ToolCarrier::release() {

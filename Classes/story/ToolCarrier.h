@@ -15,6 +15,7 @@ public:
     struct Grip {
         Vec2 anchor{0.5f, 0.5f};  // the point of the twin that is held
         Vec2 twin{};              // where that point rides, from the finger
+        Vec2 twinByItsSize{};     // and this much further, as a share of the twin's size
         Vec2 tip{};               // the centre of the working tip, from the finger
         Vec2 tipSize{};
         bool staysOnPanel = false;  // its icon stays behind, as a bowl does when the spoon is taken
@@ -32,6 +33,7 @@ public:
         Hold hold = Hold::gate;
         Icon icon = Icon::fades;
         bool keepsTwinMoving = false;  // a twin that is put down goes on with what it was doing, as a brush's wiggle
+        bool hidesHomeButton = true;   // while a tool is carried
     };
 
     explicit ToolCarrier(StoryPhase& owner) : owner(owner) {}
@@ -62,7 +64,7 @@ public:
         onFinger = false;
     }
 
-    // The square round the tip at the last move, in the tip's space.
+    // The square round the tip at the last move, in the tip's space; empty for a tool whose grip gives it no size.
     const Rect& tip() const { return tipBox; }
     bool isTipOn(Vec2 inTipSpace) const { return tipBox.contains(inTipSpace); }
     bool isTipOver(const Node& inTipSpace) const { return tipBox.intersects(inTipSpace.box()); }
@@ -81,6 +83,7 @@ private:
     Sprite* twin(int which) const;
     Sprite* icon(int which) const;
     void hideIcon(int which);
+    void measureTip(const Touch& touch, const Grip& held);
 
     StoryPhase& owner;
     Manner manner;

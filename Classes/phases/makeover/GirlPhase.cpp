@@ -81,26 +81,12 @@ void GirlPhase::playSFX(std::string_view file) {
 
 void GirlPhase::pointAt(int arrow, Vec2 point, Action motion) { hints.pointAt(arrow, point, 40, std::move(motion)); }
 
-void GirlPhase::carry(int tool, Vec2 finger) {
-    selectedTool = tool;
-    toolDragging = true;
-    dragTools[tool]->setPosition(finger);
-}
-
 bool GirlPhase::letGo() {
     if (!isTouch || isTouchHold) return false;
 
     hints.clear();
     HoldTouchOff(0.7f);
     return true;
-}
-
-void GirlPhase::DummuMoveAction(Vec2 finger) {
-    constexpr std::array<Vec2, toolCount> offsets{{{107, 0}, {0, 0}, {0, 100}, {0, 100}, {0, 50}}};
-    if (!dragDummy) dragDummy = createSprite(this, "p2_Panel_4.png", offScreen, 1000);
-    dragDummy->setVisible(false);
-    dragDummy->setScale(selectedTool == 0 ? 0.5f : 1);
-    dragDummy->setPosition(finger + offsets[selectedTool]);
 }
 
 void GirlPhase::createChoices(PagedPanel::Layout layout, int z, Sprite* target) {

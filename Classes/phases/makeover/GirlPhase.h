@@ -37,13 +37,8 @@ protected:
     // Arrows lean over what they point at, and most of them bob there.
     void pointAt(int arrow, Vec2 point, Action motion = bob(0.4f, {10, 10}));
 
-    // Carrying a tool.
-
-    void carry(int tool, Vec2 finger);
     // The finger has lifted. True if it had picked or tapped something, and no hold has begun since.
     bool letGo();
-    // Where a probe for the carried tool would be.
-    void DummuMoveAction(Vec2 finger);
 
     // The panel of ten choices.
 
@@ -64,8 +59,6 @@ protected:
     Girl girl;
     Indications hints;
 
-    int selectedTool = 0;
-    bool toolDragging = false;
     int touchCount = 0;  // touches that ended on the scene itself, for the trace
 
 private:
@@ -76,5 +69,4 @@ private:
     PagedPanel* choices = nullptr;
     Sprite* choiceTarget = nullptr;
     std::optional<int> chosen;
-    Sprite* dragDummy = nullptr;
 };

@@ -19,6 +19,7 @@ struct MakeUpValues {
     const char* carriedLipstick;
     int carriedZ;
     Vec2 sprayPopupFrom;
+    bool hidesHomeButton;  // while a tool is carried
 };
 
 // Hair spray, lipstick, blush and eye shadow. Each tool is carried to an arrow, where it works by itself.
@@ -41,9 +42,9 @@ protected:
     // False if no tool is there.
     bool touchTools(Vec2 finger);
     virtual void pickUp(Tool tool, Vec2 finger);
-    // Carries the tool, and sets it to work if it has reached an arrow.
-    virtual void moveTool(Vec2 finger);
-    virtual void toolTouchEnd();
+    // Sets the carried tool to work if it has reached an arrow.
+    void toolMoved(int tool, const Touch& touch) override;
+    void toolTouchEnd();
 
     void applyChoice(int item) override;
 
@@ -64,6 +65,7 @@ protected:
 
 private:
     void createCarriedTools();
+    void gripTools();
     void setIndication(Tool tool);
     void showLipPaint(const std::string& snapshot);
     void showEyePaint(const std::string& snapshot);

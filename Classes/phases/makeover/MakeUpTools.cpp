@@ -25,14 +25,14 @@ Action sinking(Vec2 afterFirstPuff, Vec2 afterSecond) {
 }  // namespace
 
 void MakeUpPhase::createCarriedTools() {
-    const auto addCarried = [&](Tool tool, std::string_view picture, Vec2 anchor) {
+    const auto addCarried = [&](Tool tool, std::string_view picture) {
         dragTools[tool] = createSprite(this, picture, offScreen, makeUp.carriedZ);
-        dragTools[tool]->setAnchor(anchor);
     };
-    addCarried(spray, "P5_MoveTool3.png", {0.5f, 0});
-    addCarried(lipstick, makeUp.carriedLipstick, {0, 0});
-    addCarried(blush, "P5_MainPanelTool_3.png", {0, 0});
-    addCarried(eyeShadow, "P5_MainMoveTool_4.png", {0.5f, 0});
+    addCarried(spray, "P5_MoveTool3.png");
+    addCarried(lipstick, makeUp.carriedLipstick);
+    addCarried(blush, "P5_MainPanelTool_3.png");
+    addCarried(eyeShadow, "P5_MainMoveTool_4.png");
+    gripTools();
 
     sprayLiquid = createSprite(panelTools[spray], "P5_PanelLiquide.png", middleOf(panelTools[spray]), -1);
     sprayLiquid->setOpacity(0);
@@ -43,6 +43,20 @@ void MakeUpPhase::createCarriedTools() {
     hairShine = {AddParticle(this, "hairShineParticle.plist", Vec2{275, 780} + makeUp.seat, 14, {.stopped = true}),
                  AddParticle(this, "hairShineParticle.plist", Vec2{501, 820} + makeUp.seat, 14, {.stopped = true})};
     hairShine[1]->setScaleX(1.5f);
+}
+
+// Where each twin is held, as a share of its size. Input is held by the scene's own lock, and a twin that is put down
+// goes on with its work on the way home.
+void MakeUpPhase::gripTools() {
+    carrier.setManner({.grips = {{{.anchor = {0.5f, 0}},
+                                  {.anchor = {0, 0}},
+                                  {.anchor = {0, 0}},
+                                  {.anchor = {0.5f, 0}},
+                                  {.anchor = {0.35f, 0.9f}}}},
+                       .hold = ToolCarrier::Hold::phaseLock,
+                       .icon = ToolCarrier::Icon::hides,
+                       .keepsTwinMoving = true,
+                       .hidesHomeButton = makeUp.hidesHomeButton});
 }
 
 bool MakeUpPhase::touchTools(Vec2 finger) {
@@ -57,8 +71,7 @@ bool MakeUpPhase::touchTools(Vec2 finger) {
 }
 
 void MakeUpPhase::pickUp(Tool tool, Vec2 finger) {
-    panelTools[tool]->setVisible(false);
-    carry(tool, finger);
+    carrier.take(tool, finger);
     setIndication(tool);
     if (tool == spray) playSound("spray it on the hair.mp3");
     else announce(tool);
@@ -73,13 +86,12 @@ void MakeUpPhase::setIndication(Tool tool) {
             pointAt(spot, spots[tool][spot] + makeUp.seat + Vec2{0, makeUp.arrowLift[tool]});
 }
 
-void MakeUpPhase::moveTool(Vec2 finger) {
-    dragTools[selectedTool]->setPosition(finger);
+void MakeUpPhase::toolMoved(int tool, const Touch&) {
     for (int spot : {0, 1}) {
         const Sprite* arrow = hints.arrows[spot];
-        if (!arrow->overlaps(dragTools[selectedTool])) continue;
+        if (!arrow->overlaps(dragTools[tool])) continue;
 
-        switch (Tool(selectedTool)) {
+        switch (Tool(tool)) {
             case spray: return sprayHair(spot);
             case lipstick: return applyLipstick(arrow->position());
             case blush: return applyBlush(arrow->position());
@@ -89,18 +101,13 @@ void MakeUpPhase::moveTool(Vec2 finger) {
     }
 }
 
-void MakeUpPhase::toolTouchEnd() {
-    HoldTouchOff(0.7f);
-    toolDragging = false;
-    panelTools[selectedTool]->run(sequence(wait(0.5f), show()));
-    dragTools[selectedTool]->run(sequence(moveTo(0.5f, toolHome[selectedTool]), place(offScreen)));
-}
+void MakeUpPhase::toolTouchEnd() { carrier.putDown(); }
 
 void MakeUpPhase::startWork(Vec2 target, Action work, Action end) {
     hints.clear();
-    toolDragging = false;
-    HoldTouchOff(5);  // until the work's own end sets a shorter one
-    dragTools[selectedTool]->run(sequence(jumpTo(0.3f, target, 25), std::move(work), wait(0.4f), std::move(end)));
+    carrier.letWork();
+    carrier.holdForWork(5);  // until the work's own end sets a shorter one
+    dragTools[*carrier.out()]->run(sequence(jumpTo(0.3f, target, 25), std::move(work), wait(0.4f), std::move(end)));
 }
 
 // Unlike other phases' popups, these lock the back key only if the scene asks for that.

@@ -36,8 +36,8 @@ void Phase5::createToolView() {
     for (int tool = 0; tool < toolCount; ++tool) {
         addPanelTool(tool, format("P5_PanelTool_{}_1.png", tool + 1), toolPlaces[tool], 0);
         dragTools[tool] = createSprite(this, format("P5_UseTool_{}_1.png", tool + 1), offScreen, 10);
-        dragTools[tool]->setAnchor({0.5f, 0});
     }
+    gripTools();
     // The jar of cream has no twin: it stands before the box of strips until it is carried off.
     dragTools[wax]->setZ(9);
     dragTools[wax]->setPosition(panelTools[wax]->position());
@@ -69,7 +69,7 @@ void Phase5::onTouchesMoved(const Touch& touch) {
 
     girl.startEyeRotation(touch.at);
     if (stripPulling) pullStrip(touch.at);
-    if (toolDragging) moveTool(touch.at);
+    carrier.move(touch);
 }
 
 void Phase5::onTouchesEnded(const Touch& touch) {
@@ -78,14 +78,14 @@ void Phase5::onTouchesEnded(const Touch& touch) {
 
     if (letGo()) {
         if (stripPulling) returnStrip();
-        if (toolDragging) toolTouchEnd();
+        carrier.release();
     }
     trace("[{}] {}", touchCount++, tracedPoint(touch.at, Digits::hundredths));
 }
 
 void Phase5::pickUp(Tool tool, Vec2 finger) {
     hints.clear();
-    carry(tool, finger);
+    carrier.take(tool, finger);
     switch (tool) {
         case soap: return pickUpSoap();
         case sponge: return pickUpSponge();
@@ -102,16 +102,24 @@ void Phase5::pickUp(Tool tool, Vec2 finger) {
     panelTools[tool]->setOpacity(0);
 }
 
-void Phase5::moveTool(Vec2 finger) {
-    // From the finger to each tool's foot, in parts of its size.
-    constexpr std::array<Vec2, toolCount> grips{{{0, 0}, {0, 0}, {-0.5f, 0}, {-0.5f, -1}, {-0.5f, 0}}};
+// Each stands on its foot, some way from the finger. The icons leave the panel in ways of their own, the jar of cream
+// not at all, and the tools go home as they are.
+void Phase5::gripTools() {
+    constexpr std::array<Vec2, toolCount> fromFinger{{{0, 0}, {0, 0}, {-0.5f, 0}, {-0.5f, -1}, {-0.5f, 0}}};
+    ToolCarrier::Manner manner{.hold = ToolCarrier::Hold::phaseLock, .keepsTwinMoving = true, .hidesHomeButton = false};
+    for (int tool = 0; tool < toolCount; ++tool)
+        manner.grips[tool] = {
+            .anchor = {0.5f, 0}, .twin = {0, I5_Height}, .twinByItsSize = fromFinger[tool], .staysOnPanel = true};
+    carrier.setManner(manner);
+}
 
+void Phase5::toolMoved(int held, const Touch& touch) {
+    const Vec2 finger = touch.at;
     hideUI();
-    Sprite* tool = dragTools[selectedTool];
-    tool->setPosition(finger + grips[selectedTool] * tool->size() + Vec2{0, I5_Height});
+    Sprite* tool = dragTools[held];
     tool->setZ(22);
 
-    switch (Tool(selectedTool)) {
+    switch (Tool(held)) {
         case soap: return hasScrubber ? scrubFace() : soapFace();
         case sponge: return spongeFace();
         case tweezers: return tweeze(finger);
@@ -121,14 +129,13 @@ void Phase5::moveTool(Vec2 finger) {
     }
 }
 
-void Phase5::toolTouchEnd() {
-    showUI();
-    HoldTouchOff(0.7f);
-    toolDragging = false;
+void Phase5::toolTouchEnd() { carrier.putDown(); }
 
-    if (selectedTool == wax && !isCreamOn) dragTools[wax]->run(together(moveTo(0.5f, toolHome[wax]), scaleTo(0.5f, 1)));
-    else carrier.sendHome(selectedTool);
-    if (selectedTool == tweezers) emptyTweezers();
+void Phase5::toolDropped(int tool) {
+    showUI();
+    if (tool == wax && !isCreamOn) dragTools[wax]->run(together(moveTo(0.5f, toolHome[wax]), scaleTo(0.5f, 1)));
+    else carrier.sendHome(tool);
+    if (tool == tweezers) emptyTweezers();
     ViewComplete();
 }
 

@@ -23,9 +23,11 @@ private:
     void onTouchesBegan(const Touch& touch) override;
     void onTouchesMoved(const Touch& touch) override;
     void onTouchesEnded(const Touch& touch) override;
+    void gripTools();
     void pickUp(Tool tool, Vec2 finger);
-    void moveTool(Vec2 finger);
+    void toolMoved(int tool, const Touch& touch) override;
     void toolTouchEnd();
+    void toolDropped(int tool) override;
     void pointAtRemaining(std::span<Sprite* const> targets);
     void hideUI();
     void showUI();

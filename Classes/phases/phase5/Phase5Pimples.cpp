@@ -30,7 +30,7 @@ void Phase5::searchForPimple(Vec2 finger) {
 
 void Phase5::openLens(Sprite* over) {
     hints.clear();
-    toolDragging = false;
+    carrier.settle();
     HoldTouchOff(1);
     dragTools[magnifyingGlass]->setPosition(offScreen);
     panelTools[magnifyingGlass]->run(sequence(wait(0.5f), fadeIn(0)));

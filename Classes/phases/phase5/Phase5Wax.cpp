@@ -33,9 +33,9 @@ void Phase5::pickUpWax() {
 
 void Phase5::spreadCream() {
     hints.clear();
-    toolDragging = false;
+    carrier.letWork();
     isCreamOn = true;
-    HoldTouchOff(100);  // until the jar has gone back
+    carrier.holdForWork(100);  // until the jar has gone back
 
     constexpr Vec2 left{426, 399}, right{511, 404};
     const auto squelch = [this] { playSFX("Cream Put on Mustach hair.mp3"); };
@@ -61,7 +61,7 @@ void Phase5::showWayToLip() {
 
 void Phase5::layStrip() {
     showUI();
-    toolDragging = false;
+    carrier.settle();
     lipStrip->setPicture("P5_UseTool_4_2.png");
     lipStrip->setScale(1.1f);
     lipStrip->run(sequence(wait(0.3f), fadeIn(0)));

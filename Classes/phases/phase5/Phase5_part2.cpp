@@ -15,6 +15,7 @@ constexpr MakeUpValues makeUpValues{
     .carriedLipstick = "P5_MainPanelTool_2.png",
     .carriedZ = 20,
     .sprayPopupFrom = {-110.95f, -834.1f},
+    .hidesHomeButton = false,
 };
 
 struct PanelTool {
@@ -95,14 +96,16 @@ void Phase5_part2::onTouchesMoved(const Touch& touch) {
     // Unsqueezed twice, so that a carried tool runs ahead of the finger towards the top and the bottom.
     const Vec2 lead = fromScreen(touch.at);
     girl.startEyeRotation(lead);
-    if (toolDragging) moveTool(lead);
+    Touch led = touch;
+    led.at = lead;
+    carrier.move(led);
 }
 
 void Phase5_part2::onTouchesEnded(const Touch& touch) {
     girl.stopEyeRotation();
     if (isCovered()) return;
 
-    if (letGo() && toolDragging) toolTouchEnd();
+    if (letGo()) carrier.release();
     trace("[{}] {}", touchCount++, tracedPoint(touch.at, Digits::hundredths));
 }
 

@@ -15,6 +15,7 @@ constexpr MakeUpValues makeUpValues{
     .carriedLipstick = "P5_MainPanelTool_2_Use.png",
     .carriedZ = 15,
     .sprayPopupFrom = {-108.46f, -656.79f},
+    .hidesHomeButton = true,
 };
 
 struct PanelTool {
@@ -112,7 +113,7 @@ void Phase8::onTouchesMoved(const Touch& touch) {
     if (isCovered()) return;
 
     if (isEyeFollow) girl.startEyeRotation(touch.at);
-    if (toolDragging) moveTool(touch.at);
+    carrier.move(touch);
 }
 
 void Phase8::onTouchesEnded(const Touch& touch) {
@@ -121,7 +122,7 @@ void Phase8::onTouchesEnded(const Touch& touch) {
     showHomeButton(true);
     if (isCovered()) return;
 
-    if (letGo() && toolDragging) toolTouchEnd();
+    if (letGo()) carrier.release();
     trace("->[{}] {}", touchCount++, tracedPoint(touch.at, Digits::hundredths));
 }
 
@@ -134,18 +135,16 @@ void Phase8::announce(Tool tool) {
     if (tool != lipstick || randomBelow(3) == 2) playSound(tools[tool].line);
 }
 
-void Phase8::moveTool(Vec2 finger) {
-    showHomeButton(false);
-    MakeUpPhase::moveTool(finger);
-    if (selectedTool == hairDryer) blow(finger);
+void Phase8::toolMoved(int tool, const Touch& touch) {
+    MakeUpPhase::toolMoved(tool, touch);
+    if (tool == hairDryer) blow(touch.at);
 }
 
-void Phase8::toolTouchEnd() {
-    showHomeButton(true);
+void Phase8::toolDropped(int tool) {
     ZoomOut();
     stopEffect(dryerSoundId);
-    if (selectedTool == blush) panelTools[blush]->run(sequence(wait(0.5f), scaleTo(0, blushBrushScale)));
-    MakeUpPhase::toolTouchEnd();
+    if (tool == blush) panelTools[blush]->run(sequence(wait(0.5f), scaleTo(0, blushBrushScale)));
+    MakeUpPhase::toolDropped(tool);
 }
 
 void Phase8::setSprayDoneParticle(int spot) {

@@ -20,8 +20,8 @@ private:
     void onTouchesEnded(const Touch& touch) override;
 
     void pickUp(Tool tool, Vec2 finger) override;
-    void moveTool(Vec2 finger) override;
-    void toolTouchEnd() override;
+    void toolMoved(int tool, const Touch& touch) override;
+    void toolDropped(int tool) override;
     void announce(Tool tool) override;
     void setSprayDoneParticle(int spot) override;
     void popupOpened() override { lockBackKey(); }

@@ -45,7 +45,6 @@ void Phase8::createWetHair() {
 void Phase8::createDryer() {
     Sprite* dryer = dragTools[hairDryer] = createSprite(this, "P8_hairDryer_Use.png", offScreen, 15);
     dryer->setFlippedX(true);
-    dryer->setAnchor({0.35f, 0.9f});
     dryer->run(forever(sequence(scaleTo(0.2f, {-0.98f, 0.98f}), scaleTo(0.2f, {-1, 1}))));
     AddParticle(dryer, "blowerParticle.plist", dryer->size() - Vec2{0, 30});
 }

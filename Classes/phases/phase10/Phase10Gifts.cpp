@@ -79,7 +79,7 @@ void Phase10::toolMoved(int gift, const Touch&) {
     const GiftUse use = useOf(gift);
     if (!carrier.isTipOn(use.target)) return;
 
-    shutInputFor(use.lock);
+    carrier.holdInput(use.lock);
     setToWork(use.workTime);
     if (use.popup.popup) openAfter(0.7f, use.popup);
     give(Gift(gift));

@@ -63,12 +63,19 @@ void Phase4::switchOn(int tool, SoundId& hum, const char* file) {
     dragTools[tool]->run(forever(pulse(0.1f, 1.05f)));
 }
 
+// Each tool but the ear trimmer has one place on him to reach, and works there; the trimmer goes to either ear.
 void Phase4::toolMoved(int tool, const Touch&) {
+    struct Target {
+        Tool tool;
+        Vec2 point;
+        void (Phase4::*use)();
+    };
+    static const std::array targets{
+        Target{scissors, hair.point, &Phase4::snipHair}, Target{trimmer, beard.point, &Phase4::TrimmerProcess},
+        Target{spray, hisNeck, &Phase4::aimSpray}, Target{razor, mustache.point, &Phase4::RazorProcess}};
     const Rect& tip = carrier.tip();
-    if (tool == scissors && tip.contains(hair.point)) snipHair();
-    if (tool == trimmer && tip.contains(beard.point)) TrimmerProcess();
-    if (tool == spray && tip.contains(hisNeck)) aimSpray();
-    if (tool == razor && tip.contains(mustache.point)) RazorProcess();
+    for (const Target& target : targets)
+        if (target.tool == tool && tip.contains(target.point)) (this->*target.use)();
     for (Ear& ear : ears)
         if (tool == earTrimmer && !ear.isDone && tip.contains(ear.point)) trim(ear);
 }
@@ -139,7 +146,7 @@ void Phase4::trim(Ear& ear) {
     bursts->toolBurst(ear.burst, 1, 0.5f);
 
     dragTools[earTrimmer]->run(moveTo(0.2f, ear.trimmerPlace));
-    shutInputFor(1.1f);
+    carrier.holdInput(1.1f);
     setToWork(0.8f);
     if (std::ranges::all_of(ears, &Ear::isDone)) finishTask(earTrimmer);
 }

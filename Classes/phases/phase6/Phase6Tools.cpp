@@ -182,7 +182,7 @@ void Phase6::finishPolishing() {
 
 void Phase6::dropOnCar(Tool tool) {
     const Repair& repair = repairWith(tool);
-    Touch_Disable();
+    carrier.holdForWork(0.8f);
     showArrows(tool, false);
     dragTools[tool]->run(sequence(moveTo(0.2f, repair.landing), wait(0.2f),
                                   together(scaleTo(0.5f, 0.3f), jumpTo(0.5f, repair.settling, 20))));

@@ -61,8 +61,8 @@ void Phase1::createClouds() {
 }
 
 void Phase1::createArrows() {
-    const std::pair<Tool, Vec2> pointedAt[] = {{comb, targetOf(comb)},
-                                               {outfit, targetOf(outfit)},
+    const std::pair<Tool, Vec2> pointedAt[] = {{comb, targetOf(comb)->point},
+                                               {outfit, targetOf(outfit)->point},
                                                {shoes, {258, 125}},
                                                {breakfast, {260, 804 - 2 * I5_Height}}};
     for (const auto& [tool, point] : pointedAt) hintArrows[tool] = addHintArrow(point + Vec2{30, 50}, 0.7f);

@@ -79,7 +79,13 @@ private:
     void ChangeShoes(int pair);
     void finishShoes();
 
-    static Vec2 targetOf(Tool tool);
+    // What a tool must reach on him, and what it then does.
+    struct Target {
+        Tool tool;
+        Vec2 point;
+        void (Phase1::*use)();
+    };
+    static std::optional<Target> targetOf(Tool tool);
 
     SkeletonAnimation* man = nullptr;
 

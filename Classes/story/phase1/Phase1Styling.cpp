@@ -13,7 +13,7 @@ static Action combStroke() {
 
 void Phase1::combHair() {
     run(SoundAction("comb.mp3", 1, true));
-    dragTools[comb]->setPosition(targetOf(comb));
+    dragTools[comb]->setPosition(targetOf(comb)->point);
     dragTools[comb]->run(combStroke());
     openAfter(1, {makePopup<ChooseHairStyle_Popup>, hisHair});
     setToWork(1);

@@ -47,15 +47,17 @@ void Phase1::gripTools() {
     carrier.setManner(manner);
 }
 
-Vec2 Phase1::targetOf(Tool tool) {
-    switch (tool) {
-        case comb: return {257, 909 - 2 * I5_Height};
-        case outfit: return {251, 576};
-        case shoes: return {258, 165};
-        case breakfast: return {260, 804 - 1.5f * I5_Height};
-        case fragrance: break;  // it has two, the clouds'
-    }
-    return offScreen;
+// The fragrance has none: its targets are the clouds.
+std::optional<Phase1::Target> Phase1::targetOf(Tool tool) {
+    const std::array<Target, 4> targets{{
+        {comb, {257, 909 - 2 * I5_Height}, &Phase1::combHair},
+        {outfit, {251, 576}, &Phase1::openWardrobe},
+        {shoes, {258, 165}, &Phase1::offerShoes},
+        {breakfast, {260, 804 - 1.5f * I5_Height}, &Phase1::feed},
+    }};
+    const auto found = std::ranges::find(targets, tool, &Target::tool);
+    if (found == targets.end()) return {};
+    return *found;
 }
 
 bool Phase1::isOccupied() const { return ToolPhase::isOccupied() || isPending(&Phase1::HairProcessStep1); }
@@ -100,13 +102,11 @@ void Phase1::toolPicked(int tool) {
 
 void Phase1::toolMoved(int tool, const Touch&) {
     if (tool == fragrance) return rubClouds(carrier.tip());
-    if (!carrier.isTipOn(targetOf(Tool(tool)))) return;
+    const auto target = targetOf(Tool(tool));
+    if (!target || !carrier.isTipOn(target->point)) return;
 
     gaze.eye_Rotation_End();
-    if (tool == comb) combHair();
-    else if (tool == outfit) openWardrobe();
-    else if (tool == shoes) offerShoes();
-    else feed();
+    (this->*target->use)();
 }
 
 // Now and then he minds.
@@ -203,7 +203,7 @@ void Phase1::laySpoon() {
 
 void Phase1::feed() {
     isFoodDone = false;
-    shutInputFor(3);
+    carrier.holdInput(3);
     setToWork(2.3f);
 
     dragTools[breakfast]->setRotation(-20);

@@ -79,30 +79,13 @@ void StoryPhase::announcePopup() {
     shutInputFor(values.popupLock);
 }
 
-void StoryPhase::createToolPanel(const ToolPanel& panel) {
-    toolPanelHome = panel.home;
-    toolHome = panel.toolHomes;
-    toolPanel = createSprite(this, panel.picture, panel.home + panel.waiting, panel.z);
-    for (int i = 0; i < toolCount; ++i) {
-        panelTools[i] =
-            createSprite(this, getFormatedString(panel.toolPictures, i + 1), toolHome[i] + panel.waiting, panel.z);
-        dragTools[i] = createSprite(this, getFormatedString(panel.twinPictures, i + 1), offScreen, panel.twinZ);
-    }
-}
-
 void StoryPhase::bringInTools() {
     const auto bounceIn = [](float delay, Vec2 home) {
         return sequence(wait(delay), bounceOut(moveTo(0.3f, home)), SoundAction("Tool Entry & Exit 1.mp3", 0.17f));
     };
-    toolPanel->run(moveTo(0.2f, toolPanelHome));
-    for (int i = 0; i < toolCount; ++i) panelTools[i]->run(bounceIn(0.5f + 0.2f * i, toolHome[i]));
+    carrier.panel->run(moveTo(0.2f, carrier.panelHome));
+    for (int i = 0; i < toolCount; ++i) carrier.icons[i]->run(bounceIn(0.5f + 0.2f * i, carrier.homes[i]));
     checkPanel->run(bounceIn(1.6f, values.checkPanelHome));
-}
-
-std::optional<int> StoryPhase::panelToolAt(Vec2 point) const {
-    for (int i = toolCount - 1; i >= 0; --i)
-        if (panelTools[i]->contains(point)) return i;
-    return {};
 }
 
 Sprite* StoryPhase::createArrow(Vec2 position) {

@@ -81,18 +81,8 @@ protected:
 
     // Tools.
 
-    struct ToolPanel {
-        const char *picture, *toolPictures, *twinPictures;  // the last two with %d, from 1
-        Vec2 home;
-        std::array<Vec2, toolCount> toolHomes;
-        Vec2 waiting;  // how far from home they all start
-        int z = 3, twinZ = 25;
-    };
-    void createToolPanel(const ToolPanel& panel);
-    // The panel slides home, and its tools and the check panel bounce in after it.
+    // The carrier's panel slides home, and its tools and the check panel bounce in after it.
     void bringInTools();
-    // The topmost tool on the panel under the point.
-    std::optional<int> panelToolAt(Vec2 point) const;
 
     // What the phase does as `carrier` carries its tools: the tool has been taken; it has been moved, and its tip
     // measured; the finger has lifted before it was used; it has been put down, and should go home.
@@ -137,11 +127,7 @@ protected:
     Sprite *popupBackdrop = nullptr, *checkPanel = nullptr;
     Sprite* background = nullptr;  // the subclass makes it: exactly as large as the screen, and at its centre
 
-    ToolCarrier carrier{*this};
-    Sprite* toolPanel = nullptr;
-    std::array<Sprite*, toolCount> panelTools{}, dragTools{};
-    std::array<Vec2, toolCount> toolHome;
-    Vec2 toolPanelHome;
+    ToolCarrier carrier{*this};  // the panel, its tools and their twins
 
     std::array<bool, toolCount> toolDone{};
     bool endingStarted = false;

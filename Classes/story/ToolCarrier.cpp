@@ -4,8 +4,22 @@
 
 Vec2 pictureSize(std::string_view picture) { return Sprite(picture).size(); }
 
-Sprite* ToolCarrier::twin(int which) const { return owner.dragTools.at(which); }
-Sprite* ToolCarrier::icon(int which) const { return owner.panelTools.at(which); }
+void ToolCarrier::createPanel(const Panel& layout) {
+    panelHome = layout.home;
+    homes = layout.toolHomes;
+    panel = createSprite(&owner, layout.picture, layout.home + layout.waiting, layout.z);
+    for (int i = 0; i < toolCount; ++i) {
+        icons[i] =
+            createSprite(&owner, getFormatedString(layout.toolPictures, i + 1), homes[i] + layout.waiting, layout.z);
+        twins[i] = createSprite(&owner, getFormatedString(layout.twinPictures, i + 1), offScreen, layout.twinZ);
+    }
+}
+
+std::optional<int> ToolCarrier::iconAt(Vec2 point) const {
+    for (int i = toolCount - 1; i >= 0; --i)
+        if (icons[i]->contains(point)) return i;
+    return {};
+}
 
 void ToolCarrier::setManner(const Manner& newManner) {
     manner = newManner;
@@ -75,7 +89,7 @@ void ToolCarrier::returnIcon(int which, float after) {
             case Icon::hides: return show();
             case Icon::leaves: break;
         }
-        return place(owner.toolHome.at(which));
+        return place(homes.at(which));
     };
     icon(which)->run(sequence(wait(after), back()));
 }
@@ -85,7 +99,7 @@ void ToolCarrier::sendHome(int which, Vec2 to) {
     returnIcon(which, 0.5f);
 }
 
-void ToolCarrier::sendHome(int which) { sendHome(which, owner.toolHome.at(which)); }
+void ToolCarrier::sendHome(int which) { sendHome(which, homes.at(which)); }
 
 void ToolCarrier::holdInput(float seconds) {
     if (manner.hold == Hold::gate) owner.shutInputFor(seconds);

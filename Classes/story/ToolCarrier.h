@@ -11,6 +11,15 @@ class ToolCarrier {
 public:
     static constexpr int toolCount = 5;
 
+    // A panel of five tools, each with a twin that waits off the screen until it is carried.
+    struct Panel {
+        const char *picture, *toolPictures, *twinPictures;  // the last two with %d, from 1
+        Vec2 home;
+        std::array<Vec2, toolCount> toolHomes;
+        Vec2 waiting;  // how far from home they all start
+        int z = 3, twinZ = 25;
+    };
+
     // How one tool is held. The tip is measured in the tip's space (see `Manner`), so that a zoom makes no difference.
     struct Grip {
         Vec2 anchor{0.5f, 0.5f};  // the point of the twin that is held
@@ -37,6 +46,16 @@ public:
     };
 
     explicit ToolCarrier(StoryPhase& owner) : owner(owner) {}
+
+    // On the phase. A phase with a panel of its own makes `icons`, `twins` and `homes` itself.
+    void createPanel(const Panel& layout);
+    // The topmost tool on the panel under the point.
+    std::optional<int> iconAt(Vec2 point) const;
+
+    Sprite* panel = nullptr;
+    Vec2 panelHome;
+    std::array<Sprite*, toolCount> icons{}, twins{};
+    std::array<Vec2, toolCount> homes;  // of the icons, and where the twins fly back to
 
     // Once the twins are made.
     void setManner(const Manner& newManner);
@@ -69,7 +88,7 @@ public:
     bool isTipOn(Vec2 inTipSpace) const { return tipBox.contains(inTipSpace); }
     bool isTipOver(const Node& inTipSpace) const { return tipBox.intersects(inTipSpace.box()); }
 
-    // The twin flies to its icon's place and is parked, and the icon comes back.
+    // The twin flies to its icon's home and is parked, and the icon comes back.
     void sendHome(int which, Vec2 to);
     void sendHome(int which);
     void returnIcon(int which, float after);
@@ -80,8 +99,8 @@ public:
     void holdForWork(float atMost);
 
 private:
-    Sprite* twin(int which) const;
-    Sprite* icon(int which) const;
+    Sprite* twin(int which) const { return twins.at(which); }
+    Sprite* icon(int which) const { return icons.at(which); }
     void hideIcon(int which);
     void measureTip(const Touch& touch, const Grip& held);
 

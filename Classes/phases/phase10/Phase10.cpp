@@ -78,15 +78,15 @@ void Phase10::HideSlot() {
 }
 
 void Phase10::createGifts() {
-    createToolPanel({.picture = "Common_Panel.png",
-                     .toolPictures = "P10_PTool%d.png",
-                     .twinPictures = "P10_MoveTool%d.png",
-                     .home = {100, 527},
-                     .toolHomes = {{{90, 771}, {90, 644}, {90, 524}, {90, 389}, {90, 261}}},
-                     .waiting = {1200, 0}});
+    carrier.createPanel({.picture = "Common_Panel.png",
+                         .toolPictures = "P10_PTool%d.png",
+                         .twinPictures = "P10_MoveTool%d.png",
+                         .home = {100, 527},
+                         .toolHomes = {{{90, 771}, {90, 644}, {90, 524}, {90, 389}, {90, 261}}},
+                         .waiting = {1200, 0}});
     gripGifts();
     for (int gift = 0; gift < toolCount; ++gift) targetArrows[gift] = addHintArrow(useOf(gift).arrow, 0.5f);
-    cakePiece = createSprite(dragTools[cake], "P10_MoveTool2_0.png", middleOf(dragTools[cake]), 1);
+    cakePiece = createSprite(carrier.twins[cake], "P10_MoveTool2_0.png", middleOf(carrier.twins[cake]), 1);
 }
 
 void Phase10::ViewEntry() {

@@ -165,7 +165,7 @@ void Phase2::strike(Injury& dent) {
     startWork();
     dent.mended = true;
     const Action blow = sequence(rotateBy(0.4f, 15), sound("Hammer.mp3"), rotateBy(0.1f, -15));
-    dragTools[hammer]->run(sequence(jumpTo(0.3f, dent.from, 50), blow, blow, wait(0.1f), &Phase2::toolTouchEnd));
+    carrier.twins[hammer]->run(sequence(jumpTo(0.3f, dent.from, 50), blow, blow, wait(0.1f), &Phase2::toolTouchEnd));
 
     const Action sparks = [this, place = dent.place] { HammerParticle(place); };
     dent.sprite->run(sequence(wait(0.75f), sparks, scaleTo(0.1f, 0.5f), wait(0.45f), sparks, scaleTo(0.1f, 0)));
@@ -185,14 +185,14 @@ void Phase2::weld(Injury& crack) {
     startWork();
     crack.mended = true;
     const Action pass = sequence(moveTo(0.5f, crack.to), moveTo(0.5f, crack.from));
-    dragTools[torch]->run(sequence(jumpTo(0.3f, crack.from, 50), &Phase2::weldingParticle, pass, pass, wait(0.1f),
-                                   &Phase2::toolTouchEnd));
+    carrier.twins[torch]->run(sequence(jumpTo(0.3f, crack.from, 50), &Phase2::weldingParticle, pass, pass, wait(0.1f),
+                                       &Phase2::toolTouchEnd));
     crack.sprite->run(sequence(wait(1.9f), hide()));
     if (isMended(torch)) finishTask(2.3f);
 }
 
 void Phase2::weldingParticle() {
-    AddParticle(dragTools[torch], "P2_Welding_2.plist", torchTip, 100, {.removeOnFinish = true});
+    AddParticle(carrier.twins[torch], "P2_Welding_2.plist", torchTip, 100, {.removeOnFinish = true});
     playEffect("Welding.mp3");
 }
 
@@ -204,8 +204,8 @@ void Phase2::setStone() {
     carrier.settle();
     after(0, &Phase2::ToolDone);
 
-    dragTools[stone]->run(sequence(jumpTo(0.5f, stonePlace, 50), place(offScreen)));
-    panelTools[stone]->run(sequence(wait(1), fadeIn(0.1f)));
+    carrier.twins[stone]->run(sequence(jumpTo(0.5f, stonePlace, 50), place(offScreen)));
+    carrier.icons[stone]->run(sequence(wait(1), fadeIn(0.1f)));
     ringStone->run(sequence(wait(0.49f), fadeIn(0.1f)));
     toolsExit(0);
     EntrySpriteTool(stonePanel, Side::left, 0.7f);
@@ -216,10 +216,10 @@ void Phase2::setStone() {
 void Phase2::polish() {
     startWork();
     sprayParticle();
-    dragTools[spray]->run(sequence(moveTo(0.3f, {435.91f, 406.17f}), moveTo(0.5f, {247.22f, 391.2f}),
-                                   moveTo(1, {457.88f, 263.41f}), moveTo(0.5f, {170.35f, 260.41f}),
-                                   &Phase2::toolTouchEnd));
-    dragTools[spray]->run(repeat(6, sequence(wait(0.3f), sound("spray.mp3"))));
+    carrier.twins[spray]->run(sequence(moveTo(0.3f, {435.91f, 406.17f}), moveTo(0.5f, {247.22f, 391.2f}),
+                                       moveTo(1, {457.88f, 263.41f}), moveTo(0.5f, {170.35f, 260.41f}),
+                                       &Phase2::toolTouchEnd));
+    carrier.twins[spray]->run(repeat(6, sequence(wait(0.3f), sound("spray.mp3"))));
 
     // The first sweep lights the top of the ring, and the second its sides.
     for (int i = 0; i < std::ssize(ringStars); ++i)
@@ -228,6 +228,6 @@ void Phase2::polish() {
 }
 
 void Phase2::sprayParticle() {
-    dragTools[spray]->run(repeat(12, frames(0.1f, numbered("p2_Use_5_%d.png", 0, 1))));
-    AddParticle(dragTools[spray], "p2_Spray.plist", {72, 210}, 100, {.removeOnFinish = true});
+    carrier.twins[spray]->run(repeat(12, frames(0.1f, numbered("p2_Use_5_%d.png", 0, 1))));
+    AddParticle(carrier.twins[spray], "p2_Spray.plist", {72, 210}, 100, {.removeOnFinish = true});
 }

@@ -71,7 +71,7 @@ static ProgressBar* addGauge(Sprite* bottle, const char* liquid, float percent) 
 }
 
 void Phase4::createTools() {
-    createToolPanel(
+    carrier.createPanel(
         {.picture = "Common_Panel_1.png",
          .toolPictures = "P4_PTool%d.png",
          .twinPictures = "P4_MoveTool%d.png",
@@ -80,11 +80,11 @@ void Phase4::createTools() {
          .waiting = {-300, 0}});
     gripTools();
 
-    hairCutParticle = addClippings(dragTools[scissors], {30, 130}, 20, {.stopped = true});
+    hairCutParticle = addClippings(carrier.twins[scissors], {30, 130}, 20, {.stopped = true});
     if (isSecondArtSet()) tintClippings(hairCutParticle);
-    extraHair = addTuft(dragTools[trimmer], {50, 180}, -1);
-    sprayGauge = addGauge(panelTools[spray], "P4_PanelLiquide.png", 0);
-    sprayDragGauge = addGauge(dragTools[spray], "P4_PanelLiquideMove.png", 100);
+    extraHair = addTuft(carrier.twins[trimmer], {50, 180}, -1);
+    sprayGauge = addGauge(carrier.icons[spray], "P4_PanelLiquide.png", 0);
+    sprayDragGauge = addGauge(carrier.twins[spray], "P4_PanelLiquideMove.png", 100);
 }
 
 void Phase4::createArrows() {

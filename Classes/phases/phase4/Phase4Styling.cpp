@@ -86,26 +86,27 @@ void Phase4::wear(const Styling& styling, int style) {
 // Hair: after its popups the scissors cross his head by themselves.
 
 void Phase4::snipHair() {
-    dragTools[scissors]->run(moveTo(0.2f, {563, 556}));
+    carrier.twins[scissors]->run(moveTo(0.2f, {563, 556}));
     ScissorAnimation(2);
     offerStyles(hair, 0.8f, 1);
 }
 
-void Phase4::ScissorAnimation(int count) { dragTools[scissors]->run(repeat(count, snip(hairCutParticle))); }
+void Phase4::ScissorAnimation(int count) { carrier.twins[scissors]->run(repeat(count, snip(hairCutParticle))); }
 
 void Phase4::HairProcessStart() {
     shutInputFor(0.4f);  // the shrinking popup would open the gate, but the back key may have taken it away
-    panelTools[scissors]->setOpacity(0);
-    panelTools[scissors]->run(sequence(wait(2.4f), fadeIn(0)));
+    carrier.icons[scissors]->setOpacity(0);
+    carrier.icons[scissors]->run(sequence(wait(2.4f), fadeIn(0)));
 
     const auto cutAt = [this](Vec2 place, Callback result) {
         return sequence(
             moveTo(0.6f, place), [this] { ScissorAnimation(1); }, std::move(result));
     };
-    dragTools[scissors]->setPosition(toolHome[scissors]);
-    dragTools[scissors]->run(sequence(cutAt({402, 501}, [this] { Hair1(); }), cutAt({530, 570}, [this] { Hair2(); }),
-                                      cutAt({668, 489}, [this, style = WhichHairStyle + 1] { FinalHair(style); }),
-                                      moveTo(0.6f, toolHome[scissors]), place(offScreen)));
+    carrier.twins[scissors]->setPosition(carrier.homes[scissors]);
+    carrier.twins[scissors]->run(sequence(cutAt({402, 501}, [this] { Hair1(); }),
+                                          cutAt({530, 570}, [this] { Hair2(); }),
+                                          cutAt({668, 489}, [this, style = WhichHairStyle + 1] { FinalHair(style); }),
+                                          moveTo(0.6f, carrier.homes[scissors]), place(offScreen)));
 }
 
 // The second art set's first stage stays on under its second, which covers it.
@@ -133,15 +134,15 @@ void Phase4::TrimmerProcess() {
         for (const Vec2& point : jaw) steps.push_back(moveTo(0.05f, point + Vec2{150, -150}));
         std::ranges::reverse(jaw);
     }
-    dragTools[trimmer]->run(sequence(steps));
+    carrier.twins[trimmer]->run(sequence(steps));
     extraHair->setOpacity(255);
     offerStyles(beard, 1, 1.1f);
 }
 
 void Phase4::RazorProcess() {
     toolSoundId = loopEffect("Razor shaving.mp3");
-    dragTools[razor]->setRotation(-40);
-    dragTools[razor]->setPosition({533, 357});
-    dragTools[razor]->run(sequence(moveTo(0.3f, {663, 357}), moveTo(0.3f, {503, 357}), moveTo(0.3f, {663, 357})));
+    carrier.twins[razor]->setRotation(-40);
+    carrier.twins[razor]->setPosition({533, 357});
+    carrier.twins[razor]->run(sequence(moveTo(0.3f, {663, 357}), moveTo(0.3f, {503, 357}), moveTo(0.3f, {663, 357})));
     offerStyles(mustache, 1, 1.1f);
 }

@@ -32,8 +32,8 @@ void Phase5::openLens(Sprite* over) {
     hints.clear();
     carrier.settle();
     HoldTouchOff(1);
-    dragTools[magnifyingGlass]->setPosition(offScreen);
-    panelTools[magnifyingGlass]->run(sequence(wait(0.5f), fadeIn(0)));
+    carrier.twins[magnifyingGlass]->setPosition(offScreen);
+    carrier.icons[magnifyingGlass]->run(sequence(wait(0.5f), fadeIn(0)));
 
     magnified = over;
     magnifierPimple->setPicture("P5_pimple.png");

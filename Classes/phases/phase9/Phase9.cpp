@@ -48,7 +48,7 @@ void Phase9::createMainViolinView() {
 }
 
 void Phase9::createToolView() {
-    createToolPanel(
+    carrier.createPanel(
         {.picture = "Common_Panel_1.png",
          .toolPictures = "P9_Panel_Tool_%d.png",
          .twinPictures = "P9_Tool_%d_Move.png",
@@ -65,7 +65,7 @@ void Phase9::createToolView() {
     manner.grips[match].anchor = {1, 0};
     manner.grips[brush].anchor = {1, 1};
     carrier.setManner(manner);
-    dragTools[brush]->run(forever(sequence(rotateBy(0.3f, 10), rotateBy(0.6f, -20), rotateBy(0.3f, 10))));
+    carrier.twins[brush]->run(forever(sequence(rotateBy(0.3f, 10), rotateBy(0.6f, -20), rotateBy(0.3f, 10))));
 
     matchBox = createSprite(this, "P9_Tool_5_Use.png", {459, 789}, 9);
     matchBox->setOpacity(0);
@@ -85,13 +85,13 @@ void Phase9::ViewEntry() {
 }
 
 void Phase9::slideToolsIn(float panelDelay, float firstDelay, float stagger) {
-    EntrySpriteTool(toolPanel, Side::left, panelDelay);
-    for (int i = 0; i < toolCount; ++i) EntrySpriteTool(panelTools[i], Side::left, firstDelay + stagger * i);
+    EntrySpriteTool(carrier.panel, Side::left, panelDelay);
+    for (int i = 0; i < toolCount; ++i) EntrySpriteTool(carrier.icons[i], Side::left, firstDelay + stagger * i);
 }
 
 void Phase9::slideToolsOut() {
-    ExitSpriteTool(toolPanel, Side::left, 0);
-    for (Sprite* tool : panelTools) ExitSpriteTool(tool, Side::left, 0);
+    ExitSpriteTool(carrier.panel, Side::left, 0);
+    for (Sprite* tool : carrier.icons) ExitSpriteTool(tool, Side::left, 0);
 }
 
 void Phase9::violinDone() {

@@ -53,7 +53,7 @@ void Phase9::startTask(Tool tool) {
 }
 
 void Phase9::toolMoved(int tool, const Touch& touch) {
-    const Sprite* held = dragTools[tool];
+    const Sprite* held = carrier.twins[tool];
     const Vec2 finger = touch.at;
 
     if (tool == brush) sweep(finger + toBristles);
@@ -133,7 +133,7 @@ void Phase9::dropPlates() {
 
 // It turns over, so that its point is on the cork.
 void Phase9::dropCorkscrew() {
-    const Vec2 size = dragTools[corkscrew]->size();
+    const Vec2 size = carrier.twins[corkscrew]->size();
     const Vec2 grip{373 - size.x / 2, 635 + size.y};
     letGo(sequence(together(hopTo(grip), rotateTo(0.5f, 135)), wait(0.5f)), 1.5f);
     openPopupAfter<BottlePopup>(0.6f, wineBottle->position(), &Phase9::bottleDone);
@@ -142,8 +142,8 @@ void Phase9::dropCorkscrew() {
 void Phase9::takeFreshMatch() {
     matchState = Match::unlit;
     cancel(&Phase9::stickFireParticle);
-    dragTools[match]->removeAllChildren();
-    dragTools[match]->setPicture("P9_Tool_5_Move.png");
+    carrier.twins[match]->removeAllChildren();
+    carrier.twins[match]->setPicture("P9_Tool_5_Move.png");
     matchBox->setOpacity(255);
     showMatchHint();
 }
@@ -169,7 +169,7 @@ void Phase9::strike(Vec2 head) {
     showMatchHint();
     playEffect("Match box fire.mp3");
 
-    Sprite* stick = dragTools[match];
+    Sprite* stick = carrier.twins[match];
     stick->setPicture("P9_Tool_5_Move_1.png");
     Particles* flame = AddParticle(stick, "stickFire.plist", {50, stick->height() / 2 - 30});
     flame->emission.duration = matchLife;

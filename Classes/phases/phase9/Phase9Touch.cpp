@@ -9,7 +9,7 @@ void Phase9::onTouchesBegan(const Touch& touch) {
     if (checkSpriteInTouch(checkPanel, touch.at)) return openChecklist(values.checkPanelHome);
     if (checkSpriteInTouch(violin, touch.at)) return pickUpViolin(touch.at);
     for (const Tool tool : {brush, cloth, plates, corkscrew, match})
-        if (checkSpriteInTouch(panelTools[tool], touch.at)) return carrier.take(tool, touch.at);
+        if (checkSpriteInTouch(carrier.icons[tool], touch.at)) return carrier.take(tool, touch.at);
     pressClothPanel(touch.at);
 }
 
@@ -84,8 +84,8 @@ void Phase9::letGo(Action flight, float backAfter) {
     const int tool = *carrier.held();
     carrier.settle();
     hints.clear();
-    dragTools[tool]->run(sequence(std::move(flight), place(offScreen), rotateTo(0, 0)));
-    panelTools[tool]->run(sequence(wait(backAfter), fadeIn(0.1f)));
+    carrier.twins[tool]->run(sequence(std::move(flight), place(offScreen), rotateTo(0, 0)));
+    carrier.icons[tool]->run(sequence(wait(backAfter), fadeIn(0.1f)));
 }
 
 void Phase9::toolTouchEnd() { carrier.putDown(); }
@@ -95,6 +95,6 @@ void Phase9::toolDropped(int tool) {
     ZoomOut();
     hints.clear();
     matchBox->setOpacity(0);
-    carrier.sendHome(tool, toolHome[tool] + (dragTools[tool]->anchor() - 0.5f) * panelTools[tool]->size());
+    carrier.sendHome(tool, carrier.homes[tool] + (carrier.twins[tool]->anchor() - 0.5f) * carrier.icons[tool]->size());
     ViewComplete();
 }

@@ -15,14 +15,14 @@ void Phase1::createContent() {
     createArrows();
     hint = add(create<HintAnimation>(), 50);
 
-    createToolPanel({.picture = "Common_Panel.png",
-                     .toolPictures = "P1_PTool%d.png",
-                     .twinPictures = "P1_MoveTool%d.png",
-                     .home = {668, 527},
-                     .toolHomes = {{{666, 771}, {673, 644}, {673, 524}, {670, 389}, {670, 261}}},
-                     .waiting = {300, 0}});
+    carrier.createPanel({.picture = "Common_Panel.png",
+                         .toolPictures = "P1_PTool%d.png",
+                         .twinPictures = "P1_MoveTool%d.png",
+                         .home = {668, 527},
+                         .toolHomes = {{{666, 771}, {673, 644}, {673, 524}, {670, 389}, {670, 261}}},
+                         .waiting = {300, 0}});
     gripTools();
-    spoonMilk = createSprite(dragTools[breakfast], "P1_Spoonmilk.png", {49, 33}, 3);
+    spoonMilk = createSprite(carrier.twins[breakfast], "P1_Spoonmilk.png", {49, 33}, 3);
     spoonMilk->setOpacity(0);
 
     dressPanel = add(create<PagedPanel>(PagedPanel::Layout{"P1_Tool_3_Panel_%d.png", 683, {559.65f, 847.45f}}));

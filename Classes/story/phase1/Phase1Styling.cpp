@@ -13,22 +13,22 @@ static Action combStroke() {
 
 void Phase1::combHair() {
     run(SoundAction("comb.mp3", 1, true));
-    dragTools[comb]->setPosition(targetOf(comb)->point);
-    dragTools[comb]->run(combStroke());
+    carrier.twins[comb]->setPosition(targetOf(comb)->point);
+    carrier.twins[comb]->run(combStroke());
     openAfter(1, {makePopup<ChooseHairStyle_Popup>, hisHair});
     setToWork(1);
 }
 
 void Phase1::HairProcessStep1() {
     shutInputFor(3.5f);
-    panelTools[comb]->setOpacity(0);
-    panelTools[comb]->run(sequence(wait(3.2f), fadeIn(0)));
+    carrier.icons[comb]->setOpacity(0);
+    carrier.icons[comb]->run(sequence(wait(3.2f), fadeIn(0)));
 
     const auto finish = [this, style = WhichHairStyle + 1] { ChangeHair(style); };
-    dragTools[comb]->setPosition(toolHome[comb]);
-    dragTools[comb]->run(sequence(moveTo(0.8f, {217, 899 - 2 * I5_Height}), &Phase1::HairProcessStep2, &Phase1::Hair1,
-                                  combStroke(), &Phase1::Hair2, combStroke(), combStroke(), finish,
-                                  moveTo(0.8f, toolHome[comb]), place(offScreen)));
+    carrier.twins[comb]->setPosition(carrier.homes[comb]);
+    carrier.twins[comb]->run(sequence(moveTo(0.8f, {217, 899 - 2 * I5_Height}), &Phase1::HairProcessStep2,
+                                      &Phase1::Hair1, combStroke(), &Phase1::Hair2, combStroke(), combStroke(), finish,
+                                      moveTo(0.8f, carrier.homes[comb]), place(offScreen)));
 }
 
 void Phase1::HairProcessStep2() { run(SoundAction("comb.mp3", 3 * strokeTime, true)); }
@@ -59,8 +59,8 @@ constexpr float slideTime = 0.7f;
 
 // The spoon may be lying on the panel.
 std::vector<Node*> Phase1::thingsOnToolPanel() const {
-    std::vector<Node*> things{toolPanel, dragTools[breakfast]};
-    things.insert(things.end(), panelTools.begin(), panelTools.end());
+    std::vector<Node*> things{carrier.panel, carrier.twins[breakfast]};
+    things.insert(things.end(), carrier.icons.begin(), carrier.icons.end());
     return things;
 }
 
@@ -76,7 +76,7 @@ void Phase1::openWardrobe() {
     shutInputFor(2 * slideTime);
     for (Node* thing : thingsOnToolPanel()) ExitSpriteTool(thing, Side::right, 0);
     EntrySpriteTool(dressPanel, Side::right, slideTime);
-    dragTools[outfit]->setPosition(offScreen);
+    carrier.twins[outfit]->setPosition(offScreen);
     toolTouchEnd();
 }
 
@@ -139,7 +139,7 @@ void Phase1::offerShoes() {
     constexpr Vec2 atHisShins{258, 225};
     bursts->toolBurst(atHisShins, 0.5f, 0.3f);
     actor->SpecificAnimation("Idle_Down");
-    dragTools[shoes]->run(
+    carrier.twins[shoes]->run(
         sequence(moveTo(0.2f, atHisShins), together(scaleTo(0.7f, 1.25f), jumpTo(0.7f, atHisShins, 20))));
     openAfter(1.5f, {makePopup<ChooseShoes_Popup>, hisFeet});
     setToWork(1.5f);

@@ -4,6 +4,13 @@
 
 class StoryPhase;
 
+// A place that one of a phase's tools must reach, and what the phase then does.
+template <class Phase> struct ToolTarget {
+    int tool;
+    Vec2 point;
+    void (Phase::*use)();
+};
+
 // Carries a phase's tools from its panel, one at a time, and home again: which is held, where its twin rides on the
 // finger, the square round its working tip, and the hold on input while a tool works or goes home. What a tool does
 // where it lands is the phase's own, told through the hooks of `StoryPhase`.
@@ -87,6 +94,16 @@ public:
     const Rect& tip() const { return tipBox; }
     bool isTipOn(Vec2 inTipSpace) const { return tipBox.contains(inTipSpace); }
     bool isTipOver(const Node& inTipSpace) const { return tipBox.intersects(inTipSpace.box()); }
+    // Does what the first of the tool's targets under its tip is for. False if none is.
+    template <class Phase, size_t count>
+    bool useTargetUnderTip(Phase& phase, int which, const std::array<ToolTarget<Phase>, count>& targets) const {
+        for (const ToolTarget<Phase>& target : targets)
+            if (target.tool == which && isTipOn(target.point)) {
+                (phase.*target.use)();
+                return true;
+            }
+        return false;
+    }
 
     // The twin flies to its icon's home and is parked, and the icon comes back.
     void sendHome(int which, Vec2 to);

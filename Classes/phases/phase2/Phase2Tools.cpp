@@ -81,13 +81,15 @@ void Phase2::setIndication(Tool tool) {
     }
 }
 
+// The stone and the spray each have one place on the ring; the other tools mend its injuries.
 void Phase2::toolMoved(int tool, const Touch&) {
+    static constexpr std::array<ToolTarget<Phase2>, 2> targets{
+        {{stone, stonePlace, &Phase2::setStone}, {spray, sprayTarget, &Phase2::polish}}};
     Injury* injury = injuryUnderTool();
     if (injury && tool == towel) rubDirt();
     else if (injury && tool == hammer) strike(*injury);
     else if (injury && tool == torch) weld(*injury);
-    else if (tool == stone && carrier.isTipOn(stonePlace)) setStone();
-    else if (tool == spray && carrier.isTipOn(sprayTarget)) polish();
+    else carrier.useTargetUnderTip(*this, tool, targets);
 }
 
 void Phase2::toolTouchEnd() { carrier.putDown(); }

@@ -65,19 +65,13 @@ void Phase4::switchOn(int tool, SoundId& hum, const char* file) {
 
 // Each tool but the ear trimmer has one place on him to reach, and works there; the trimmer goes to either ear.
 void Phase4::toolMoved(int tool, const Touch&) {
-    struct Target {
-        Tool tool;
-        Vec2 point;
-        void (Phase4::*use)();
-    };
-    static const std::array targets{
-        Target{scissors, hair.point, &Phase4::snipHair}, Target{trimmer, beard.point, &Phase4::TrimmerProcess},
-        Target{spray, hisNeck, &Phase4::aimSpray}, Target{razor, mustache.point, &Phase4::RazorProcess}};
-    const Rect& tip = carrier.tip();
-    for (const Target& target : targets)
-        if (target.tool == tool && tip.contains(target.point)) (this->*target.use)();
+    static const std::array<ToolTarget<Phase4>, 4> targets{{{scissors, hair.point, &Phase4::snipHair},
+                                                            {trimmer, beard.point, &Phase4::TrimmerProcess},
+                                                            {spray, hisNeck, &Phase4::aimSpray},
+                                                            {razor, mustache.point, &Phase4::RazorProcess}}};
+    carrier.useTargetUnderTip(*this, tool, targets);
     for (Ear& ear : ears)
-        if (tool == earTrimmer && !ear.isDone && tip.contains(ear.point)) trim(ear);
+        if (tool == earTrimmer && !ear.isDone && carrier.isTipOn(ear.point)) trim(ear);
 }
 
 // Every other time, he minds.

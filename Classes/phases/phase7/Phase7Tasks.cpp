@@ -117,18 +117,11 @@ void Phase7::pickUp(Tool tool) { carrier.take(tool, fromScreen(lastFinger)); }
 
 // The towel and the spray work wherever they pass over him; the others have a place to reach.
 void Phase7::toolMoved(int tool, const Touch&) {
-    struct Target {
-        Tool tool;
-        Vec2 point;
-        void (Phase7::*use)();
-    };
-    static constexpr std::array targets{Target{breath, mouth, &Phase7::breathe},
-                                        Target{drink, glassFoot, &Phase7::giveDrink},
-                                        Target{sandwich, lips, &Phase7::feed}};
+    static constexpr std::array<ToolTarget<Phase7>, 3> targets{
+        {{breath, mouth, &Phase7::breathe}, {drink, glassFoot, &Phase7::giveDrink}, {sandwich, lips, &Phase7::feed}}};
     if (tool == towel) return wipe();
     if (tool == deodorant) return spray();
-    for (const Target& target : targets)
-        if (target.tool == tool && carrier.isTipOn(target.point)) return (this->*target.use)();
+    carrier.useTargetUnderTip(*this, tool, targets);
 }
 
 // He breathes through it three times, and the flush leaves his face.

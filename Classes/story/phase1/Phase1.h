@@ -80,11 +80,7 @@ private:
     void finishShoes();
 
     // What a tool must reach on him, and what it then does.
-    struct Target {
-        Tool tool;
-        Vec2 point;
-        void (Phase1::*use)();
-    };
+    using Target = ToolTarget<Phase1>;
     static std::optional<Target> targetOf(Tool tool);
 
     SkeletonAnimation* man = nullptr;

@@ -6,7 +6,7 @@ Vec2 pictureSize(std::string_view picture) { return Sprite(picture).size(); }
 
 void ToolCarrier::createPanel(const Panel& layout) {
     panelHome = layout.home;
-    homes = layout.toolHomes;
+    std::ranges::copy(layout.toolHomes, homes.begin());
     panel = createSprite(&owner, layout.picture, layout.home + layout.waiting, layout.z);
     for (int i = 0; i < toolCount; ++i) {
         icons[i] =
@@ -23,7 +23,7 @@ std::optional<int> ToolCarrier::iconAt(Vec2 point) const {
 
 void ToolCarrier::setManner(const Manner& newManner) {
     manner = newManner;
-    for (int which = 0; which < toolCount; ++which)
+    for (int which = 0; which < carriedCount; ++which)
         if (twin(which)) twin(which)->setAnchor(grip(which).anchor);
 }
 

@@ -17,6 +17,9 @@ template <class Phase> struct ToolTarget {
 class ToolCarrier {
 public:
     static constexpr int toolCount = 5;
+    // One thing more that a level may carry beside its panel's tools, such as the ring tool or the violin that come
+    // before the panel does. It has an icon and a twin of the level's own, and is no task.
+    static constexpr int extra = toolCount, carriedCount = toolCount + 1;
 
     // A panel of five tools, each with a twin that waits off the screen until it is carried.
     struct Panel {
@@ -44,7 +47,7 @@ public:
     enum class Icon { fades, hides, leaves };
 
     struct Manner {
-        std::array<Grip, toolCount> grips{};
+        std::array<Grip, carriedCount> grips{};
         const Node* tipSpace = nullptr;  // the phase's background, if none
         Hold hold = Hold::gate;
         Icon icon = Icon::fades;
@@ -61,8 +64,8 @@ public:
 
     Sprite* panel = nullptr;
     Vec2 panelHome;
-    std::array<Sprite*, toolCount> icons{}, twins{};
-    std::array<Vec2, toolCount> homes;  // of the icons, and where the twins fly back to
+    std::array<Sprite*, carriedCount> icons{}, twins{};
+    std::array<Vec2, carriedCount> homes;  // of the icons, and where the twins fly back to
 
     // Once the twins are made.
     void setManner(const Manner& newManner);

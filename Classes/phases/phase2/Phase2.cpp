@@ -110,23 +110,19 @@ void Phase2::onTouchesBegan(const Touch& touch) {
         Tap_Sound();
         openChecklist(values.checkPanelHome);
     }
-    if (checkSpriteInTouch(ringTool, touch.at)) pickRingTool(touch.at);
+    if (checkSpriteInTouch(ringTool, touch.at)) carrier.take(ringToolSlot, touch.at);
     for (Tool tool : {towel, hammer, torch, stone, spray})
         if (checkSpriteInTouch(carrier.icons[tool], touch.at)) carrier.take(tool, touch.at);
     touchRingPanel(touch.at);
     touchStonePanel(touch.at);
 }
 
-void Phase2::onTouchesMoved(const Touch& touch) {
-    if (isRingToolDrag) dragRingTool(touch.at);
-    carrier.move(touch);
-}
+void Phase2::onTouchesMoved(const Touch& touch) { carrier.move(touch); }
 
 void Phase2::onTouchesEnded(const Touch& touch) {
     showHomeButton(true);
     if (isTouch && !isTouchHold) {
         HoldTouchOff(0.7f);
-        if (isRingToolDrag) returnRingTool();
         carrier.release();
     }
     trace("[{}] {}", touchLogCount++, tracedPoint(touch.at, Digits::hundredths));

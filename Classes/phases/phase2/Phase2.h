@@ -26,6 +26,8 @@ private:
         bool mended = false;
     };
 
+    // The ring tool is carried as the panel's tools are, before they come.
+    static constexpr int ringToolSlot = ToolCarrier::extra;
     static constexpr Vec2 stonePlace{473.85f, 289.37f};
     static constexpr Vec2 torchTip{120, 150};  // in its picture
 
@@ -53,8 +55,8 @@ private:
     void createRingTool();
     void createChoicePanels();
     void hintRingTool();
-    void pickRingTool(Vec2 point);
-    void dragRingTool(Vec2 point);
+    void pickRingTool();
+    void dragRingTool();
     void dropRingTool();
     void returnRingTool();
     void touchRingPanel(Vec2 point);
@@ -96,6 +98,5 @@ private:
     PagedPanel *ringChoicePanel = nullptr, *stonePanel = nullptr;
     Indications hints;
 
-    bool isRingToolDrag = false;
     int touchLogCount = 0;
 };

@@ -8,7 +8,8 @@ void Phase2::createRingTool() {
     ringPanelBg = createSprite(this, "p2_ring_Panel.png", ringToolHome + waitingAt(Side::left));
     ringTool = createSprite(this, "p2_ring_Tool_Panel_1.png", ringToolHome + waitingAt(Side::left));
     ringToolUse = createSprite(this, "p2_ringUse.png", offScreen, 10);
-    ringToolUse->setAnchor({0.5f, 0});
+    carrier.icons[ringToolSlot] = ringTool;
+    carrier.twins[ringToolSlot] = ringToolUse;
 }
 
 void Phase2::createChoicePanels() {
@@ -28,19 +29,14 @@ void Phase2::hintRingTool() {
         forever(sequence(place({98, 612}), fadeOut(0), fadeIn(0.1f), moveTo(1, {485, 594}), fadeOut(0.1f))));
 }
 
-void Phase2::pickRingTool(Vec2 point) {
+void Phase2::pickRingTool() {
     Tap_Sound();
     hints.clear();
     hints.pointAt(0, {474, 606}, arrowLean, arrowBob());
     playSound("lets make a beautiful ring.mp3");
-    isRingToolDrag = true;
-    ringTool->setOpacity(0);
-    ringToolUse->setPosition(point);
 }
 
-void Phase2::dragRingTool(Vec2 point) {
-    showHomeButton(false);
-    ringToolUse->setPosition(point);
+void Phase2::dragRingTool() {
     if (ringToolUse->contains(ringDrop)) dropRingTool();
 }
 
@@ -49,18 +45,17 @@ void Phase2::dropRingTool() {
     playSound("choose the perfect fit.mp3");
     hints.clear();
     Tap_Sound();
-    isRingToolDrag = false;
+    carrier.settle();
     ringToolUse->run(
         sequence(jumpTo(1, ringDrop - Vec2{0, ringToolUse->height() / 2}, 150), wait(1), place(offScreen)));
     for (Sprite* part : {ringPanelBg, ringTool}) ExitSpriteTool(part, Side::left, 1.2f);
     after(1, [this] { ToolEntryExit(Stage::ringChoice); });
 }
 
+// To the foot of its icon.
 void Phase2::returnRingTool() {
-    isRingToolDrag = false;
     after(0.5f, &Phase2::hintRingTool);
-    ringTool->run(sequence(wait(0.5f), fadeIn(0)));
-    ringToolUse->run(sequence(moveTo(0.5f, {ringTool->x(), ringTool->box().y}), place(offScreen)));
+    carrier.sendHome(ringToolSlot, {ringTool->x(), ringTool->box().y});
 }
 
 void Phase2::touchRingPanel(Vec2 point) {

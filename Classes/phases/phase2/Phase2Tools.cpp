@@ -56,11 +56,14 @@ void Phase2::gripTools() {
     ToolCarrier::Manner manner{.hold = ToolCarrier::Hold::phaseLock};
     for (int i = 0; i < toolCount; ++i)
         manner.grips[i] = {.anchor = {0.5f, 0}, .tip = manners[i].probeOffset, .tipSize = icon * manners[i].probeScale};
+    manner.grips[ringToolSlot].anchor = {0.5f, 0};
     carrier.setManner(manner);
 }
 
 // A tool that has done its work can still be picked up.
 void Phase2::toolPicked(int picked) {
+    if (picked == ringToolSlot) return pickRingTool();
+
     const Tool tool = Tool(picked);
     Tap_Sound();
     if (manners[tool].zooms) ZoomIn(zoomPoint, 1.5f);
@@ -85,6 +88,8 @@ void Phase2::setIndication(Tool tool) {
 void Phase2::toolMoved(int tool, const Touch&) {
     static constexpr std::array<ToolTarget<Phase2>, 2> targets{
         {{stone, stonePlace, &Phase2::setStone}, {spray, sprayTarget, &Phase2::polish}}};
+    if (tool == ringToolSlot) return dragRingTool();
+
     Injury* injury = injuryUnderTool();
     if (injury && tool == towel) rubDirt();
     else if (injury && tool == hammer) strike(*injury);
@@ -95,6 +100,8 @@ void Phase2::toolMoved(int tool, const Touch&) {
 void Phase2::toolTouchEnd() { carrier.putDown(); }
 
 void Phase2::toolDropped(int tool) {
+    if (tool == ringToolSlot) return returnRingTool();
+
     hints.clear();
     ZoomOut();
     carrier.sendHome(tool);

@@ -45,6 +45,8 @@ void Phase9::createMainViolinView() {
     const Vec2 waiting = Vec2{93.48f, 612.83f} + waitingAt(Side::left);
     violinSocket = createSprite(this, "P9_Violin_button.png", waiting);
     violin = createSprite(this, "P9_Violin.png", waiting);
+    carrier.icons[violinSlot] = violinSocket;
+    carrier.twins[violinSlot] = violin;
 }
 
 void Phase9::createToolView() {
@@ -59,11 +61,13 @@ void Phase9::createToolView() {
          .z = 0,
          .twinZ = 10});
 
-    // Each is held where the finger does not hide it, and input is held by the scene's own lock.
-    ToolCarrier::Manner manner{.hold = ToolCarrier::Hold::phaseLock, .keepsTwinMoving = true};
-    for (ToolCarrier::Grip& grip : manner.grips) grip.anchor = {0.5f, 0};
+    // Each is held where the finger does not hide it, and input is held by the scene's own lock. The violin is its own
+    // twin, and is played where its middle reaches his hands.
+    ToolCarrier::Manner manner{.tipSpace = this, .hold = ToolCarrier::Hold::phaseLock, .keepsTwinMoving = true};
+    for (int tool = 0; tool < toolCount; ++tool) manner.grips[tool].anchor = {0.5f, 0};
     manner.grips[match].anchor = {1, 0};
     manner.grips[brush].anchor = {1, 1};
+    manner.grips[violinSlot] = {.twin = {-50, 10}, .tip = {-50, 10}, .tipSize = {100, 100}, .staysOnPanel = true};
     carrier.setManner(manner);
     carrier.twins[brush]->run(forever(sequence(rotateBy(0.3f, 10), rotateBy(0.6f, -20), rotateBy(0.3f, 10))));
 

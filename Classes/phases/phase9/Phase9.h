@@ -20,6 +20,8 @@ private:
     enum Tool { brush, cloth, plates, corkscrew, match };
     enum class Match { unlit, burning, burntOut };
 
+    // The violin is carried as the panel's tools are, before they come.
+    static constexpr int violinSlot = ToolCarrier::extra;
     static constexpr Vec2 violinistsHands{525, 787};
     static constexpr float closeUp = 1.3f;
 
@@ -51,8 +53,8 @@ private:
     void onTouchesEnded(const Touch& touch) override;
     bool checkSpriteInTouch(const Sprite* sprite, Vec2 point);
 
-    void pickUpViolin(Vec2 finger);
-    void carryViolin(Vec2 finger);
+    void pickUpViolin();
+    void carryViolin();
     void putViolinBack();
 
     void toolPicked(int tool) override;
@@ -90,7 +92,6 @@ private:
     std::vector<Sprite*> dustSpots;
 
     Sprite *violin = nullptr, *violinSocket = nullptr;
-    bool violinHeld = false;
     Indications hints;
 
     PagedPanel* clothPanel = nullptr;

@@ -53,6 +53,8 @@ void Phase9::startTask(Tool tool) {
 }
 
 void Phase9::toolMoved(int tool, const Touch& touch) {
+    if (tool == violinSlot) return carryViolin();
+
     const Sprite* held = carrier.twins[tool];
     const Vec2 finger = touch.at;
 

@@ -7,7 +7,7 @@ void Phase9::onTouchesBegan(const Touch& touch) {
     if (isCovered() || isTouch) return;
 
     if (checkSpriteInTouch(checkPanel, touch.at)) return openChecklist(values.checkPanelHome);
-    if (checkSpriteInTouch(violin, touch.at)) return pickUpViolin(touch.at);
+    if (checkSpriteInTouch(violin, touch.at)) return carrier.take(violinSlot, touch.at);
     for (const Tool tool : {brush, cloth, plates, corkscrew, match})
         if (checkSpriteInTouch(carrier.icons[tool], touch.at)) return carrier.take(tool, touch.at);
     pressClothPanel(touch.at);
@@ -17,7 +17,6 @@ void Phase9::onTouchesMoved(const Touch& touch) {
     if (isCovered()) return;
 
     for (Gaze* gaze : {&hisGaze, &herGaze}) gaze->eye_Rotation_Move(touch.onScreen);
-    if (violinHeld) carryViolin(touch.at);
     carrier.move(touch);
 }
 
@@ -31,7 +30,6 @@ void Phase9::onTouchesEnded(const Touch& touch) {
         hints.clear();
         if (randomBelow(3) == 1) sulk();
         HoldTouchOff(0.7f);
-        if (violinHeld) putViolinBack();
         carrier.release();
     }
     trace("[{}] {}", releaseCount++, tracedPoint(touch.at, Digits::hundredths));
@@ -45,9 +43,7 @@ bool Phase9::checkSpriteInTouch(const Sprite* sprite, Vec2 point) {
     return isTouch = true;
 }
 
-void Phase9::pickUpViolin(Vec2 finger) {
-    violinHeld = true;
-    violin->setPosition(finger);
+void Phase9::pickUpViolin() {
     violin->run(rotateTo(0.1f, 60));
     ZoomIn(violinistsHands, closeUp);
     hints.clear();
@@ -56,24 +52,23 @@ void Phase9::pickUpViolin(Vec2 finger) {
 
 static Action returnTo(const Sprite* socket) { return together(moveTo(0.5f, socket->position()), rotateTo(0.5f, 0)); }
 
-void Phase9::carryViolin(Vec2 finger) {
-    showHomeButton(false);
-    violin->setPosition(finger + Vec2{-50, 10});
-    if (!Rect::centredOn(violin->position(), {100, 100}).contains(violinistsHands)) return;
+void Phase9::carryViolin() {
+    if (!carrier.isTipOn(violinistsHands)) return;
 
-    violinHeld = false;
+    carrier.settle();
     hints.clear();
     violin->run(sequence(moveTo(0.3f, violinistsHands), fadeOut(0.1f), returnTo(violinSocket), fadeIn(0.1f)));
     openPopupAfter<ViolinPopup>(0.5f, violinistsHands, &Phase9::violinDone);
 }
 
 void Phase9::putViolinBack() {
-    violinHeld = false;
     ZoomOut();
     violin->run(returnTo(violinSocket));
 }
 
 void Phase9::toolPicked(int tool) {
+    if (tool == violinSlot) return pickUpViolin();
+
     hints.clear();
     startTask(Tool(tool));
 }
@@ -92,6 +87,8 @@ void Phase9::toolTouchEnd() { carrier.putDown(); }
 
 // It flies to the point of its icon by which it is held.
 void Phase9::toolDropped(int tool) {
+    if (tool == violinSlot) return putViolinBack();
+
     ZoomOut();
     hints.clear();
     matchBox->setOpacity(0);

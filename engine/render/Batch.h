@@ -48,6 +48,8 @@ public:
     struct Vertex {
         Vec2 position, inTexture;
         Color color;
+
+        bool operator==(const Vertex&) const = default;
     };
     struct Call {
         Paint paint;

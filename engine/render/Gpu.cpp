@@ -5,6 +5,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -118,20 +119,52 @@ unsigned Gpu::program(const std::string& name, const char* fragmentSource) {
     return known != programs.end() ? known->second : programs[name] = linked(name, fragmentSource);
 }
 
-void Gpu::drawToWindow(const Batch& batch, const Rect& viewport) {
+void Gpu::drawToWindow(const Batch& batch, const Rect& viewport, const Regions& regions) {
+    if (regions.isEmpty()) return;
+
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(int(viewport.x), int(viewport.y), int(viewport.width), int(viewport.height));
-    clearTo(Color::black);
-    submit(batch, 1);
+    if (regions.whole) {
+        clearTo(Color::black);
+        submit(batch, 1);
+    } else {
+        drawWithin(batch, viewport, regions.boxes);
+    }
     // Swapping a window that is not on a screen sends nothing on, and a still screen's frames piled up unrasterized
     // until the next one that was waited for: the title menu's first frame waited 30 ms behind the splash's.
     glFlush();
+}
+
+// Each box is cleared and drawn as if it were the whole window, by the quads that touch it, in the same order.
+void Gpu::drawWithin(const Batch& batch, const Rect& viewport, std::span<const PixelBox> boxes) {
+    std::vector<PixelBox> quadBoxes;
+    quadBoxes.reserve(batch.vertices.size() / 6);
+    for (size_t first = 0; first < batch.vertices.size(); first += 6)
+        quadBoxes.push_back(pixelBoxOf(batch, int(first), viewport));
+
+    upload(batch);
+    glEnable(GL_SCISSOR_TEST);
+    for (const PixelBox& box : boxes) {
+        glScissor(box.x, box.y, box.width, box.height);
+        clearTo(Color::black);
+        drawCalls(batch, 1, [&](int firstVertex) { return quadBoxes[size_t(firstVertex / 6)].intersects(box); });
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+Image Gpu::readWindow(const Rect& viewport) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    Image image(int(viewport.width), int(viewport.height));
+    glReadPixels(int(viewport.x), int(viewport.y), image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
+    return image;
 }
 
 void Gpu::clear(Texture& target, Color color) {
     aimAt(target);
     clearTo(color);
     letGo();
+    target.noteDrawnOn();
 }
 
 // Upside down as GL sees it, so that a texture drawn into has its top row first like every other.
@@ -139,6 +172,7 @@ void Gpu::draw(Texture& target, const Batch& batch) {
     aimAt(target);
     submit(batch, -1);
     letGo();
+    target.noteDrawnOn();
 }
 
 Image Gpu::read(Texture& target) {
@@ -165,10 +199,17 @@ void Gpu::aimAt(Texture& target) {
     glViewport(0, 0, int(target.size().x), int(target.size().y));
 }
 
-void Gpu::submit(const Batch& batch, float upwards) {
+void Gpu::upload(const Batch& batch) {
     const auto bytes = GLsizeiptr(batch.vertices.size() * sizeof(Batch::Vertex));
     glBufferData(GL_ARRAY_BUFFER, bytes, batch.vertices.data(), GL_STREAM_DRAW);
+}
 
+void Gpu::submit(const Batch& batch, float upwards) {
+    upload(batch);
+    drawCalls(batch, upwards, [](int) { return true; });
+}
+
+void Gpu::drawCalls(const Batch& batch, float upwards, const std::function<bool(int firstVertex)>& isWanted) {
     // Nothing behind an opaque background need be drawn, nor even uploaded.
     const auto hidesAll = [](const Batch::Call& call) {
         return call.coversView && call.paint.texture->bind() && call.paint.texture->isOpaque();
@@ -177,9 +218,22 @@ void Gpu::submit(const Batch& batch, float upwards) {
     const bool isCovered = cover != batch.calls.rend();
     const auto first = isCovered ? cover.base() - 1 : batch.calls.begin();
     for (auto call = first; call != batch.calls.end(); ++call) {
-        isCovered&& call == first ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
-        use(call->paint, batch.view, upwards);
-        glDrawArrays(GL_TRIANGLES, call->first, call->count);
+        bool isInUse = false;
+        const int end = call->first + call->count;
+        for (int from = call->first; from < end;) {
+            if (!isWanted(from)) {
+                from += 6;
+                continue;
+            }
+            int to = from + 6;
+            while (to < end && isWanted(to)) to += 6;
+            if (!std::exchange(isInUse, true)) {
+                isCovered&& call == first ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
+                use(call->paint, batch.view, upwards);
+            }
+            glDrawArrays(GL_TRIANGLES, from, to - from);
+            from = to;
+        }
     }
 }
 

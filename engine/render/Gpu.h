@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/core/Service.h"
-#include "engine/render/Batch.h"
+#include "engine/render/Damage.h"
+
+#include <functional>
+#include <span>
 
 namespace engine {
 
@@ -11,8 +14,10 @@ public:
     Gpu();
     ~Gpu();
 
-    // Clears the window to black and draws into a part of it, given in pixels.
-    void drawToWindow(const Batch& batch, const Rect& viewport);
+    // Draws into a part of the window, given in pixels: where the regions say, clearing it to black first. A whole
+    // frame clears all of the window.
+    void drawToWindow(const Batch& batch, const Rect& viewport, const Regions& regions = Regions::wholeWindow());
+    Image readWindow(const Rect& viewport);
 
     void clear(Texture& target, Color color);
     void draw(Texture& target, const Batch& batch);
@@ -27,7 +32,10 @@ public:
 private:
     void aimAt(Texture& target);
     void letGo();
+    void drawWithin(const Batch& batch, const Rect& viewport, std::span<const PixelBox> boxes);
+    void upload(const Batch& batch);
     void submit(const Batch& batch, float upwards);
+    void drawCalls(const Batch& batch, float upwards, const std::function<bool(int firstVertex)>& isWanted);
     unsigned programFor(const Batch::Paint& paint);
     void use(const Batch::Paint& paint, Vec2 view, float upwards);
 

@@ -47,6 +47,11 @@ Texture::Texture(Image image) : extent(image.width, image.height) {
     fetch = [image = std::move(image)]() mutable { return Pixels::scanned(std::move(image)); };
 }
 
+uint64_t Texture::nextVersion() {
+    static uint64_t last = 0;
+    return ++last;
+}
+
 Texture::~Texture() {
     if (id) glDeleteTextures(1, &id);
 }
@@ -63,19 +68,23 @@ void Texture::upload(const void* data, PixelFormat format, int width, int height
     glTexImage2D(GL_TEXTURE_2D, 0, GLint(channels), width, height, 0, channels, type, data);
     extent = {width, height};
     layout = format;
+    version_ = nextVersion();
     fetch = nullptr;
     opaque = false;
     ink = {0, 0, 1, 1};
 }
 
+// A file's pixels are what the texture showed from the start, so fetching them is no change.
 unsigned Texture::bind() {
     if (fetch) {
+        const uint64_t unchanged = version_;
         Pixels fetched = fetch();
         if (fetched.image.isEmpty()) fetched = Pixels::scanned(Image(int(extent.x), int(extent.y)));
         const Image& image = fetched.image;
         upload(image.pixels.data(), PixelFormat::RGBA8888, image.width, image.height);
         opaque = fetched.opaque;
         ink = fetched.ink;
+        version_ = unchanged;
     }
     glBindTexture(GL_TEXTURE_2D, id);
     return id;

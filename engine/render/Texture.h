@@ -2,6 +2,7 @@
 
 #include "engine/render/Image.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -46,12 +47,21 @@ public:
     const Rect& inkedPart() const { return ink; }
     void setInkedPart(const Rect& part) { ink = part; }
 
+    // Changes whenever its pixels do, and is never the same for two textures: a frame that shows the same versions in
+    // the same places shows the same pixels.
+    uint64_t version() const { return version_; }
+    // Something was drawn into it.
+    void noteDrawnOn() { version_ = nextVersion(); }
+
 private:
+    static uint64_t nextVersion();
+
     std::string fileName;
     Vec2 extent;
     PixelFormat layout = PixelFormat::RGBA8888;
     std::function<Pixels()> fetch;
     unsigned id = 0;
+    uint64_t version_ = nextVersion();
     bool opaque = false;
     Rect ink{0, 0, 1, 1};
 };

@@ -1,0 +1,176 @@
+#include "engine/render/Damage.h"
+
+#include <bit>
+#include <cmath>
+#include <unordered_map>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+// Boxes are drawn one by one, each with a pass over the quads and its own draw calls: a frame with more changes than
+// this, far apart, such as sparkles all over the screen, is drawn in fewer, larger boxes.
+constexpr size_t mostBoxes = 32;
+// The software renderer works in tiles of 64 x 64 pixels: boxes that leave less than one between them are drawn as one.
+constexpr long tile = 64 * 64;
+
+PixelBox pixelsOf(const Rect& rect) {
+    return {int(std::lround(rect.x)), int(std::lround(rect.y)), int(std::lround(rect.width)),
+            int(std::lround(rect.height))};
+}
+
+long wasteOf(const PixelBox& a, const PixelBox& b) { return a.united(b).area() - a.area() - b.area(); }
+
+// Keeps the boxes apart: one that meets another, or nearly does, grows to take it in.
+void addBox(std::vector<PixelBox>& boxes, PixelBox box) {
+    if (box.isEmpty()) return;
+    for (auto other = boxes.begin(); other != boxes.end();) {
+        if (other->intersects(box) || wasteOf(*other, box) < tile) {
+            box = box.united(*other);
+            boxes.erase(other);
+            other = boxes.begin();
+        } else {
+            ++other;
+        }
+    }
+    boxes.push_back(box);
+    if (boxes.size() <= mostBoxes) return;
+
+    // Too many: the two that waste least together become one.
+    size_t best = 0, partner = 1;
+    for (size_t i = 0; i < boxes.size(); ++i)
+        for (size_t j = i + 1; j < boxes.size(); ++j)
+            if (wasteOf(boxes[i], boxes[j]) < wasteOf(boxes[best], boxes[partner])) best = i, partner = j;
+    const PixelBox joined = boxes[best].united(boxes[partner]);
+    boxes.erase(boxes.begin() + long(partner));
+    boxes.erase(boxes.begin() + long(best));
+    addBox(boxes, joined);
+}
+
+uint64_t mixed(uint64_t hash, uint64_t value) {
+    hash ^= value + 0x9e3779b97f4a7c15 + (hash << 6) + (hash >> 2);
+    return hash * 0xff51afd7ed558ccd;
+}
+
+uint64_t uniformsOf(const Material* material) {
+    uint64_t hash = 0;
+    if (!material) return hash;
+    for (const auto& [name, value] : material->floats)
+        hash = mixed(mixed(hash, std::hash<std::string>{}(name)), std::bit_cast<uint32_t>(value));
+    for (const auto& [name, matrix] : material->matrices) {
+        hash = mixed(hash, std::hash<std::string>{}(name));
+        for (int column = 0; column < 3; ++column)
+            for (int row = 0; row < 3; ++row) hash = mixed(hash, std::bit_cast<uint32_t>(matrix[column][row]));
+    }
+    return hash;
+}
+
+uint64_t keyOf(const auto& draw) {
+    uint64_t hash = mixed(mixed(draw.texture, draw.uniforms), draw.program);
+    hash = mixed(hash, uint64_t(draw.blend.source) << 8 | uint64_t(draw.blend.destination) << 16 | draw.shrinkage);
+    for (const Batch::Vertex& corner : draw.corners) {
+        hash = mixed(hash, uint64_t(std::bit_cast<uint32_t>(corner.position.x)) << 32 |
+                               std::bit_cast<uint32_t>(corner.position.y));
+        hash = mixed(hash, uint64_t(std::bit_cast<uint32_t>(corner.inTexture.x)) << 32 |
+                               std::bit_cast<uint32_t>(corner.inTexture.y));
+        hash = mixed(hash, std::bit_cast<uint32_t>(corner.color));
+    }
+    return hash;
+}
+
+}  // namespace
+
+PixelBox PixelBox::united(const PixelBox& other) const {
+    if (isEmpty()) return other;
+    if (other.isEmpty()) return *this;
+    const int left = std::min(x, other.x), bottom = std::min(y, other.y);
+    return {left, bottom, std::max(right(), other.right()) - left, std::max(top(), other.top()) - bottom};
+}
+
+PixelBox PixelBox::clippedTo(const PixelBox& other) const {
+    const int left = std::max(x, other.x), bottom = std::max(y, other.y);
+    return {left, bottom, std::min(right(), other.right()) - left, std::min(top(), other.top()) - bottom};
+}
+
+// A pixel is drawn when its centre is inside the quad, so the box rounded out is enough; one pixel more on each side
+// covers any rounding in the renderer's own arithmetic.
+PixelBox pixelBoxOf(const Batch& batch, int firstVertex, const Rect& viewport) {
+    const Vec2 scale = viewport.size() / batch.view, origin = viewport.origin();
+    Vec2 low(INFINITY), high(-INFINITY);
+    for (int i = firstVertex; i < firstVertex + 6; ++i) {
+        const Vec2 at = origin + batch.vertices[size_t(i)].position * scale;
+        low = glm::min(low, at);
+        high = glm::max(high, at);
+    }
+    low = glm::max(glm::floor(low) - 1.f, origin - 1.f);
+    high = glm::min(glm::ceil(high) + 1.f, origin + viewport.size() + 1.f);
+    const PixelBox box{int(low.x), int(low.y), int(high.x - low.x), int(high.y - low.y)};
+    return box.clippedTo(pixelsOf(viewport));
+}
+
+std::vector<Damage::Seen> Damage::seenIn(const Batch& batch, const Rect& viewport) const {
+    std::vector<Seen> seen;
+    seen.reserve(batch.vertices.size() / 6);
+    for (const Batch::Call& call : batch.calls) {
+        const Batch::Paint& paint = call.paint;
+        const Material* material = paint.material;
+        for (int first = call.first; first < call.first + call.count; first += 6) {
+            Draw draw{paint.texture ? paint.texture->version() : 0,
+                      uniformsOf(material),
+                      material ? material->program : 0,
+                      paint.blend,
+                      paint.shrinkage,
+                      {}};
+            for (int corner = 0; corner < 4; ++corner)
+                draw.corners[size_t(corner)] = batch.vertices[size_t(first + std::array{0, 1, 2, 4}[corner])];
+            seen.push_back({draw, keyOf(draw), pixelBoxOf(batch, first, viewport)});
+        }
+    }
+    return seen;
+}
+
+// The quads that are found again keep their order, or those that broke it are drawn again: any two that changed
+// places, and every quad that did not, then stand in the same order in both frames, so a pixel that only such quads
+// cover comes out as it was.
+Regions Damage::update(const Batch& batch, const Rect& viewport) {
+    const std::vector<Seen> before = std::exchange(last, seenIn(batch, viewport));
+    const bool wasKnown = std::exchange(isKnown, true) && viewport == lastViewport;
+    lastViewport = viewport;
+    if (!wasKnown) return Regions::wholeWindow();
+
+    std::unordered_map<uint64_t, std::vector<int>> byKey;
+    for (int i = 0; i < int(before.size()); ++i) byKey[before[size_t(i)].key].push_back(i);
+
+    std::vector<bool> found(before.size());
+    std::vector<PixelBox> boxes;
+    int lastInOrder = -1;
+    for (const Seen& now : last) {
+        int inOrder = -1, outOfOrder = -1;
+        if (const auto same = byKey.find(now.key); same != byKey.end())
+            for (int i : same->second) {
+                if (found[size_t(i)] || before[size_t(i)].draw != now.draw) continue;
+                if (i > lastInOrder) {
+                    inOrder = i;
+                    break;
+                }
+                if (outOfOrder < 0) outOfOrder = i;
+            }
+        if (inOrder >= 0) {
+            found[size_t(inOrder)] = true;
+            lastInOrder = inOrder;
+            continue;
+        }
+        if (outOfOrder >= 0) found[size_t(outOfOrder)] = true;
+        addBox(boxes, now.box);
+    }
+    for (size_t i = 0; i < before.size(); ++i)
+        if (!found[i]) addBox(boxes, before[i].box);
+
+    long area = 0;
+    for (const PixelBox& box : boxes) area += box.area();
+    if (float(area) > mostOfTheWindow * viewport.width * viewport.height) return Regions::wholeWindow();
+    return {false, std::move(boxes)};
+}
+
+}  // namespace engine

@@ -1,0 +1,122 @@
+#include "EngineTest.h"
+
+#include "engine/render/Damage.h"
+#include "engine/render/MutableTexture.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/scene/ProgressBar.h"
+
+namespace {
+
+constexpr Color red{255, 0, 0}, blue{0, 0, 255}, green{0, 160, 0};
+constexpr Rect screen{0, 0, 768, 1024};
+
+// Two pictures that overlap, a bar, a canvas and a texture that is written to, over an opaque background.
+struct Damages : EngineTest {
+    Damages() {
+        scene->add(plainSprite(screen.size(), Color::white))->setAnchor({0, 0});
+        for (Sprite* sprite : {low, high, static_cast<Sprite*>(canvas), written}) scene->add(sprite);
+        low->setPosition({200, 300});
+        high->setPosition({230, 320});
+        high->setOpacity(200);
+        bar->setPosition({500, 800});
+        canvas->setPosition({600, 200});
+        written->setPosition({100, 900});
+        written->setScale(8);
+        canvas->capture(*plainSprite({20, 20}, red));
+        step();
+    }
+
+    // The regions that the frame draws, drawn over the last frame, give what the whole frame gives.
+    Regions drawChanged() {
+        const Batch batch = director().batchScene();
+        const Regions regions = damage.update(batch, screen);
+        gpu().drawToWindow(batch, screen, regions);
+        const Image shown = gpu().readWindow(screen);
+        gpu().drawToWindow(batch, screen);
+        EXPECT_TRUE(shown.pixels == gpu().readWindow(screen).pixels) << "drawn in parts, it differs from the whole";
+        return regions;
+    }
+
+    static long areaOf(const Regions& regions) {
+        long area = 0;
+        for (const PixelBox& box : regions.boxes) area += box.area();
+        return regions.whole ? screen.width * screen.height : area;
+    }
+
+    Damage damage;
+    Sprite *low = plainSprite({60, 40}, red), *high = plainSprite({60, 40}, blue);
+    ProgressBar* bar = scene->add(create<ProgressBar>(""));
+    RenderTexture* canvas = create<RenderTexture>(Vec2{50, 50});
+    std::shared_ptr<MutableTexture> pixels = [] {
+        auto texture = std::make_shared<MutableTexture>();
+        const std::vector<uint8_t> clear(4 * 4 * 4);
+        texture->initWithData(clear.data(), PixelFormat::RGBA8888, 4, 4, {4, 4});
+        return texture;
+    }();
+    Sprite* written = create<Sprite>(pixels);
+};
+
+}  // namespace
+
+TEST_F(Damages, EveryKindOfChangeIsDrawnAgainAndNoMore) {
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"moved",
+         [&] {
+             high->setPosition({231.5f, 320});
+         }},
+        {"turned", [&] { low->setRotation(10); }},
+        {"scaled", [&] { low->setScale(1.1f); }},
+        {"recoloured", [&] { low->setColor(green); }},
+        {"faded", [&] { high->setOpacity(199); }},
+        {"added",
+         [&] {
+             scene->add(plainSprite({10, 10}, green))->setPosition({40, 40});
+         }},
+        {"put above the other", [&] { low->setZ(1); }},
+        {"given another picture",
+         [&] {
+             low->setTexture(plainSprite({60, 40}, green)->texture());
+         }},
+        {"blended otherwise", [&] { high->setBlend(Blend::multiply); }},
+        {"mirrored", [&] { written->setFlippedX(true); }},
+        {"a bar filled", [&] { bar->setPercent(40); }},
+        {"a canvas drawn on where it was inked",
+         [&] {
+             canvas->capture(*plainSprite({20, 20}, blue));
+         }},
+        {"pixels written and applied",
+         [&] {
+             pixels->setPixelAt({1, 1}, red);
+             pixels->apply();
+         }},
+        {"hidden", [&] { high->setVisible(false); }},
+        {"removed", [&] { low->removeFromParent(); }},
+    };
+    bar->setTexture(plainSprite({100, 20}, green)->texture());
+    EXPECT_TRUE(drawChanged().whole) << "the first frame";
+    for (const auto& [what, make] : changes) {
+        SCOPED_TRACE(what);
+        EXPECT_TRUE(drawChanged().isEmpty()) << "nothing changed";
+        make();
+        step();
+        const Regions regions = drawChanged();
+        EXPECT_FALSE(regions.isEmpty());
+        EXPECT_LT(areaOf(regions), 200 * 200) << "a small change is drawn small";
+    }
+}
+
+TEST_F(Damages, ChangesFarApartAreDrawnApartAndANewViewIsDrawnWhole) {
+    drawChanged();
+    low->setPosition({20, 20});
+    high->setPosition({700, 1000});
+    step();
+    const Regions regions = drawChanged();
+    EXPECT_EQ(regions.boxes.size(), 3u) << "where they overlapped, and each where it went";
+    for (size_t i = 0; i < regions.boxes.size(); ++i)
+        for (size_t j = i + 1; j < regions.boxes.size(); ++j)
+            EXPECT_FALSE(regions.boxes[i].intersects(regions.boxes[j]));
+
+    EXPECT_TRUE(damage.update(director().batchScene(), {10, 0, 748, 1024}).whole);
+    damage.forget();
+    EXPECT_TRUE(damage.update(director().batchScene(), {10, 0, 748, 1024}).whole);
+}

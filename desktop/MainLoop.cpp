@@ -60,6 +60,7 @@ void MainLoop::onWindow(const SDL_Event& event) {
         case SDL_WINDOWEVENT_FOCUS_LOST: focused = false; break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: focused = true; break;
         case SDL_WINDOWEVENT_EXPOSED:
+            stage.redrawWhole();
             if (inBackground) redraw();
             return;
         default: return;
@@ -68,10 +69,7 @@ void MainLoop::onWindow(const SDL_Event& event) {
     if (wasInBackground != inBackground) stage.setInBackground(inBackground);
 }
 
-void MainLoop::redraw() {
-    stage.draw();
-    stage.window.present();
-}
+void MainLoop::redraw() { stage.draw(); }
 
 // As in other programs, Ctrl+Q quits at once; Esc is the game's back key.
 void MainLoop::onKey(const SDL_Event& event) {

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -69,7 +70,11 @@ std::string findDataFolder() {
 }
 
 Stage::Stage(Window::Mode mode, std::string dataFolder, std::string assetFolder)
-    : window(mode, startGame()), engine(std::move(assetFolder), std::move(dataFolder)) {}
+    : window(mode, startGame()), engine(std::move(assetFolder), std::move(dataFolder)) {
+    const char* whole = std::getenv("LARKSPELL_WHOLE_FRAMES");
+    wholeFrames = whole && *whole && std::string_view(whole) != "0";
+    if (const char* folder = std::getenv("LARKSPELL_CHECK_FRAMES"); folder && *folder) check.emplace(folder);
+}
 
 void Stage::launch() {
     engine::application().applicationDidFinishLaunching();
@@ -87,6 +92,20 @@ void Stage::setInBackground(bool inBackground) {
     engine.audio.setSuspended(inBackground);
 }
 
-void Stage::draw() { engine.gpu.drawToWindow(engine.director.batchScene(), window.viewport()); }
+// Forced to whole frames, it draws and shows every frame whole, changed or not, as a game would that knew nothing of
+// what changed.
+bool Stage::draw() {
+    const engine::Batch batch = engine.director.batchScene();
+    if (window.followSize()) damage.forget();
+    const Rect viewport = window.viewport();
+    engine::Regions regions = damage.update(batch, viewport);
+    if (wholeFrames || (!regions.isEmpty() && !window.keepsFrames())) regions = engine::Regions::wholeWindow();
+
+    engine.gpu.drawToWindow(batch, viewport, regions);
+    // After a swap, the back buffer holds nothing that a frame left there.
+    if (check && (window.keepsFrames() || !regions.isEmpty())) check->compare(batch, viewport);
+    window.present(regions);
+    return !regions.isEmpty();
+}
 
 }  // namespace desktop

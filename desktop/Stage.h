@@ -1,8 +1,11 @@
 #pragma once
 
 #include "desktop/DesktopHost.h"
+#include "desktop/FrameCheck.h"
 #include "desktop/Window.h"
 #include "engine/Engine.h"
+
+#include <optional>
 
 namespace desktop {
 
@@ -27,11 +30,20 @@ struct Stage {
     void launch();
     // Paused and silent, or playing again.
     void setInBackground(bool inBackground);
-    void draw();
+    // Draws and shows what changed since the last frame, if anything did, and says whether it did.
+    bool draw();
+    // As when the window has lost what it showed.
+    void redrawWhole() { damage.forget(); }
 
     Window window;
     DesktopHost host;
     engine::Engine engine;
+
+private:
+    engine::Damage damage;
+    // Set from LARKSPELL_WHOLE_FRAMES and LARKSPELL_CHECK_FRAMES.
+    bool wholeFrames = false;
+    std::optional<FrameCheck> check;
 };
 
 }  // namespace desktop

@@ -5,8 +5,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <dlfcn.h>
+
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
+#include <thread>
+#include <utility>
 
 namespace desktop {
 
@@ -23,11 +28,21 @@ bool waylandIsOutOfReach() {
     return !std::getenv("XDG_RUNTIME_DIR") && (!socket || *socket != '/');
 }
 
+// The software renderer starts a thread for every core, and on frames of this size most of them only wait for the
+// others: four keep up with the busiest screen at no more cost than fifteen, and start sooner.
+void limitRasterizerThreads() {
+    constexpr unsigned enough = 4;
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    setenv("LP_NUM_THREADS", std::to_string(std::min(enough, cores)).c_str(), 0);
+}
+
+// Under X11, SDL makes the ES context through GLX where it can, and through EGL where GLX cannot. Asking for EGL
+// outright would load both: SDL looks into GLX first.
 void startVideo(bool offscreen) {
     if (!offscreen && waylandIsOutOfReach()) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (offscreen) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    if (!offscreen) limitRasterizerThreads();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
 
@@ -63,7 +78,40 @@ Vec2 sizeThatFitsTheScreen() {
     return frameWithin(Vec2{screen.w, screen.h} * 0.92f).size();
 }
 
+// GLX's own calls, found in the library that SDL loaded for it, if it did. Its types are opaque here.
+template <class Function> Function* glxCall(const char* name) {
+    static void* const library = dlopen("libGL.so.1", RTLD_LAZY | RTLD_NOLOAD);
+    return library ? reinterpret_cast<Function*>(dlsym(library, name)) : nullptr;
+}
+
 }  // namespace
+
+// A window drawn through GLX with GLX_MESA_copy_sub_buffer can be shown a part at a time, from a back buffer that is
+// never swapped and so keeps the last frame. Through EGL, every frame is shown whole.
+void Window::findPartialShowing() {
+    using Current = void*();
+    using CurrentDrawable = unsigned long();
+    using QueryContext = int(void* display, void* context, int attribute, int* value);
+    using QueryExtensions = const char*(void* display, int screen);
+    auto* const currentContext = glxCall<Current>("glXGetCurrentContext");
+    auto* const currentDisplay = glxCall<Current>("glXGetCurrentDisplay");
+    auto* const currentDrawable = glxCall<CurrentDrawable>("glXGetCurrentDrawable");
+    auto* const queryContext = glxCall<QueryContext>("glXQueryContext");
+    auto* const queryExtensions = glxCall<QueryExtensions>("glXQueryExtensionsString");
+    auto* const copy = glxCall<CopySubBuffer>("glXCopySubBufferMESA");
+    if (!currentContext || !currentDisplay || !currentDrawable || !queryContext || !queryExtensions || !copy) return;
+
+    void* const glxContext = currentContext();
+    glxDisplay = currentDisplay();
+    glxDrawable = currentDrawable();
+    constexpr int glxScreen = 0x800C;
+    int screen = 0;
+    if (!glxContext || !glxDisplay || !glxDrawable || queryContext(glxDisplay, glxContext, glxScreen, &screen) != 0)
+        return;
+    const char* extensions = queryExtensions(glxDisplay, screen);
+    if (extensions && std::string_view(extensions).find("GLX_MESA_copy_sub_buffer") != std::string_view::npos)
+        copySubBuffer = copy;
+}
 
 Rect frameWithin(Vec2 area) {
     const float scale = std::min(area.x / gameFrame.x, area.y / gameFrame.y);
@@ -85,6 +133,8 @@ Window::Window(Mode mode, const engine::SurfaceAttributes& surface) {
 
     SDL_SetWindowMinimumSize(window, 192, 256);
     SDL_GL_SetSwapInterval(1);
+    findPartialShowing();
+    engine::trace("window: {}", copySubBuffer ? "shown in parts" : "shown whole");
 }
 
 Window::~Window() {
@@ -105,7 +155,29 @@ void Window::toggleFullscreen() {
                             SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
-void Window::present() { SDL_GL_SwapWindow(window); }
+// The software renderer learns of a new size only when it swaps, so a window that is only ever shown in parts would go
+// on drawing at its old size; and a part given for a size that it has not yet taken would be refused, which ends the
+// program. So while the size changes, and for a little while after, frames are drawn and swapped whole.
+bool Window::followSize() {
+    constexpr int settlingFrames = 30;
+    glm::ivec2 pixels;
+    SDL_GL_GetDrawableSize(window, &pixels.x, &pixels.y);
+    const bool resized = pixels != shownSize;
+    shownSize = pixels;
+    framesAtThisSize = resized ? 0 : std::min(framesAtThisSize + 1, settlingFrames);
+    // After a swap, what the back buffer holds is up to the driver.
+    const bool wasShowingParts = std::exchange(showsParts, copySubBuffer && framesAtThisSize == settlingFrames);
+    return resized || showsParts != wasShowingParts;
+}
+
+void Window::present(const engine::Regions& regions) {
+    if (regions.isEmpty()) return;
+    if (!showsParts) return SDL_GL_SwapWindow(window);
+
+    if (regions.whole) copySubBuffer(glxDisplay, glxDrawable, 0, 0, shownSize.x, shownSize.y);
+    for (const engine::PixelBox& box : regions.boxes)
+        copySubBuffer(glxDisplay, glxDrawable, box.x, box.y, box.width, box.height);
+}
 
 Rect Window::viewport() const {
     glm::ivec2 pixels;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Damage.h"
 
 struct SDL_Window;
 
@@ -27,7 +28,13 @@ public:
 
     void setIcon(const char* path);
     void toggleFullscreen();
-    void present();
+    // Before a frame is drawn: true when it must be drawn whole, the window's size or way of showing having changed.
+    bool followSize();
+    // Whether the frame about to be drawn may be drawn and shown in parts: the window keeps what it shows, and the back
+    // buffer keeps the last frame.
+    bool keepsFrames() const { return showsParts; }
+    // Shows what was drawn where the regions say, or all of it where the window can only show whole frames.
+    void present(const engine::Regions& regions = engine::Regions::wholeWindow());
 
     // In pixels.
     Rect viewport() const;
@@ -36,8 +43,18 @@ public:
     Vec2 size() const;
 
 private:
+    using CopySubBuffer = void(void* display, unsigned long drawable, int x, int y, int width, int height);
+
+    void findPartialShowing();
+
     SDL_Window* window = nullptr;
     void* context = nullptr;
+    void* glxDisplay = nullptr;
+    unsigned long glxDrawable = 0;
+    CopySubBuffer* copySubBuffer = nullptr;
+    glm::ivec2 shownSize{0, 0};
+    int framesAtThisSize = 0;
+    bool showsParts = false;
 };
 
 }  // namespace desktop

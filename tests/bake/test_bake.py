@@ -187,6 +187,8 @@ class Results(Bakery):
         drawing = xml.fromstring(baked["hicolor/scalable/apps/game.svg"])
         self.assertEqual(drawing.get("viewBox"), "-10 -10 20 20")
         self.assertEqual(drawing.find(".//{*}circle").get("fill"), "red")
+        # The icons are installed apart from the game's assets, so the index that the game checks at start omits them.
+        self.assertEqual(json.loads(baked["index.json"]), ["MultiLanguage.plist", "icon.png"])
 
     def test_effects_are_equally_loud_unless_told_and_never_clip(self):
         self.bake({"a.effects": f"loud.mp3 | {BEEP}; {BEEP}\nfaint.mp3 | {BEEP} gain -40\nsoft.mp3 | {BEEP} | -6dB\n"

@@ -3,7 +3,7 @@
 
 #include <getopt.h>
 
-#ifdef __SANITIZE_ADDRESS__
+#ifdef LEAK_SUPPRESSIONS
 #include <dlfcn.h>
 #include <link.h>
 #endif
@@ -24,7 +24,7 @@ usage: larkspell [--fullscreen] [--data-dir DIR]
 The mouse is a finger, Ctrl with a drag pinches, Esc goes back, and Ctrl+Q quits.
 )";
 
-#ifdef __SANITIZE_ADDRESS__
+#ifdef LEAK_SUPPRESSIONS
 // The leak check runs at exit, after SDL has unloaded the GL driver: all that the driver still held would then look
 // leaked, allocated in frames of no module, which no suppression can name. So every library that is loaded by the
 // time the window stands stays loaded to the end. What libdbus never frees is suppressed in leaks.supp.

@@ -36,7 +36,7 @@ void FramedPhoto::FrameProcess(const std::vector<Node*>& subjects, Callback gone
 void FramedPhoto::save() {
     auto* framed = create<RenderTexture>(designSize);
     framed->capture(*photoFrame);
-    framed->saveToFile(files().writablePath(photoFile), Alpha::drop);
+    saved = framed->saveToFile(files().writablePath(photoFile), Alpha::drop);
 }
 
 void FramedPhoto::FrameAction() {
@@ -67,7 +67,7 @@ void FramedPhoto::FrameGoingProcess() {
 
 void FramedPhoto::DelayMsg() {
     isKeybackTR = false;
-    demoClass::saveToGallry(photoFile);
+    if (saved) demoClass::saveToGallry(photoFile);
 }
 
 void FramedPhoto::FrameGone() {

@@ -32,12 +32,12 @@ private:
     void save();
     void FrameAction();
     void FrameGoingProcess();
-    // Hands the file to the gallery.
+    // Hands the file to the gallery, unless this photo could not be written over the last one.
     void DelayMsg();
     void FrameGone();
 
     const Look look;
     Sprite *photoBackdrop = nullptr, *photoFrame = nullptr, *photoPicture = nullptr, *photoClose = nullptr;
-    bool photoShown = false, canClose = false;
+    bool photoShown = false, canClose = false, saved = false;
     Callback whenGone;
 };

@@ -137,12 +137,14 @@ TEST_F(DressUp, PhotosAreUprightAndLeaveOutTheControls) {
     for (Vec2 point : {Vec2{600, 1000}, Vec2{384, 349}, Vec2{450, 30}}) expectScreenToMatchPhotoAt(point);
 }
 
+static std::filesystem::path galleryFolder() {
+    return std::filesystem::path(dynamic_cast<desktop::DesktopHost&>(host()).picturesFolder) / "Larkspell";
+}
+
 TEST_F(DressUp, AFramedPhotoIsKeptInTheGallery) {
     enter("BoyDressUp");
     play("tap save-button.png\nuntil host saveToGallery");
-    const auto gallery =
-        std::filesystem::path(dynamic_cast<desktop::DesktopHost&>(host()).picturesFolder) / "Larkspell";
-    const auto kept = std::filesystem::directory_iterator(gallery);
+    const auto kept = std::filesystem::directory_iterator(galleryFolder());
     ASSERT_NE(kept, std::filesystem::directory_iterator());
     EXPECT_EQ(files().read(kept->path().string()), files().read(files().writablePath(photoFile)));
     EXPECT_EQ(std::next(kept), std::filesystem::directory_iterator());
@@ -155,6 +157,16 @@ TEST_F(DressUp, PlayGoesOnWhenAPhotoCannotBeWritten) {
     play("tap save-button.png\nexpect shown frame.png\nwait 4.6\ntap GD_PanelCap1.png\nexpect global GCapNo 1");
     enter("cameraView");
     play("tap camera_camerabutton.png\nwait 0.8\ntap stng_Close.png\nexpect not shown cameraView_frame.png");
+}
+
+// The photo on file is then an older one, which the gallery has already.
+TEST_F(DressUp, APhotoThatCannotBeWrittenIsNotKeptInTheGallery) {
+    files().replace(files().writablePath(photoFile), "an older photo");
+    std::filesystem::create_directories(files().writablePath(photoFile) + ".tmp/in the way");
+
+    enter("GirlDressUp");
+    play("tap save-button.png\nwait 6\nexpect not host saveToGallery");
+    EXPECT_FALSE(std::filesystem::exists(galleryFolder()));
 }
 
 TEST_F(DressUp, TheEaselShowsTheLastColouringIfItCanBeRead) {

@@ -114,7 +114,8 @@ void cameraView::createPreview() {
     photoPreview->setScale({0.86f, 0.91f});
     createSprite(photoPopup, "cameraView_frame.png", screenCentre);
     photoCloseButton = createSprite(photoPopup, "stng_Close.png", {680, 915});
-    photoSaveButton = createSprite(photoPopup, "SettingDownload_Btn.png", offScreen);  // until a host has a gallery
+    // Outside every screen, so the booth's photos go to no gallery.
+    photoSaveButton = createSprite(photoPopup, "SettingDownload_Btn.png", offScreen);
 }
 
 void cameraView::createCaption() {

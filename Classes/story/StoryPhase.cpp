@@ -62,11 +62,13 @@ void StoryPhase::openPopup(MiniGamePopup* popup, Vec2 from, bool dims) {
     lockBackKey();
     if (dims) dim(true);
     add(popup, values.z.popup)->setTag(PopupTag);
-    this->popup = popup;
+    openedPopup = popup;
     popup->ViewZoomOutAtPoint(from);
 }
 
-const MiniGamePopup* StoryPhase::shownPopup() const { return popup && popup->parent() == this ? popup.get() : nullptr; }
+const MiniGamePopup* StoryPhase::shownPopup() const {
+    return openedPopup && openedPopup->parent() == this ? openedPopup.get() : nullptr;
+}
 
 void StoryPhase::openChecklist(Vec2 from, bool dims) {
     dim(dims);

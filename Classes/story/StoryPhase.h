@@ -121,7 +121,7 @@ protected:
     virtual void leave();
 
     Handle<StoryView> story;
-    Handle<MiniGamePopup> popup;
+    Handle<MiniGamePopup> openedPopup;
     Checklist* checklist = nullptr;
     ParticleSetup* bursts = nullptr;
     Sprite *popupBackdrop = nullptr, *checkPanel = nullptr;

@@ -56,6 +56,8 @@ void StoryPhase::dim(bool on, float seconds) {
     else popupBackdrop->setOpacity(on ? 255 : 0);
 }
 
+MiniGamePopup* StoryPhase::closingPopup() const { return popup && popup->isClosing() ? popup.get() : nullptr; }
+
 void StoryPhase::openPopup(MiniGamePopup* popup, Vec2 from, bool dims) {
     if (endingStarted) return;
 

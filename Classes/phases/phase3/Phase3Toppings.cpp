@@ -44,5 +44,5 @@ void Phase3::showTopping(const ToppingPopups::Kind& kind, int flavour) {
     layer->run(fadeIn(2.8f));
     markDone(*lastTarget);
 
-    reholdInputFor(kind.resetAfterFinishing);
+    holdInputFor(kind.resetAfterFinishing, "topping");
 }

@@ -9,6 +9,7 @@
 #include "engine/render/Gpu.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Holds.h"
 #include "engine/scene/Timers.h"
 
 namespace engine {
@@ -25,6 +26,7 @@ struct Engine {
     Glyphs glyphs;
     TextureCache textures;
     Timers timers;
+    Holds holds;
     ActionRunner actions;
     Input input;
     Director director;

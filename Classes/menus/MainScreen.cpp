@@ -106,8 +106,7 @@ void MainScreen::pressPlay() {
     playBurst->setPosition(playButton->position());
     playBurst->restart();
 
-    Touch_Disable();
-    cancel(&GameLayer::Touch_Enable);
+    holdInput("leaving");
     demoClass::KivPromotion_HideMoreButton();
 }
 

@@ -35,8 +35,8 @@ void PaintView::open() {
     every(0.5f, "closed", [this] {
         if (paint_View_opne || panelLayer->isBusy()) return;
         cancel("closed");
-        after(1, [] {
-            openInputGate();
+        after(1, [this] {
+            releaseInput();
             goToMap();
         });
     });
@@ -63,8 +63,7 @@ PaintView::Group PaintView::groupOf(int level) {
 }
 
 void PaintView::init() {
-    shutInputGate();
-    after(0, &PaintView::start_touch);
+    holdInputFor(0);
     setcolor = 0;
     brushColourNo = 1;
     demoClass::setMultiTouchOn(true);
@@ -133,10 +132,7 @@ void PaintView::CreateSubPannel() {
     panel = panelLayer->add(create<PaintPanel>(painter, pageArrowLeft, pageArrowRight), panelZ);
 }
 
-void PaintView::inputOffFor(float seconds) {
-    shutInputGate();
-    after(seconds, &PaintView::start_touch);
-}
+void PaintView::inputOffFor(float seconds) { holdInputFor(seconds); }
 
 // The stamp breathes in once a second, so every stroke's strength follows it.
 void PaintView::magicSticSelect() {
@@ -179,7 +175,7 @@ void PaintView::onTouchesBegan(const Touch& touch) {
 }
 
 void PaintView::pressDone() {
-    shutInputGate();
+    holdInput();
     paint_View_opne = false;
     panelLayer->run(together(scaleTo(0.2f, 0), SoundAction("Panel Exit.mp3", 0.5f)));
     playEffect("tap button.mp3");

@@ -28,7 +28,6 @@ private:
     void ColorSet() { BrushColourTable = brushColours; }
     void CreateSubPannel();
     void resetPanels() { panel->resetPanels(currentPanel, wobbling[currentPanel]); }
-    void start_touch() { Touch_Enable(); }
     void inputOffFor(float seconds);
     // Clear answers only once something was painted, tinted or stuck.
     void lightClear(bool lit);

@@ -300,7 +300,7 @@ void Paint_Images::onKeyReleased(Key key) {
     photo_work();
     TapSound();
     add(create<ParticleSetup>(), finalBurstZ)->phaseBurst(0);
-    shutInputGate();
+    holdInput();
     viewChange();
 }
 

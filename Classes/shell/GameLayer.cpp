@@ -4,25 +4,6 @@
 
 constexpr float slideTime = 0.7f, recoil = 0.07f;
 
-void GameLayer::Touch_Enable() {
-    if (!isSealed()) openInputGate();
-}
-
-void GameLayer::shutInputFor(float seconds) {
-    Touch_Disable();
-    after(seconds, &GameLayer::Touch_Enable);
-}
-
-void GameLayer::shutInputForGood() {
-    sealed = true;
-    Touch_Disable();
-}
-
-bool GameLayer::isSealed() const {
-    const GameLayer* outer = parent() ? parent()->nearest<GameLayer>() : nullptr;
-    return sealed || (outer && outer->isSealed());
-}
-
 void GameLayer::HoldTouchOff(float seconds) {
     isTouch = isTouchHold = true;
     restartTimer(seconds, "TouchOFF", [this] { setIsTouch(); });

@@ -5,13 +5,13 @@
 // What the game's screens and popups have in common: their locks, their voices and their sliding panels.
 class GameLayer : public Layer {
 public:
-    // The input gate, which the whole game shares and which holds the back key too.
-    void Touch_Enable();
-    void Touch_Disable() { shutInputGate(); }
-    // If an opening is already pending, its time stands.
-    void shutInputFor(float seconds);
-    // From now on neither this layer nor any inside it opens the gate; the next scene's transition will.
-    void shutInputForGood();
+    // This layer's hold on the input gate, which the whole game shares and which holds the back key too.
+    void Touch_Enable() { releaseInput(); }
+    void Touch_Disable() { holdInput(); }
+    // If its end is already pending, that time stands.
+    void shutInputFor(float seconds) { holdInputFor(seconds); }
+    // A hold that nothing releases: it ends when the layer does, as the next scene's transition ends.
+    void shutInputForGood() { holdInput("for good"); }
 
     // One effect, with nothing kept of it.
     static void PlaySfx(std::string_view file) { playEffect(file); }
@@ -55,9 +55,4 @@ protected:
     void ExitSpriteTool(Node* sprite, Side to, float delay);
     virtual Action slideSound();
     int slideSounds = 1;  // how many of the four slide sounds a panel's slides draw from
-
-private:
-    bool isSealed() const;
-
-    bool sealed = false;
 };

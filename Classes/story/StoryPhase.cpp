@@ -56,6 +56,10 @@ void StoryPhase::dim(bool on, float seconds) {
     else popupBackdrop->setOpacity(on ? 255 : 0);
 }
 
+MiniGamePopup* StoryPhase::closingPopup() const {
+    return openedPopup && openedPopup->isClosing() ? openedPopup.get() : nullptr;
+}
+
 void StoryPhase::openPopup(MiniGamePopup* popup, Vec2 from, bool dims) {
     if (endingStarted) return;
 

@@ -73,6 +73,8 @@ protected:
     bool isCovered() const { return childByTag(PopupTag) || childByTag(ChecklistOpenTag); }
     // Locks the back key, dims the scene unless told not to, and grows the popup out of the point.
     void openPopup(MiniGamePopup* popup, Vec2 from, bool dims = true);
+    // The last popup, while it shrinks away.
+    MiniGamePopup* closingPopup() const;
     // The one that openPopup opened, while it is on the phase.
     const MiniGamePopup* shownPopup() const;
     void openChecklist(Vec2 from, bool dims = true);

@@ -52,7 +52,7 @@ void Input::deliver() {
         tellAll(Sense::tilt, [force](Layer& layer) { layer.onAcceleration(force); });
 }
 
-bool Input::isDelivering() const { return gateOpen && !director().inTransition() && !director().isPaused(); }
+bool Input::isDelivering() const { return isGateOpen() && !director().inTransition() && !director().isPaused(); }
 
 Input::Finger* Input::find(int id) {
     const auto found = std::ranges::find(fingers, id, &Finger::id);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Service.h"
+#include "engine/scene/Holds.h"
 #include "engine/scene/Layer.h"
 
 namespace engine {
@@ -17,8 +18,8 @@ public:
 
     void deliver();
 
-    // One switch for all touches and keys. It is not a counter: the last word holds.
-    bool gateOpen = true;
+    // One gate for all touches and keys, open exactly when nobody holds input (see Holds).
+    bool isGateOpen() const { return !holds().any(); }
 
 private:
     enum class Phase { began, moved, ended };
@@ -56,8 +57,5 @@ private:
 };
 
 inline Input& input() { return Input::instance(); }
-
-inline void openInputGate() { input().gateOpen = true; }
-inline void shutInputGate() { input().gateOpen = false; }
 
 }  // namespace engine

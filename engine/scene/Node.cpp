@@ -1,6 +1,7 @@
 #include "engine/scene/Node.h"
 
 #include "engine/action/ActionRunner.h"
+#include "engine/scene/Holds.h"
 #include "engine/scene/Timers.h"
 
 #include <glm/trigonometric.hpp>
@@ -52,6 +53,7 @@ void Node::setRunning(bool isRunning) {
 void Node::stopOwn() {
     stopAllActions();
     timers().cancelAll(*this);
+    holds().releaseAll(*this);
     audio().stopLoopsOf(*this);
 }
 
@@ -139,5 +141,24 @@ void Node::cancel(const TimerKey& key) {
 }
 
 void Node::cancelAllTimers() { timers().cancelAll(*this); }
+
+static TimerKey holdEnd(std::string_view reason) { return "input held " + std::string(reason); }
+
+void Node::holdInput(std::string_view reason) const { holds().hold(*this, reason); }
+
+void Node::holdInputFor(float seconds, std::string_view reason) {
+    holdInput(reason);
+    after(seconds, holdEnd(reason), [this, reason = std::string(reason)] { holds().release(*this, reason); });
+}
+
+void Node::reholdInputFor(float seconds, std::string_view reason) {
+    cancel(holdEnd(reason));
+    holdInputFor(seconds, reason);
+}
+
+void Node::releaseInput(std::string_view reason) {
+    cancel(holdEnd(reason));
+    holds().release(*this, reason);
+}
 
 }  // namespace engine

@@ -151,6 +151,14 @@ public:
     void cancel(const TimerKey& key);
     void cancelAllTimers();
 
+    // Holds on input, each known by a reason of this node's own (see Holds). A timed hold follows the timers' rule:
+    // asked for again while its end is pending, it keeps that end; `reholdInputFor` takes the new one.
+    void holdInput(std::string_view reason = {}) const;
+    void holdInputFor(float seconds, std::string_view reason = {});
+    void reholdInputFor(float seconds, std::string_view reason = {});
+    // Ends the hold, and its pending end with it.
+    void releaseInput(std::string_view reason = {});
+
     // Called every frame while updates are on.
     virtual void update(float /*seconds*/) {}
     void setUpdating(bool on) { updating = on; }

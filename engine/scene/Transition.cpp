@@ -1,8 +1,8 @@
 #include "engine/scene/Transition.h"
 
 #include "engine/action/Actions.h"
-#include "engine/input/Input.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Holds.h"
 #include "engine/scene/Sprite.h"
 
 namespace engine {
@@ -10,12 +10,16 @@ namespace engine {
 Transition::Transition(float duration, Scene* incoming) : duration(duration), incoming(keep(incoming)) {}
 
 void Transition::onEnter() {
-    shutInputGate();
+    holdInput();
     add(outgoing.get(), 0);
     add(incoming.get(), 1)->setVisible(false);
 }
 
-void Transition::onExit() { openInputGate(); }
+// The new scene starts with input open, whatever its nodes held as they came in, and the old one's holds end with it.
+void Transition::onExit() {
+    holds().releaseWithin(*this);
+    holds().releaseWithin(*incoming);
+}
 
 void Transition::hideOutShowIn() {
     if (outgoing) outgoing->setVisible(false);

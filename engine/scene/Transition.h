@@ -4,7 +4,7 @@
 
 namespace engine {
 
-// A scene that shows the change from one scene to another. Both run inside it, and the input gate is shut.
+// A scene that shows the change from one scene to another. Both run inside it, and it holds input.
 class Transition : public Scene {
 public:
     Transition(float duration, Scene* incoming);

@@ -57,7 +57,7 @@ TEST_F(Touches, GoToTheTopmostFirstAndEachListenerFollowsOneFinger) {
 TEST_F(Touches, AFingerIsNeverLeftStuckByTheGateOrASwitch) {
     Listener* layer = listener("it");
     listener("keys", Sense::keys);
-    const std::function<void(bool)> switches[] = {[](bool on) { input().gateOpen = on; },
+    const std::function<void(bool)> switches[] = {[&](bool on) { on ? layer->releaseInput() : layer->holdInput(); },
                                                   [&](bool on) { layer->listen(Sense::touch, on); }};
     for (const auto& turn : switches) {
         input().press(1, {1, 0});
@@ -73,11 +73,11 @@ TEST_F(Touches, AFingerIsNeverLeftStuckByTheGateOrASwitch) {
         EXPECT_THAT(heard(), IsEmpty());
         turn(true);
     }
-    shutInputGate();
-    shutInputGate();
+    node->holdInput();
+    node->holdInput();
     input().releaseKey(Key::back);
     EXPECT_THAT(heard(), IsEmpty());
-    openInputGate();
+    node->releaseInput();
     input().releaseKey(Key::back);
     EXPECT_THAT(heard(), ElementsAre("keys key"));
 }
@@ -104,10 +104,11 @@ TEST_F(Touches, AMenuTakesEveryFingerThatLandsOnItAndActsOnRelease) {
     EXPECT_THAT(heard(), ElementsAre("below down 300>300", "all down 300>300"));
 }
 
-TEST_F(Touches, ATransitionDeliversNothingIgnoresOtherChangesAndOpensTheGate) {
+TEST_F(Touches, ATransitionDeliversNothingIgnoresOtherChangesAndEndsTheHoldsOfItsScenes) {
     auto* next = create<Scene>();
-    next->add(create<Listener>("next", diary, Sense::touch))->after(0.1f, openInputGate);
-    next->after(0.9f, shutInputGate);
+    next->add(create<Listener>("next", diary, Sense::touch))->holdInputFor(5);
+    next->after(0.9f, [next] { next->holdInput(); });
+    node->holdInput();
     const Handle old = scene;
     scene->after(0.8f, note("old scene runs on"));
     director().replaceScene(create<TransitionFade>(1.f, next));
@@ -115,6 +116,8 @@ TEST_F(Touches, ATransitionDeliversNothingIgnoresOtherChangesAndOpensTheGate) {
 
     step(29);
     EXPECT_FALSE(next->isVisible());
+    next->releaseInput();
+    EXPECT_FALSE(input().isGateOpen());
     director().replaceScene(create<Scene>());
     input().press(1, {0, 0});
     step();
@@ -123,6 +126,56 @@ TEST_F(Touches, ATransitionDeliversNothingIgnoresOtherChangesAndOpensTheGate) {
     step(30);
     EXPECT_EQ(director().runningScene(), next);
     EXPECT_FALSE(old);
-    EXPECT_TRUE(input().gateOpen);
+    EXPECT_TRUE(input().isGateOpen());
     EXPECT_THAT(diary, ElementsAre("old scene runs on"));
+}
+
+TEST_F(Touches, HoldsEndOnlyThemselvesAndTheLastToEndOpensTheGate) {
+    listener("keys", Sense::keys);
+    Node* other = scene->add(create<Node>());
+    const auto keyHeard = [&] {
+        input().releaseKey(Key::back);
+        return !heard().empty();
+    };
+    node->holdInput();
+    node->holdInput("popup");
+    other->holdInputFor(0.5f);
+    other->releaseInput("popup");
+    node->releaseInput();
+    EXPECT_FALSE(keyHeard());
+    step(30);
+    EXPECT_FALSE(keyHeard());
+    node->releaseInput("popup");
+    EXPECT_TRUE(keyHeard());
+}
+
+TEST_F(Touches, AHeldAgainTimedHoldKeepsItsEndUnlessItIsRestarted) {
+    struct Case {
+        void (Node::*again)(float, std::string_view);
+        int framesToOpen;
+    };
+    for (const Case& heldAgain : {Case{&Node::holdInputFor, 30}, Case{&Node::reholdInputFor, 60}}) {
+        node->holdInputFor(1);
+        step(30);
+        (node->*heldAgain.again)(1, {});
+        step(heldAgain.framesToOpen - 1);
+        EXPECT_FALSE(input().isGateOpen());
+        step();
+        EXPECT_TRUE(input().isGateOpen());
+    }
+}
+
+TEST_F(Touches, ARemovedOrFreedOwnersHoldsEnd) {
+    Node* child = node->add(create<Node>());
+    child->holdInput();
+    child->holdInputFor(9, "timed");
+    node->removeFromParent();
+    EXPECT_TRUE(input().isGateOpen());
+
+    node = scene->add(create<Node>());
+    scene->holdInput();
+    node->holdInput();
+    director().replaceScene(create<Scene>());
+    director().endFrame();
+    EXPECT_TRUE(input().isGateOpen());
 }

@@ -30,7 +30,7 @@ TEST_F(Scripts, FailOnAMissingAssetAndOnInputThatStaysShut) {
     blankScene()->after(0.1f, [] { playEffect("nobody made this.mp3"); });
     EXPECT_THROW(play("wait 1"), drive::Failure);
 
-    shutInputGate();
+    blankScene()->holdInput();
     play("monkey 30");
     EXPECT_THROW(play("monkey 70"), drive::Failure);
 }

@@ -141,7 +141,9 @@ Condition Driver::takeCondition(Words& words) const {
 
     const std::string kind = words.take("a condition");
     if (kind == "input")
-        return [] { return Verdict{input().gateOpen, input().gateOpen ? "the gate is open" : "the gate is shut"}; };
+        return [] {
+            return Verdict{input().isGateOpen(), input().isGateOpen() ? "the gate is open" : "the gate is shut"};
+        };
     if (kind == "scene") return sceneCondition(words);
     if (kind == "node") return nodeCondition(words);
     if (kind == "shown") return shownCondition(words);
@@ -156,7 +158,7 @@ Condition Driver::takeCondition(Words& words) const {
 }
 
 void Driver::state(Words&) {
-    nlohmann::json json{{"time", director().time()},  {"scene", sceneName()}, {"input", input().gateOpen},
+    nlohmann::json json{{"time", director().time()},  {"scene", sceneName()}, {"input", input().isGateOpen()},
                         {"looping", loopingSounds()}, {"played", played},     {"host", hostCalls}};
     for (const Node* node : allNodes()) json["nodes"].push_back(describe(*node));
     fmt::print("{}\n", json.dump());

@@ -62,7 +62,7 @@ std::vector<std::string> Monkey::twoFingers() {
 }
 
 void Monkey::watch() {
-    if (input().gateOpen) lastOpen = director().time();
+    if (input().isGateOpen()) lastOpen = director().time();
     if (director().time() - lastOpen > longestShutInput) throw Failure("input has been shut for a minute");
 
     for (const auto& loop : audio().loopingEffects())

@@ -95,8 +95,7 @@ void FlowerMaking::onTouchesEnded(const Touch& touch) {
     trace("{}", tracedPoint(touch.at, Digits::whole));
     if (!selected) return;
 
-    cancel(&GameLayer::Touch_Enable);
-    shutInputFor(0.6f);
+    reholdInputFor(0.6f);
     selected->loose->run(moveTo(0.5f, selected->slot));
 }
 

@@ -126,14 +126,25 @@ void Phase10::finishTask(Gift task) {
     after(use.endTestDelay, &Phase10::ViewDone);
 }
 
-// A popup that is still closing will open the gate again, which leaves the player the home button and the back key.
+// The flower's pieces open while the flower's choice is still shrinking away, and input is held only until it has gone.
+void Phase10::CreateObject() {
+    MiniGamePopup* closing = closingPopup();
+    ToolPhase::CreateObject();
+    if (!closing) return;
+
+    releaseInput();
+    if (openedPopup != closing) openedPopup->releaseInput();
+    closing->holdInput("next popup");
+}
+
+// Input is held for the rest of the level, or, when the last task's popup is still closing, only until it has gone,
+// which leaves the player the home button and the back key.
 void Phase10::ViewDone() {
     trace("x = {}", std::ranges::count(toolDone, true));
     if (!allTasksDone()) return;
 
     trace("e vyt");
     toolTouchEnd();
-    cancel(&GameLayer::Touch_Enable);
-    Touch_Disable();
+    (closingPopup() ? static_cast<Node&>(*closingPopup()) : *this).holdInput("ending");
     startEnding();
 }

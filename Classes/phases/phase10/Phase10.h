@@ -43,6 +43,7 @@ private:
     void SadAnimation();
     void finishTask(Gift task);
     void ViewDone() override;
+    void CreateObject() override;
 
     // Carrying and giving: Phase10Gifts.cpp
     bool isOccupied() const override;

@@ -44,6 +44,5 @@ void Phase3::showTopping(const ToppingPopups::Kind& kind, int flavour) {
     layer->run(fadeIn(2.8f));
     markDone(*lastTarget);
 
-    cancel(&GameLayer::Touch_Enable);
-    shutInputFor(kind.resetAfterFinishing);
+    holdInputFor(kind.resetAfterFinishing, "topping");
 }

@@ -66,6 +66,8 @@ public:
     Vec2 panelHome;
     std::array<Sprite*, carriedCount> icons{}, twins{};
     std::array<Vec2, carriedCount> homes;  // of the icons, and where the twins fly back to
+    // The icons on the panel, without the one thing more: what slides in and out with the panel.
+    std::span<Sprite* const, toolCount> panelIcons() const { return std::span(icons).first<toolCount>(); }
 
     // Once the twins are made.
     void setManner(const Manner& newManner);

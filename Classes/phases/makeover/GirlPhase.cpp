@@ -45,7 +45,7 @@ void GirlPhase::hideTools(Side to, float delay) {
 
 std::vector<Sprite*> GirlPhase::toolTray() const {
     std::vector<Sprite*> all{carrier.panel};
-    for (Sprite* tool : carrier.icons)
+    for (Sprite* tool : carrier.panelIcons())
         if (tool) all.push_back(tool);
     return all;
 }

@@ -77,12 +77,12 @@ void Phase2::ToolEntryExit(Stage stage) {
 
 void Phase2::toolsEnter(float delay) {
     EntrySpriteTool(carrier.panel, Side::left, delay);
-    for (Sprite* tool : carrier.icons) EntrySpriteTool(tool, Side::left, delay);
+    for (Sprite* tool : carrier.panelIcons()) EntrySpriteTool(tool, Side::left, delay);
 }
 
 void Phase2::toolsExit(float delay) {
     ExitSpriteTool(carrier.panel, Side::left, delay);
-    for (Sprite* tool : carrier.icons) ExitSpriteTool(tool, Side::left, delay);
+    for (Sprite* tool : carrier.panelIcons()) ExitSpriteTool(tool, Side::left, delay);
 }
 
 void Phase2::ToolDone() {

@@ -179,5 +179,5 @@ void Phase7::ViewComplete() {
     boyTired = false;
     boyAnimation();
     ExitSpriteTool(carrier.panel, Side::left, 1);
-    for (Sprite* tool : carrier.icons) ExitSpriteTool(tool, Side::left, 1);
+    for (Sprite* tool : carrier.panelIcons()) ExitSpriteTool(tool, Side::left, 1);
 }

@@ -95,7 +95,7 @@ void Phase9::slideToolsIn(float panelDelay, float firstDelay, float stagger) {
 
 void Phase9::slideToolsOut() {
     ExitSpriteTool(carrier.panel, Side::left, 0);
-    for (Sprite* tool : carrier.icons) ExitSpriteTool(tool, Side::left, 0);
+    for (Sprite* tool : carrier.panelIcons()) ExitSpriteTool(tool, Side::left, 0);
 }
 
 void Phase9::violinDone() {

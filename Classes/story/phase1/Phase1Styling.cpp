@@ -60,7 +60,8 @@ constexpr float slideTime = 0.7f;
 // The spoon may be lying on the panel.
 std::vector<Node*> Phase1::thingsOnToolPanel() const {
     std::vector<Node*> things{carrier.panel, carrier.twins[breakfast]};
-    things.insert(things.end(), carrier.icons.begin(), carrier.icons.end());
+    const auto icons = carrier.panelIcons();
+    things.insert(things.end(), icons.begin(), icons.end());
     return things;
 }
 

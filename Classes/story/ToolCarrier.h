@@ -113,6 +113,7 @@ public:
     // The twin flies to its icon's home and is parked, and the icon comes back.
     void sendHome(int which, Vec2 to);
     void sendHome(int which);
+    // The icon comes back to the panel after so long, as it left it, for a twin that went elsewhere.
     void returnIcon(int which, float after);
 
     // Carrying's one hold on input.

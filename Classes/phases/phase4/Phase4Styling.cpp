@@ -96,7 +96,7 @@ void Phase4::ScissorAnimation(int count) { carrier.twins[scissors]->run(repeat(c
 void Phase4::HairProcessStart() {
     shutInputFor(0.4f);  // the shrinking popup would open the gate, but the back key may have taken it away
     carrier.icons[scissors]->setOpacity(0);
-    carrier.icons[scissors]->run(sequence(wait(2.4f), fadeIn(0)));
+    carrier.returnIcon(scissors, 2.4f);
 
     const auto cutAt = [this](Vec2 place, Callback result) {
         return sequence(

@@ -33,7 +33,7 @@ void Phase5::openLens(Sprite* over) {
     carrier.settle();
     HoldTouchOff(1);
     carrier.twins[magnifyingGlass]->setPosition(offScreen);
-    carrier.icons[magnifyingGlass]->run(sequence(wait(0.5f), fadeIn(0)));
+    carrier.returnIcon(magnifyingGlass, 0.5f);
 
     magnified = over;
     magnifierPimple->setPicture("P5_pimple.png");

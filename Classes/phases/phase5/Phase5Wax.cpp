@@ -66,7 +66,7 @@ void Phase5::layStrip() {
     lipStrip->setScale(1.1f);
     lipStrip->run(sequence(wait(0.3f), fadeIn(0)));
     carrier.twins[wax]->run(sequence(jumpTo(0.3f, upperLip, 50), place(offScreen)));
-    carrier.icons[wax]->run(sequence(wait(1), fadeIn(0)));
+    carrier.returnIcon(wax, 1);
 
     after(1, [this] { playSound("choose the strip.mp3"); });
     hideTools(Side::left, 0);

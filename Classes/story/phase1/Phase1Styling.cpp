@@ -22,7 +22,7 @@ void Phase1::combHair() {
 void Phase1::HairProcessStep1() {
     shutInputFor(3.5f);
     carrier.icons[comb]->setOpacity(0);
-    carrier.icons[comb]->run(sequence(wait(3.2f), fadeIn(0)));
+    carrier.returnIcon(comb, 3.2f);
 
     const auto finish = [this, style = WhichHairStyle + 1] { ChangeHair(style); };
     carrier.twins[comb]->setPosition(carrier.homes[comb]);

@@ -30,6 +30,7 @@ void ToolCarrier::setManner(const Manner& newManner) {
 void ToolCarrier::take(int which, Vec2 twinAt) {
     tool = which;
     onFinger = true;
+    tipBox = {};  // the last tool's is no longer where this one works
     if (!grip(which).staysOnPanel) hideIcon(which);
     twin(which)->setPosition(twinAt);
     owner.toolPicked(which);

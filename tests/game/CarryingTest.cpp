@@ -1,5 +1,7 @@
 #include "GameTest.h"
 
+#include "story/StoryPhase.h"
+
 #include <fstream>
 
 namespace {
@@ -35,4 +37,44 @@ TEST_F(GameTest, ThePanelSlidesWithoutWhatCameBeforeIt) {
         EXPECT_EQ(before->position().x, at.x);
         EXPECT_EQ(before->position().y, at.y);
     }
+}
+
+namespace {
+
+// A bare level with two tools, of which only the first has a working tip.
+class TwoTools : public StoryPhase {
+public:
+    TwoTools() : StoryPhase({.number = 1}) {}
+    using StoryPhase::carrier;
+
+private:
+    void createContent() override {
+        background = createBackground(this, "P1_bg.png");
+        for (int tool : {0, 1}) {
+            carrier.icons[tool] = createSprite(this, "Common_Arrow.png", offScreen);
+            carrier.twins[tool] = createSprite(this, "Common_Arrow.png", offScreen);
+        }
+        ToolCarrier::Manner manner;
+        manner.grips[0].tipSize = {40, 40};
+        carrier.setManner(manner);
+    }
+};
+
+}  // namespace
+
+// A tool with no tip of its own has none, however the tool before it was carried.
+TEST_F(GameTest, AToolWithoutATipFindsNothingWhereTheLastOneWorked) {
+    auto* level = blankScene()->add(create<TwoTools>());
+    ToolCarrier& carrier = level->carrier;
+    const Touch finger{.finger = 1, .at = {300, 300}, .previous = {300, 300}, .onScreen = {300, 300}};
+
+    carrier.take(0, finger.at);
+    carrier.move(finger);
+    ASSERT_TRUE(carrier.isTipOn({300, 300}));
+    carrier.putDown();
+
+    carrier.take(1, finger.at);
+    carrier.move(finger);
+    EXPECT_TRUE(carrier.tip().isEmpty());
+    EXPECT_FALSE(carrier.isTipOn({300, 300}));
 }

@@ -29,9 +29,10 @@ bool waylandIsOutOfReach() {
 }
 
 // The software renderer starts a thread for every core, and on frames of this size most of them only wait for the
-// others: four keep up with the busiest screen at no more cost than fifteen, and start sooner.
+// others. A frame drawn in parts is small: on the screens where big figures move, two threads drew it for a few to 25 %
+// less of the processor than four, and about as much as one, while a frame drawn whole still has two to share it.
 void limitRasterizerThreads() {
-    constexpr unsigned enough = 4;
+    constexpr unsigned enough = 2;
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     setenv("LP_NUM_THREADS", std::to_string(std::min(enough, cores)).c_str(), 0);
 }

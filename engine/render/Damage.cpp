@@ -1,5 +1,6 @@
 #include "engine/render/Damage.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <unordered_map>
@@ -14,6 +15,8 @@ namespace {
 constexpr size_t mostBoxes = 32;
 // The software renderer works in tiles of 64 x 64 pixels: boxes that leave less than one between them are drawn as one.
 constexpr long tile = 64 * 64;
+// The grid on which changes are marked, in pixels.
+constexpr int cell = 32;
 
 PixelBox pixelsOf(const Rect& rect) {
     return {int(std::lround(rect.x)), int(std::lround(rect.y)), int(std::lround(rect.width)),
@@ -22,11 +25,16 @@ PixelBox pixelsOf(const Rect& rect) {
 
 long wasteOf(const PixelBox& a, const PixelBox& b) { return a.united(b).area() - a.area() - b.area(); }
 
-// Keeps the boxes apart: one that meets another, or nearly does, grows to take it in.
+// Keeps the boxes apart: one that meets another grows to take it in, and so does one that nearly meets another, as
+// long as the two together meet no third.
 void addBox(std::vector<PixelBox>& boxes, PixelBox box) {
     if (box.isEmpty()) return;
+    const auto meetsAThird = [&](const PixelBox& joined, const PixelBox* other) {
+        return std::ranges::any_of(boxes,
+                                   [&](const PixelBox& third) { return &third != other && third.intersects(joined); });
+    };
     for (auto other = boxes.begin(); other != boxes.end();) {
-        if (other->intersects(box) || wasteOf(*other, box) < tile) {
+        if (other->intersects(box) || (wasteOf(*other, box) < tile && !meetsAThird(box.united(*other), &*other))) {
             box = box.united(*other);
             boxes.erase(other);
             other = boxes.begin();
@@ -46,6 +54,62 @@ void addBox(std::vector<PixelBox>& boxes, PixelBox box) {
     boxes.erase(boxes.begin() + long(partner));
     boxes.erase(boxes.begin() + long(best));
     addBox(boxes, joined);
+}
+
+// Blocks of marked cells, in columns and rows: the marked cells of each row that line up with those of the row below
+// are taken together.
+std::vector<PixelBox> blocksOf(const std::vector<bool>& marked, int columns, int rows) {
+    std::vector<PixelBox> blocks, open;  // open ones reach the row below the present one
+    for (int row = 0; row <= rows; ++row) {
+        std::vector<PixelBox> runs;
+        for (int column = 0; row < rows && column < columns;) {
+            if (!marked[size_t(row * columns + column)]) {
+                ++column;
+                continue;
+            }
+            const int first = column;
+            while (column < columns && marked[size_t(row * columns + column)]) ++column;
+            runs.push_back({first, row, column - first, 1});
+        }
+        for (const PixelBox& block : open) {
+            const auto same = std::ranges::find_if(
+                runs, [&](const PixelBox& run) { return run.x == block.x && run.width == block.width; });
+            if (same == runs.end()) blocks.push_back(block);
+            else same->y = block.y, same->height = block.height + 1;
+        }
+        open = std::move(runs);
+    }
+    return blocks;
+}
+
+// What changed in a figure is the parts that moved, which cross one another: the box around them all holds much that
+// did not. So the changes are marked on a grid, and each block of marked cells is drawn only as far as the changes in
+// it reach.
+std::vector<PixelBox> coverOf(const std::vector<PixelBox>& changes) {
+    PixelBox bounds;
+    for (const PixelBox& change : changes) bounds = bounds.united(change);
+    if (bounds.isEmpty()) return {};
+
+    const int columns = (bounds.width + cell - 1) / cell, rows = (bounds.height + cell - 1) / cell;
+    std::vector<bool> marked(size_t(columns * rows));
+    for (const PixelBox& change : changes) {
+        if (change.isEmpty()) continue;
+        const int left = (change.x - bounds.x) / cell, right = (change.right() - 1 - bounds.x) / cell;
+        const int bottom = (change.y - bounds.y) / cell, top = (change.top() - 1 - bounds.y) / cell;
+        for (int row = bottom; row <= top; ++row)
+            for (int column = left; column <= right; ++column) marked[size_t(row * columns + column)] = true;
+    }
+
+    std::vector<PixelBox> boxes;
+    for (const PixelBox& block : blocksOf(marked, columns, rows)) {
+        const PixelBox cells{bounds.x + block.x * cell, bounds.y + block.y * cell, block.width * cell,
+                             block.height * cell};
+        PixelBox reached;
+        for (const PixelBox& change : changes)
+            if (change.intersects(cells)) reached = reached.united(change.clippedTo(cells));
+        addBox(boxes, reached);
+    }
+    return boxes;
 }
 
 uint64_t mixed(uint64_t hash, uint64_t value) {
@@ -143,7 +207,7 @@ Regions Damage::update(const Batch& batch, const Rect& viewport) {
     for (int i = 0; i < int(before.size()); ++i) byKey[before[size_t(i)].key].push_back(i);
 
     std::vector<bool> found(before.size());
-    std::vector<PixelBox> boxes;
+    std::vector<PixelBox> changes;
     int lastInOrder = -1;
     for (const Seen& now : last) {
         int inOrder = -1, outOfOrder = -1;
@@ -162,10 +226,11 @@ Regions Damage::update(const Batch& batch, const Rect& viewport) {
             continue;
         }
         if (outOfOrder >= 0) found[size_t(outOfOrder)] = true;
-        addBox(boxes, now.box);
+        changes.push_back(now.box);
     }
     for (size_t i = 0; i < before.size(); ++i)
-        if (!found[i]) addBox(boxes, before[i].box);
+        if (!found[i]) changes.push_back(before[i].box);
+    std::vector<PixelBox> boxes = coverOf(changes);
 
     long area = 0;
     for (const PixelBox& box : boxes) area += box.area();

@@ -120,3 +120,22 @@ TEST_F(Damages, ChangesFarApartAreDrawnApartAndANewViewIsDrawnWhole) {
     damage.forget();
     EXPECT_TRUE(damage.update(director().batchScene(), {10, 0, 748, 1024}).whole);
 }
+
+// A figure's parts cross one another: where they moved is drawn again, but not the whole box around them.
+TEST_F(Damages, PartsThatCrossAreDrawnWhereTheyAreAndNotAllAround) {
+    Sprite* across = scene->add(plainSprite({300, 20}, green));
+    Sprite* upright = scene->add(plainSprite({20, 300}, red));
+    across->setPosition({400, 500});
+    upright->setPosition({400, 500});
+    step();
+    drawChanged();
+    across->setPosition({404, 502});
+    upright->setPosition({402, 504});
+    step();
+    const Regions regions = drawChanged();
+    ASSERT_FALSE(regions.whole);
+    for (size_t i = 0; i < regions.boxes.size(); ++i)
+        for (size_t j = i + 1; j < regions.boxes.size(); ++j)
+            EXPECT_FALSE(regions.boxes[i].intersects(regions.boxes[j]));
+    EXPECT_LT(areaOf(regions), 310 * 310 / 3) << "the parts are drawn, not the box around them";
+}

@@ -1,0 +1,177 @@
+#include "painting/CanvasPage.h"
+
+#include "engine/platform/Files.h"
+#include "shell/Factories.h"
+
+#include <map>
+
+// The texture holds colours as they are, not premultiplied, and clear pixels may keep one.
+constexpr Blend straightAlpha{Blend::sourceAlpha, Blend::oneMinusSourceAlpha};
+constexpr Color linePixel{0, 0, 0, 255}, paperPixel{255, 255, 255, 255};
+
+Image drawAndRead(Node& layer, Node& node, Vec2 size, RenderTexture*& target) {
+    if (!target || target->size() != glm::floor(size)) {
+        if (target) target->removeFromParent();
+        target = layer.add(create<RenderTexture>(glm::floor(size)));
+    }
+    target->setVisible(true);
+    target->capture(node);
+    return target->image();
+}
+
+void CanvasPage::create(Sprite* background, const char* bgFile, const char* shapeFile) {
+    width = std::min(int(background->width()), PlaneColumns);
+    height = std::min(int(background->height()), PlaneRows);
+    const size_t planeSize = size_t(PlaneColumns) * height;
+    for (Plane* plane : {&current, &loaded}) plane->assign(planeSize, {});
+    if (!shadePlane.empty()) shadePlane.resize(planeSize, Color::clear);
+    paper = {0, 0, width, height};
+
+    bgName = bgFile;
+    shapeName = shapeFile;
+    trace("BGName==={}", bgName);
+
+    background->setPosition({0, 0});
+    background->setAnchor({0, 0});
+    background->setFlippedY(true);
+
+    Image page = copyOfPage();
+    // Its colours kept, but clear.
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            Color& pixel = page.at(x, y);
+            pixel.a = 0;
+            current[index(x, y)] = loaded[index(x, y)] = pixel;
+        }
+    }
+    texture_ = std::make_shared<MutableTexture>();
+    texture_->initWithData(page.pixels.data(), PixelFormat::RGBA8888, unsigned(width), unsigned(height),
+                           {width, height});
+
+    canvasSprite = createSprite(&layer, texture_, {0, 0});
+    if (isIphone) canvasSprite->setScale(1);
+    canvasSprite->setAnchor({0, 0});
+    canvasSprite->setFlippedY(true);
+    canvasSprite->setBlend(straightAlpha);
+    upload();
+}
+
+// The page's own picture, mirrored, drawn and read back at the canvas's size; it stays shown under the canvas.
+Image CanvasPage::copyOfPage() {
+    pageSprite = createSprite(&layer, "PV_Image_BG.png", {0, 0});
+    if (isIphone) pageSprite->setScale(1);
+    pageSprite->setAnchor({0, 0});
+    pageSprite->setFlippedX(true);
+    pictureRect = pageSprite->box();
+
+    RenderTexture* pageCopy = nullptr;
+    const Vec2 copySize = isIphone ? Vec2(width, height) : designSize * DesignScale();
+    Image page = drawAndRead(layer, *pageSprite, copySize, pageCopy);
+    pageCopy->setPosition(pageSprite->box().centre());
+    trace("Texture_Content_X : {}", width);
+    trace("Texture_Content_Y : {}", height);
+    if (page.width != width || page.height != height) page = Image(width, height);
+    return page;
+}
+
+// Where a drawing's lines lie on a canvas of a size, a pixel a bit, row by row. Drawing a page and reading it back is
+// most of what loading it costs, and the book has only nine, so each is drawn once. Files of the writable directory
+// can be rewritten, so they are drawn every time.
+static std::map<std::string, std::vector<bool>, std::less<>>& knownLines() {
+    static std::map<std::string, std::vector<bool>, std::less<>> lines;
+    return lines;
+}
+
+std::vector<bool> CanvasPage::linesOf(const char* bgFile, const char* shapeFile) {
+    Sprite* back = createSprite(&layer, bgFile, {0, 0});
+    back->setAnchor({0, 0});
+    back->setFlippedY(true);
+    Sprite* shape = createSprite(back, shapeFile, middleOf(back));
+    shape->setScale(1);
+    shape->setFlippedY(true);
+
+    // The opaque page covers whatever the target held before.
+    const Image picture = drawAndRead(layer, *back, {width, height}, pictureRenderTexture);
+    pictureRenderTexture->setPosition(back->box().centre());
+    pictureRenderTexture->setVisible(false);
+    back->removeFromParent();
+
+    std::vector<bool> lines(pixelCount());
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            lines[size_t(y) * width + x] =
+                x >= picture.width || y >= picture.height || isDarkerThan(picture.at(x, y), 49);
+    return lines;
+}
+
+void CanvasPage::load(const char* bgFile, const char* shapeFile) {
+    trace("Texture====={}", bgFile);
+    trace("TextureItem====={}", shapeFile);
+    if (!isMade()) return;
+
+    std::vector<bool> drawn;
+    const bool keeps = !isFullPath(bgFile) && !isFullPath(shapeFile);
+    const std::string key = format("{} {} {}x{}", bgFile, shapeFile, width, height);
+    const auto known = knownLines().find(key);
+    if (!keeps || known == knownLines().end()) drawn = linesOf(bgFile, shapeFile);
+    const std::vector<bool>& lines = keeps ? knownLines().try_emplace(key, std::move(drawn)).first->second : drawn;
+
+    auto* texels = static_cast<Color*>(texture_->getTexData());
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const size_t at = size_t(y) * width + x;
+            current[index(x, y)] = loaded[index(x, y)] = texels[at] = lines[at] ? linePixel : paperPixel;
+        }
+    }
+    upload();
+}
+
+void CanvasPage::setPaperArea(Rect area) {
+    paper = {std::max(0, int(std::ceil(area.x))), std::max(0, int(std::ceil(area.y))),
+             std::min(width, int(area.right())), std::min(height, int(area.top()))};
+}
+
+void CanvasPage::restore() {
+    if (!isMade()) return;
+    auto* texels = static_cast<Color*>(texture_->getTexData());
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) current[index(x, y)] = texels[size_t(y) * width + x] = loaded[index(x, y)];
+    texture_->markDirty();
+    upload();
+}
+
+void CanvasPage::shade() {
+    if (!isMade()) return;
+    Sprite* shading = createSprite(&layer, "PV_Image_BG.png", {0, 0});
+    shading->setAnchor({0, 0});
+    shading->setFlippedY(true);
+    if (pictureRenderTexture) pictureRenderTexture->clear();
+    const Image picture = drawAndRead(layer, *shading, {width, height}, pictureRenderTexture);
+    shadePlane.assign(size_t(PlaneColumns) * height, Color::clear);
+    for (int y = 0; y < std::min(height, picture.height); ++y) {
+        for (int x = 0; x < std::min(width, picture.width); ++x) {
+            Color& darkening = shadePlane[index(x, y)];
+            darkening = picture.at(x, y);
+            darkening.r = 0;
+            const Color colour = shown(x, y);
+            if (colour.a != 0 && !isDarkerThan(pixel(x, y), 15))
+                texture_->setPixelAt({x, y}, colour.withAlpha(255 - darkening.r));
+        }
+    }
+    upload();
+    pictureRenderTexture->setVisible(false);
+    shading->removeFromParent();
+}
+
+void CanvasPage::recolour(Color from, Color to) {
+    if (!isMade()) return;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            Color& colour = current[index(x, y)];
+            if (colour.a == 0 || !sameColour(colour, from)) continue;
+            colour = to;
+            texture_->setPixelAt({x, y}, to);
+        }
+    }
+    upload();
+}

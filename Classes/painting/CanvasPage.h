@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/render/MutableTexture.h"
+#include "engine/render/RenderTexture.h"
+#include "shell/Basics.h"
+
+// Red, green and blue each at most the limit: as dark as a line.
+inline bool isDarkerThan(Color pixel, int limit) { return pixel.r <= limit && pixel.g <= limit && pixel.b <= limit; }
+inline bool sameColour(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+
+// Draws the node into a render texture of that size on the layer, the one from before if it has the size, and gives
+// the pixels, the top row first.
+Image drawAndRead(Node& layer, Node& node, Vec2 size, RenderTexture*& target);
+
+// The colouring book's page: a line drawing, turned into pure black lines on white paper, and what has been painted
+// on it, in planes of pixels with y up from the lower left corner, and the texture that shows them. Its sprites and
+// render textures are children of the canvas's layer.
+class CanvasPage {
+public:
+    static constexpr int PlaneColumns = 770, PlaneRows = 1250;
+    // Where the child can see the page; right and top are just outside.
+    struct Paper {
+        int left = 0, bottom = 0, right = 0, top = 0;
+    };
+
+    explicit CanvasPage(Node& layer) : layer(layer) {}
+
+    // The background is the screen's own page sprite. Afterwards the page is clear.
+    void create(Sprite* background, const char* bgFile, const char* shapeFile);
+    // A fresh design: whatever was painted is gone.
+    void load(const char* bgFile, const char* shapeFile);
+    // Back to the design as it was loaded.
+    void restore();
+    // Darkens the paint by a shading picture. Nothing asks for it yet.
+    void shade();
+    void recolour(Color from, Color to);
+    void setPaperArea(Rect area);
+
+    bool isMade() const { return texture_ != nullptr; }
+    Color pixel(int x, int y) const { return current[index(x, y)]; }
+    Color shown(int x, int y) const { return texture_->pixelAt({x, y}); }
+    // On the plane and on the texture, which is sent on by upload.
+    void paint(int x, int y, Color colour) {
+        current[index(x, y)] = colour;
+        texture_->setPixelAt({x, y}, colour);
+    }
+    // How much the shading darkens a pixel.
+    uint8_t shadeAt(int x, int y) const { return shadePlane.empty() ? 0 : shadePlane[index(x, y)].r; }
+    bool isOnCanvas(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
+    bool isOnPaper(int x, int y) const {
+        return x >= paper.left && y >= paper.bottom && x < paper.right && y < paper.top;
+    }
+    const Paper& paperArea() const { return paper; }
+    int rows() const { return height; }
+    size_t pixelCount() const { return size_t(width) * height; }
+    Vec2 size() const { return {width, height}; }
+    // The page's picture under the canvas, in the layer's space.
+    const Rect& pictureBox() const { return pictureRect; }
+    MutableTexture& texture() { return *texture_; }
+    void upload() { texture_->apply(); }
+
+    static size_t index(int x, int y) { return size_t(y) * PlaneColumns + x; }
+
+private:
+    Image copyOfPage();
+    // Draws the drawing on the page and finds its lines.
+    std::vector<bool> linesOf(const char* bgFile, const char* shapeFile);
+
+    Node& layer;
+    // Rows of PlaneColumns pixels, as many as the canvas has, 3 MiB each for a page. The shading, which most pages
+    // never have, stays empty until read, and empty is clear.
+    using Plane = std::vector<Color>;
+    Plane current, loaded, shadePlane;
+    int width = 0, height = 0;
+    Paper paper;
+    std::shared_ptr<MutableTexture> texture_;
+    Sprite *canvasSprite = nullptr, *pageSprite = nullptr;
+    Rect pictureRect;
+    RenderTexture* pictureRenderTexture = nullptr;
+    std::string bgName, shapeName;
+};

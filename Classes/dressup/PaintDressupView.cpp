@@ -13,7 +13,7 @@ constexpr float poseInterval = 6;
 // The colouring book starts afresh at each visit.
 static void resetColouring() {
     Select_Image = 3;
-    Selected_Section = 1;
+    setCanvasMode(CanvasMode::fill);
     isPaintImage = photo_fream_true = false;
     lastPaintView = whichPaintView;
 }

@@ -40,7 +40,7 @@ void Design_PopUp::onTouchesBegan(const Touch& touch) {
 
     const Vec2 onPanel = panel->fromScreen(tapPoint);
     for (int i = 1; i <= designCount; ++i) {
-        if (designSprites[i]->contains(onPanel) && designSprites[i]->opacity() == 255) {
+        if (designSprites[i]->contains(onPanel) && isLit(*designSprites[i])) {
             choose(i);
             return;
         }
@@ -83,8 +83,8 @@ void Design_PopUp::leave(const char* soundFile, float period) {
 
 void Design_PopUp::remove_clss() {
     if (onGone) onGone();
-    if (choise_panle_ff_class == 1) Selected_Section = 2;
-    else if (choise_panle_ff_class == 2) Selected_Section = 1;
+    if (choise_panle_ff_class == 1) setCanvasMode(CanvasMode::brush);
+    else if (choise_panle_ff_class == 2) setCanvasMode(CanvasMode::fill);
     isPaintImage = false;
     removeFromParent();
 }

@@ -32,8 +32,8 @@ void PaintPanel::init() {
             each->setScaleX(0);
         }
     }
-    pageArrowRight->setOpacity(lit);
-    pageArrowLeft->setOpacity(dimmed);
+    pageArrowRight->setOpacity(opacity::lit);
+    pageArrowLeft->setOpacity(opacity::dimmed);
     wobble(brushes, 0);
 }
 
@@ -60,8 +60,8 @@ void PaintPanel::resetPanels(int panel, int pick) {
             each->setScaleX(0);
         }
     }
-    pageArrowRight->setOpacity(lit);
-    pageArrowLeft->setOpacity(dimmed);
+    pageArrowRight->setOpacity(opacity::lit);
+    pageArrowLeft->setOpacity(opacity::dimmed);
     if (panel < brushes || panel > stickers) return;
 
     const int s = panel - 1;
@@ -79,25 +79,25 @@ void PaintPanel::resetPanels(int panel, int pick) {
 void PaintPanel::nextPage(int panel) {
     const int s = panel - 1, perPage = panelPerPage[s], count = panelItemCount[s];
     int& end = panelPageEnd[s];
-    pageArrowLeft->setOpacity(lit);
+    pageArrowLeft->setOpacity(opacity::lit);
     for (int j = end; j < end + perPage; ++j) {
         if (j - perPage >= 0) turn(panel, j - perPage, false);
         if (j < count) turn(panel, j, true);
     }
     end += perPage;
-    if (end >= count) pageArrowRight->setOpacity(dimmed);
+    if (end >= count) pageArrowRight->setOpacity(opacity::dimmed);
 }
 
 void PaintPanel::previousPage(int panel) {
     const int s = panel - 1, perPage = panelPerPage[s], count = panelItemCount[s];
     int& end = panelPageEnd[s];
-    pageArrowRight->setOpacity(lit);
+    pageArrowRight->setOpacity(opacity::lit);
     end -= perPage;
     for (int j = end; j < end + perPage; ++j) {
         if (j < count) turn(panel, j, false);
         if (j - perPage >= 0) turn(panel, j - perPage, true);
     }
-    if (perPage >= end) pageArrowLeft->setOpacity(dimmed);
+    if (perPage >= end) pageArrowLeft->setOpacity(opacity::dimmed);
 }
 
 void PaintPanel::turn(int panel, int i, bool growing) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/Basics.h"
+#include "shell/NodeStates.h"
 
 // The colours that a tap pours into a region, or that tint the painter's picture.
 constexpr std::array<Color, 10> fillColours{{
@@ -24,7 +25,7 @@ public:
     enum Panel { brushes = 1, colours = 2, stickers = 3 };
     // Whether the placed stickers show their close marks, so that a tap on one takes it off.
     enum class CloseMarks { hidden, shown };
-    static constexpr int FirstStickerTag = 1000, CloseMarkTag = 90000, lit = 255, dimmed = 150;
+    static constexpr int FirstStickerTag = 1000, CloseMarkTag = 90000;
 
     // Where the two screens differ.
     struct Columns {

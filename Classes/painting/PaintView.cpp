@@ -117,7 +117,7 @@ void PaintView::createTray() {
     createSprite(panelLayer, "Paint_smal_panel_up_part.png", {383.5547f, 165.5f}, panelZ);
     closeMarksButton = createSprite(panelLayer, "delet-button.png", {703, 411}, closeMarksZ);
     closeMarksButton->setScale(DesignScaleMean());
-    closeMarksButton->setOpacity(150);
+    closeMarksButton->setOpacity(opacity::dimmed);
     closeMarks = CloseMarks::hidden;
 }
 
@@ -144,7 +144,7 @@ void PaintView::magicSticSelect() {
 
 // The sign stays nearly opaque when the tile dims, or the tile's own sign would show through it; it greys instead.
 void PaintView::lightClear(bool lit) {
-    mainButtons[4]->setOpacity(lit ? 255 : 150);
+    mainButtons[4]->setOpacity(lit ? opacity::lit : opacity::dimmed);
     clearSign->setOpacity(lit ? 255 : 235);
     clearSign->setColor(lit ? Color::white : Color{205, 215, 218});
 }
@@ -185,7 +185,7 @@ void PaintView::pressDone() {
 void PaintView::pressToolButtons(Vec2 q) {
     for (int b = 1; b <= 4; ++b) {
         Sprite* button = mainButtons[b];
-        if (!button->contains(q) || button->opacity() < 246) continue;
+        if (!button->contains(q) || !isNearlyLit(*button)) continue;
         if ((b == 2 || b == 3) && currentPanel == b) continue;
 
         MyEffect::ShakingJelly(button, 0.1f, 0.1f);
@@ -231,7 +231,7 @@ void PaintView::clear() {
         sequence(ImageChange("paint_mainPanel_selected_4.png"), wait(0.2f), ImageChange("paint_mainPanel_4.png")));
     paintedFlag = colouredFlag = stickeredFlag = false;
     HideCloseButton();
-    closeMarksButton->setOpacity(150);
+    closeMarksButton->setOpacity(opacity::dimmed);
     setcolor = 0;
     paintCanvas->clear();
     if (Sprite* part = tintPart()) part->setColor(Color::white);
@@ -240,11 +240,11 @@ void PaintView::clear() {
 
 bool PaintView::pressArrows(Vec2 q) {
     for (auto [arrow, forward] : {std::pair{pageArrowRight, true}, std::pair{pageArrowLeft, false}}) {
-        if (arrow->opacity() != PaintPanel::lit || !arrow->contains(q)) continue;
+        if (!isLit(*arrow) || !arrow->contains(q)) continue;
 
         TapSound();
         ActionEffectKit::EntryAction(arrow, JellyWobble, 0.2f);
-        (forward ? pageArrowLeft : pageArrowRight)->setOpacity(PaintPanel::lit);
+        (forward ? pageArrowLeft : pageArrowRight)->setOpacity(opacity::lit);
         inputOffFor(0.3f);
         if (forward) panel->nextPage(currentPanel);
         else panel->previousPage(currentPanel);
@@ -260,7 +260,7 @@ void PaintView::pickSticker(int l) {
     inputOffFor(0.1f);
     pickedItemNo = wobbling[PaintPanel::stickers] = l + 1;
     Appreciation_sound();
-    closeMarksButton->setOpacity(255);
+    closeMarksButton->setOpacity(opacity::lit);
 
     Sprite* sticker = panel->placeSticker(panelLayer, l + 1, panel->item(PaintPanel::stickers, l)->position());
     sticker->setScale(DesignScale());
@@ -285,7 +285,7 @@ void PaintView::grabStickers(Vec2 q) {
 }
 
 void PaintView::pressCloseMarks(Vec2 q, Vec2 p) {
-    if (closeMarksButton->contains(q) && closeMarksButton->opacity() >= 254) {
+    if (closeMarksButton->contains(q) && looksWhole(*closeMarksButton)) {
         playEffect("tap button.mp3");
         inputOffFor(0.5f);
         if (closeMarks == CloseMarks::hidden) ShowCloseButton();
@@ -300,7 +300,7 @@ void PaintView::pressCloseMarks(Vec2 q, Vec2 p) {
     stickerOnBoard = false;
     for (Node* sticker : panel->placedStickers(panelLayer))
         if (sticker->x() <= 760 * POSX()) stickerOnBoard = true;
-    closeMarksButton->setOpacity(stickerOnBoard ? 255 : 150);
+    closeMarksButton->setOpacity(stickerOnBoard ? opacity::lit : opacity::dimmed);
 }
 
 // The magic brush keeps the pulse's colour, whatever was picked since; every other brush has its own.

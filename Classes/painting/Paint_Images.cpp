@@ -69,7 +69,7 @@ void Paint_Images::init() {
     shade =
         createSprite(this, getFormatedString("Paint_shade_%d.png", Select_Image), paperArea.centre() * DesignScale());
     for (const DeskStrip& strip : deskStrips) createSprite(this, strip.file, strip.box.centre() * DesignScale());
-    Selected_Section = 2;
+    setCanvasMode(CanvasMode::brush);
     canvas->setEnabledDrawing(true);
     brushColourNo = 1;
 
@@ -106,7 +106,7 @@ void Paint_Images::createPanel() {
         mainButtons[k] = createSprite(panelLayer, getFormatedString("paint_mainPanel_%d.png", k), at, panelZ);
         mainButtons[k]->setScale(buttonScale * DesignScale());
     }
-    mainButtons[deleteButton]->setOpacity(150);
+    mainButtons[deleteButton]->setOpacity(opacity::dimmed);
     mainButtons[brushButton]->setPicture("paint_mainPanel_selected_1.png");
     mainButtons[brushButton]->run(forever(pulse(0.5f, 0.88f, 0.9f)));
     brushSizeBadge = createSprite(mainButtons[brushButton], "paint_mainPanel_Brush_1.png", {55, 48});
@@ -114,7 +114,7 @@ void Paint_Images::createPanel() {
 
     closeMarksButton = createSprite(panelLayer, "delet-button.png", onPanel(703, 411), closeMarksZ);
     closeMarksButton->setScale(DesignScaleMean() * buttonScale);
-    closeMarksButton->setOpacity(0);
+    closeMarksButton->setOpacity(opacity::gone);
     closeMarks = CloseMarks::hidden;
     doneButton = createSprite(panelLayer, "CheckList_right.png", {695, 959}, doneZ);
 }
@@ -135,8 +135,9 @@ void Paint_Images::CreateSubPannel() {
 }
 
 void Paint_Images::view_complete() {
-    if (det_btn_ff == 11) mainButtons[deleteButton]->setOpacity(255);
-    else if (det_btn_ff == 1) mainButtons[deleteButton]->setOpacity(150);
+    if (deleteButtonState() == DeleteButton::somethingToClear) mainButtons[deleteButton]->setOpacity(opacity::lit);
+    else if (deleteButtonState() == DeleteButton::nothingToClear)
+        mainButtons[deleteButton]->setOpacity(opacity::dimmed);
 }
 
 void Paint_Images::popu_di_open() {
@@ -146,7 +147,7 @@ void Paint_Images::popu_di_open() {
     chooser->onChosen = [this] { after(0.1f, &Paint_Images::choise_img_work); };
     chooser->onClosed = [this] { after(0.1f, &Paint_Images::checkIsColorDraw); };
     chooser->onGone = [this] { after(0, "chooser closed", [this] { checkIsColorDraw(); }); };
-    Selected_Section = 22;
+    setCanvasMode(CanvasMode::resting);
     chooserOpen = true;
     isKeybackTR = true;
     after(1, &Paint_Images::ResetKeyback);
@@ -157,9 +158,9 @@ void Paint_Images::choise_img_work() {
 
     shownDesign = Select_Image;
     panel->removeStickers(panelLayer, true);
-    det_btn_ff = 1;
+    setDeleteButton(DeleteButton::nothingToClear);
     view_complete();
-    closeMarksButton->setOpacity(0);
+    closeMarksButton->setOpacity(opacity::gone);
     closeMarks = CloseMarks::hidden;
     const std::string shape = getFormatedString("shape%d.png", Select_Image);
     canvas->Change_Picture(pageFile, shape.c_str(), {255, 0, 0, 255});
@@ -171,7 +172,7 @@ void Paint_Images::choise_img_work() {
 void Paint_Images::checkIsColorDraw() {
     after(4, &Paint_Images::setIsSelectionScreenOpen);
     if (!brushMode) return;
-    Selected_Section = 2;
+    setCanvasMode(CanvasMode::brush);
     canvas->setEnabledDrawing(true);
 }
 

@@ -19,7 +19,7 @@ void Paint_Images::onFingersBegan(std::span<const Touch> touches) {
     if (isPaintImage || photo_fream_true || photo->isShown()) return;
 
     if (!isTouch && pressControls()) return;
-    if (Selected_Section == 2) sendBrushColour();
+    if (canvasMode() == CanvasMode::brush) sendBrushColour();
     if (touches.size() == 2) grabState = twoFingers;
 }
 
@@ -42,7 +42,7 @@ bool Paint_Images::pressControls() {
         if (pressMainButton(m)) return true;
 
     for (auto [arrow, forward] : {std::pair{pageArrowRight, true}, std::pair{pageArrowLeft, false}}) {
-        if (arrow->contains(touchPoint) && arrow->opacity() == PaintPanel::lit) {
+        if (arrow->contains(touchPoint) && isLit(*arrow)) {
             turnPage(arrow, forward);
             return true;
         }
@@ -51,7 +51,7 @@ bool Paint_Images::pressControls() {
     if (currentPanel == PaintPanel::stickers)
         if (const auto k = panel->itemAt(currentPanel, touchPoint)) placeSticker(*k + 1);
     grabSticker();
-    if (closeMarksButton->contains(touchPoint) && closeMarksButton->opacity() >= 254) toggleCloseMarks();
+    if (closeMarksButton->contains(touchPoint) && looksWhole(*closeMarksButton)) toggleCloseMarks();
     else if (closeMarks == CloseMarks::shown) deleteStickers();
     return false;
 }
@@ -83,8 +83,7 @@ bool Paint_Images::pickFillColour(int k) {
 
 bool Paint_Images::pressMainButton(int m) {
     Sprite* button = mainButtons[m];
-    if (!button->contains(touchPoint) || button->opacity() < 246 || (m == currentPanel && m != brushButton))
-        return false;
+    if (!button->contains(touchPoint) || !isNearlyLit(*button) || (m == currentPanel && m != brushButton)) return false;
     if (m == designsButton && chooserOpen) return true;
 
     HoldTouchOff(1);
@@ -104,16 +103,17 @@ bool Paint_Images::pressMainButton(int m) {
 struct ToolMode {
     int restoredAs;
     bool brush;
-    int section;
+    CanvasMode section;
 };
-constexpr std::array<ToolMode, 4> toolModes{{{}, {1, true, 2}, {2, false, 1}, {1, false, 2}}};
+constexpr std::array<ToolMode, 4> toolModes{
+    {{}, {1, true, CanvasMode::brush}, {2, false, CanvasMode::fill}, {1, false, CanvasMode::brush}}};
 
 // A tap on the brush that is already the tool changes its size.
 void Paint_Images::chooseTool(int m) {
     const bool sameBrush = m == brushButton && lastBrushSizeNo == brushSizeNo;
     currentPanel = m;
     if (!sameBrush) resetPanels();
-    det_btn_ff = 1;
+    setDeleteButton(DeleteButton::nothingToClear);
     view_complete();
 
     if (sameBrush) {
@@ -127,7 +127,7 @@ void Paint_Images::chooseTool(int m) {
     const ToolMode& mode = toolModes[m];
     choise_panle_ff_class = mode.restoredAs;
     brushMode = mode.brush;
-    Selected_Section = mode.section;
+    setCanvasMode(mode.section);
     canvas->setEnabledDrawing(mode.brush);
 }
 
@@ -142,12 +142,12 @@ void Paint_Images::chooseDesigns() {
 
 void Paint_Images::deleteAll() {
     lastBrushSizeNo = 0;
-    closeMarksButton->setOpacity(0);
+    closeMarksButton->setOpacity(opacity::gone);
     closeMarks = CloseMarks::hidden;
     resetPanels();
     playEffect("Delete tap.mp3");
-    mainButtons[deleteButton]->setOpacity(150);
-    det_btn_ff = 1;
+    mainButtons[deleteButton]->setOpacity(opacity::dimmed);
+    setDeleteButton(DeleteButton::nothingToClear);
     view_complete();
     mainButtons[deleteButton]->run(sequence(wait(0.2f), ImageChange("paint_mainPanel_5.png")));
     highlightAgain(currentPanel);
@@ -178,11 +178,11 @@ void Paint_Images::placeSticker(int k) {
 
     Sprite* sticker = panel->placeSticker(panelLayer, k, item->position());
     sticker->setScale(DesignScale());
-    det_btn_ff = 11;
+    setDeleteButton(DeleteButton::somethingToClear);
     view_complete();
     useFlags[3] = 1;
     sticker->run(moveTo(0.5f, stickerLanding()));
-    closeMarksButton->setOpacity(255);
+    closeMarksButton->setOpacity(opacity::lit);
 }
 
 // The newest one under the finger is held, and brush and fill rest until it is let go.
@@ -192,7 +192,7 @@ void Paint_Images::grabSticker() {
         playEffect("Tap Button.mp3");
         grabbedStickerTag = sticker->tag();
         grabState = holding;
-        Selected_Section = 22;
+        setCanvasMode(CanvasMode::resting);
     }
 }
 
@@ -210,14 +210,14 @@ void Paint_Images::deleteStickers() {
     playEffect("wrong tap.mp3");
     grabState = none;
     if (!panel->placedStickers(panelLayer).empty()) return;
-    closeMarksButton->setOpacity(0);
+    closeMarksButton->setOpacity(opacity::gone);
     closeMarks = CloseMarks::hidden;
     trace("All Deleted.....");
 }
 
 void Paint_Images::sendBrushColour() {
     useFlags[1] = 1;
-    det_btn_ff = 11;
+    setDeleteButton(DeleteButton::somethingToClear);
     view_complete();
     if (brushColourNo == 1) {
         trace("hi");
@@ -270,8 +270,8 @@ void Paint_Images::onFingersEnded(std::span<const Touch> touches) {
     }
 
     trace("->{}", tracedPoint(touchPoint, Digits::padded));
-    if (Selected_Section == 1 && !smallPanel->contains(touchPoint)) {
-        det_btn_ff = 11;
+    if (canvasMode() == CanvasMode::fill && !smallPanel->contains(touchPoint)) {
+        setDeleteButton(DeleteButton::somethingToClear);
         view_complete();
         useFlags[2] = 1;
         canvas->fillFromPoint(touchPoint, fillColours[panelPick[PaintPanel::colours] - 1].withAlpha(255));
@@ -284,7 +284,9 @@ void Paint_Images::onFingersEnded(std::span<const Touch> touches) {
 }
 
 // Brush and fill come back when the sticker is let go.
-void Paint_Images::restoreMode() { Selected_Section = currentPanel == PaintPanel::colours ? 1 : 2; }
+void Paint_Images::restoreMode() {
+    setCanvasMode(currentPanel == PaintPanel::colours ? CanvasMode::fill : CanvasMode::brush);
+}
 
 void Paint_Images::onKeyReleased(Key key) {
     if (key != Key::back) return;

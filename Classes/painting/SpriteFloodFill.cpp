@@ -29,7 +29,7 @@ void SpriteFloodFill::fillFromPoint(Vec2 point, Color colour) {
     if (page.isOnCanvas(x, y) && isDarkerThan(pixel(x, y), 0)) return;  // on a line
 
     playEffect("Color fill tap.mp3");
-    det_btn_ff = 11;
+    setDeleteButton(DeleteButton::somethingToClear);
     fill.pour(at, colour);
     page.texture().markDirty();
     page.upload();
@@ -43,7 +43,7 @@ void SpriteFloodFill::update(float) {
 
 void SpriteFloodFill::onTouchesMoved(const Touch& touch) {
     if (!isBrushing()) return;
-    if (brush.stroke(touch.previous, touch.at)) det_btn_ff = 11;
+    if (brush.stroke(touch.previous, touch.at)) setDeleteButton(DeleteButton::somethingToClear);
     page.upload();
 }
 

@@ -56,7 +56,7 @@ private:
     void update(float seconds) override;
     void onTouchesMoved(const Touch& touch) override;
     void onTouchesEnded(const Touch& touch) override;
-    bool isBrushing() const { return Selected_Section == 2 && drawingEnabled && page.isMade(); }
+    bool isBrushing() const { return canvasMode() == CanvasMode::brush && drawingEnabled && page.isMade(); }
 
     CanvasPage page{*this};
     CanvasFill fill{page};

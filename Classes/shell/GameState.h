@@ -103,7 +103,12 @@ inline int GShoesNo = 0;
 
 // Colouring.
 inline int Select_Image = 3;
+// What a touch on the book's canvas does: a tap pours colour, a finger brushes, or neither while the chooser is up or a
+// sticker is held. The driver reads the number.
+enum class CanvasMode { fill = 1, brush = 2, resting = 22 };
 inline int Selected_Section = 1;
+inline CanvasMode canvasMode() { return CanvasMode(Selected_Section); }
+inline void setCanvasMode(CanvasMode mode) { Selected_Section = int(mode); }
 inline bool isPaintImage = false;
 inline bool photo_fream_true = false;
 inline int whichPaintView = 1;
@@ -111,7 +116,11 @@ inline int lastPaintView = 0;
 inline bool paint_View_opne = false;
 inline int setcolor = 0;
 inline int pandelNo = 0;
+// Whether the book's delete button has anything to clear, and is lit for it; unset until the book first says.
+enum class DeleteButton { unset = 0, nothingToClear = 1, somethingToClear = 11 };
 inline int det_btn_ff = 0;
+inline DeleteButton deleteButtonState() { return DeleteButton(det_btn_ff); }
+inline void setDeleteButton(DeleteButton state) { det_btn_ff = int(state); }
 inline int choise_panle_ff_class = 0;
 // The colouring book's canvas and its layer of bursts, while the book is up. Nothing else reads them.
 inline engine::Handle<engine::Node> Paint_obj, Paint_Image_Particle;

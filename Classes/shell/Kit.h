@@ -9,5 +9,6 @@
 #include "shell/GameLayer.h"
 #include "shell/Language.h"
 #include "shell/Navigation.h"
+#include "shell/NodeStates.h"
 #include "shell/ParticleSetup.h"
 #include "shell/demoClass.h"

@@ -1,6 +1,7 @@
 // A row for the start-up, for painting, and for each screen, popup and rig. Times are milliseconds of the wall clock.
 //   cold, warm   building it the first time in the run and again, up to the end of its first drawn frame
 //   logic, draw  a frame's logic and batching, and its drawing, in the slower of two seconds of play
+//   screens      how many times the view's area a frame's quads cover, from the opaque background on
 //   speed        how many times faster than real time the driver plays it
 #include "desktop/MainLoop.h"
 #include "painting/SpriteFloodFill.h"
@@ -17,6 +18,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ranges>
 
 using benchmark::State;
 
@@ -68,10 +70,29 @@ void keepWorst(State& state, const char* counter, double value) {
     state.counters[counter] = std::max<double>(state.counters[counter], value);
 }
 
+// What a software renderer fills: each quad's box within the view, from the last call that covers it all, as the GPU
+// draws them. The call's texture is known to be opaque or not once it has been drawn.
+double screensCovered(const Batch& batch) {
+    const auto cover = std::ranges::find_if(batch.calls | std::views::reverse, [](const Batch::Call& call) {
+        return call.coversView && call.paint.texture->isOpaque();
+    });
+    const auto first = cover == batch.calls.rend() ? batch.calls.begin() : cover.base() - 1;
+    const Rect view{0, 0, batch.view.x, batch.view.y};
+    double area = 0;
+    for (auto call = first; call != batch.calls.end(); ++call) {
+        for (int quad = call->first; quad < call->first + call->count; quad += 6) {
+            const std::array corners{batch.vertices[quad].position, batch.vertices[quad + 2].position};
+            const Rect drawn = Rect::around(corners).intersection(view);
+            if (!drawn.isEmpty()) area += double(drawn.width) * drawn.height;
+        }
+    }
+    return area / (view.width * view.height);
+}
+
 // A splash would be gone before the second was over, so the sample ends with its scene.
 void sampleFrames(State& state) {
     const Handle scene = director().runningScene();
-    double logic = 0, draw = 0, frames = 0;
+    double logic = 0, draw = 0, frames = 0, screens = 0;
     drawFrame();
     for (; frames < framesSampled; ++frames) {
         std::optional<Batch> batch;
@@ -87,7 +108,9 @@ void sampleFrames(State& state) {
             gpu().finish();
         });
         keepWorst(state, "calls", double(batch->calls.size()));
+        screens += screensCovered(*batch);
     }
+    keepWorst(state, "screens", screens / std::max(1., frames));
     keepWorst(state, "logic", logic / std::max(1., frames));
     keepWorst(state, "draw", draw / std::max(1., frames));
     keepWorst(state, "MiB", residentMiB());
@@ -209,6 +232,16 @@ void measureColouring(State& state) {
                               moves;
 }
 
+// The colouring book as the child paints in it, once the chooser that it opens with has gone.
+void measureColouringBook(State& state) {
+    enter(*findScreen("Paint_Images"));
+    playFor(2);
+    if (Node* chooser = director().runningScene()->children().front()->childByTag(ModalOverlayTag))
+        chooser->removeFromParent();
+    playFor(1);
+    sampleFrames(state);
+}
+
 // Memory must not grow from one tour of the map to the next.
 void measureTours(State& state) {
     for (int tour = 1; tour <= 5; ++tour) {
@@ -289,6 +322,7 @@ int main(int count, char** arguments) {
     addRow("start-up", measureStartUp);
     addRow("painting", measurePainting);
     addRow("colouring", measureColouring);
+    addRow("colouring book", measureColouringBook);
     for (const Screen& screen : allScreens())
         addRow(format("screen/{}", screen.name), [&](State& state) { measureScreen(state, screen); });
     for (const PopupEntry& popup : allPopups())

@@ -47,6 +47,8 @@ void CanvasPage::create(Sprite* background, const char* bgFile, const char* shap
     texture_ = std::make_shared<MutableTexture>();
     texture_->initWithData(page.pixels.data(), PixelFormat::RGBA8888, unsigned(width), unsigned(height),
                            {width, height});
+    seeThrough = int(pixelCount());
+    this->background = background;
 
     canvasSprite = createSprite(&layer, texture_, {0, 0});
     if (isIphone) canvasSprite->setScale(1);
@@ -68,6 +70,7 @@ Image CanvasPage::copyOfPage() {
     const Vec2 copySize = isIphone ? Vec2(width, height) : designSize * DesignScale();
     Image page = drawAndRead(layer, *pageSprite, copySize, pageCopy);
     pageCopy->setPosition(pageSprite->box().centre());
+    under = {pageSprite, pageCopy};
     trace("Texture_Content_X : {}", width);
     trace("Texture_Content_Y : {}", height);
     if (page.width != width || page.height != height) page = Image(width, height);
@@ -123,6 +126,7 @@ void CanvasPage::load(const char* bgFile, const char* shapeFile) {
             current[index(x, y)] = loaded[index(x, y)] = texels[at] = lines[at] ? linePixel : paperPixel;
         }
     }
+    seeThrough = 0;
     upload();
 }
 
@@ -134,8 +138,13 @@ void CanvasPage::setPaperArea(Rect area) {
 void CanvasPage::restore() {
     if (!isMade()) return;
     auto* texels = static_cast<Color*>(texture_->getTexData());
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) current[index(x, y)] = texels[size_t(y) * width + x] = loaded[index(x, y)];
+    seeThrough = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            current[index(x, y)] = texels[size_t(y) * width + x] = loaded[index(x, y)];
+            seeThrough += loaded[index(x, y)].a < 255;
+        }
+    }
     texture_->markDirty();
     upload();
 }
@@ -154,8 +163,7 @@ void CanvasPage::shade() {
             darkening = picture.at(x, y);
             darkening.r = 0;
             const Color colour = shown(x, y);
-            if (colour.a != 0 && !isDarkerThan(pixel(x, y), 15))
-                texture_->setPixelAt({x, y}, colour.withAlpha(255 - darkening.r));
+            if (colour.a != 0 && !isDarkerThan(pixel(x, y), 15)) show(x, y, colour.withAlpha(255 - darkening.r));
         }
     }
     upload();
@@ -170,8 +178,26 @@ void CanvasPage::recolour(Color from, Color to) {
             Color& colour = current[index(x, y)];
             if (colour.a == 0 || !sameColour(colour, from)) continue;
             colour = to;
-            texture_->setPixelAt({x, y}, to);
+            show(x, y, to);
         }
     }
     upload();
+}
+
+void CanvasPage::upload() {
+    texture_->apply();
+    hideCovered();
+}
+
+// An opaque texture shows none of what lies wholly under it: the page's own picture and its copy, and the
+// background, as long as the canvas lies unmoved over the background's parent.
+void CanvasPage::hideCovered() {
+    const Rect plane = canvasSprite->box();
+    const auto hides = [&](const Node& node) {
+        const Rect box = node.box();
+        return seeThrough == 0 && plane.contains(box.origin()) && plane.contains(box.origin() + box.size());
+    };
+    for (Node* node : under) node->setVisible(!hides(*node));
+    const bool unmoved = layer.position() == Vec2{} && layer.scale() == Vec2{1};
+    background->setVisible(!(unmoved && hides(*background)));
 }

@@ -25,7 +25,7 @@ public:
 
     explicit CanvasPage(Node& layer) : layer(layer) {}
 
-    // The background is the screen's own page sprite. Afterwards the page is clear.
+    // The background is the screen's own page sprite, drawn before the canvas. Afterwards the page is clear.
     void create(Sprite* background, const char* bgFile, const char* shapeFile);
     // A fresh design: whatever was painted is gone.
     void load(const char* bgFile, const char* shapeFile);
@@ -42,7 +42,7 @@ public:
     // On the plane and on the texture, which is sent on by upload.
     void paint(int x, int y, Color colour) {
         current[index(x, y)] = colour;
-        texture_->setPixelAt({x, y}, colour);
+        show(x, y, colour);
     }
     // How much the shading darkens a pixel.
     uint8_t shadeAt(int x, int y) const { return shadePlane.empty() ? 0 : shadePlane[index(x, y)].r; }
@@ -57,7 +57,7 @@ public:
     // The page's picture under the canvas, in the layer's space.
     const Rect& pictureBox() const { return pictureRect; }
     MutableTexture& texture() { return *texture_; }
-    void upload() { texture_->apply(); }
+    void upload();
 
     static size_t index(int x, int y) { return size_t(y) * PlaneColumns + x; }
 
@@ -65,6 +65,13 @@ private:
     Image copyOfPage();
     // Draws the drawing on the page and finds its lines.
     std::vector<bool> linesOf(const char* bgFile, const char* shapeFile);
+    // On the texture alone.
+    void show(int x, int y, Color colour) {
+        seeThrough += int(colour.a < 255) - int(shown(x, y).a < 255);
+        texture_->setPixelAt({x, y}, colour);
+    }
+    // What lies under a page that hides it wholly is not drawn.
+    void hideCovered();
 
     Node& layer;
     // Rows of PlaneColumns pixels, as many as the canvas has, 3 MiB each for a page. The shading, which most pages
@@ -77,5 +84,9 @@ private:
     Sprite *canvasSprite = nullptr, *pageSprite = nullptr;
     Rect pictureRect;
     RenderTexture* pictureRenderTexture = nullptr;
+    // The pictures that lie under the texture: the page's own and its copy, and the screen's background.
+    std::vector<Node*> under;
+    Sprite* background = nullptr;
+    int seeThrough = 0;  // how many of the texture's pixels are not opaque
     std::string bgName, shapeName;
 };

@@ -198,6 +198,22 @@ TEST_F(Colouring, TheBrushPaintsBothSidesOfALineButNeverTheLine) {
     EXPECT_EQ(at(500, 200), red);
 }
 
+// What lies wholly under an opaque canvas is not drawn, and comes back as soon as any of the canvas lets it show.
+TEST_F(Colouring, ThePagesUnderTheCanvasAreDrawnOnlyWhereItLetsThemShow) {
+    const auto pagesShown = [] { return drive::nodesShowing("PV_Image_BG.png").size(); };
+    EXPECT_EQ(pagesShown(), 2u);  // the screen's and the canvas's own, under a canvas that is still clear
+    load(box({100, 100}, 100));
+    EXPECT_EQ(pagesShown(), 0u);
+
+    canvas->ChangeColorWithColor(white, white.withAlpha(0));
+    EXPECT_EQ(pagesShown(), 2u);
+    canvas->clearTexture();
+    EXPECT_EQ(pagesShown(), 0u);
+    page->setPosition({0, -10});  // out from under it
+    fill({150, 150}, red);
+    EXPECT_EQ(pagesShown(), 1u);
+}
+
 TEST_F(Colouring, BrushAndFillKeepToThePaperThatShows) {
     load(box({300, 300}, 100));
     canvas->setPaperArea({100, 200, 400, 300});

@@ -49,6 +49,7 @@ void CanvasPage::create(Sprite* background, const char* bgFile, const char* shap
                            {width, height});
     seeThrough = int(pixelCount());
     this->background = background;
+    changedAll();
 
     canvasSprite = createSprite(&layer, texture_, {0, 0});
     if (isIphone) canvasSprite->setScale(1);
@@ -58,7 +59,7 @@ void CanvasPage::create(Sprite* background, const char* bgFile, const char* shap
     upload();
 }
 
-// The page's own picture, mirrored, drawn and read back at the canvas's size; it stays shown under the canvas.
+// The page's own picture, mirrored, drawn and read back at the canvas's size; it stays under the canvas.
 Image CanvasPage::copyOfPage() {
     pageSprite = createSprite(&layer, "PV_Image_BG.png", {0, 0});
     if (isIphone) pageSprite->setScale(1);
@@ -119,7 +120,7 @@ void CanvasPage::load(const char* bgFile, const char* shapeFile) {
     if (!keeps || known == knownLines().end()) drawn = linesOf(bgFile, shapeFile);
     const std::vector<bool>& lines = keeps ? knownLines().try_emplace(key, std::move(drawn)).first->second : drawn;
 
-    auto* texels = static_cast<Color*>(texture_->getTexData());
+    Color* texels = this->texels();
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const size_t at = size_t(y) * width + x;
@@ -127,6 +128,7 @@ void CanvasPage::load(const char* bgFile, const char* shapeFile) {
         }
     }
     seeThrough = 0;
+    changedAll();
     upload();
 }
 
@@ -137,7 +139,7 @@ void CanvasPage::setPaperArea(Rect area) {
 
 void CanvasPage::restore() {
     if (!isMade()) return;
-    auto* texels = static_cast<Color*>(texture_->getTexData());
+    Color* texels = this->texels();
     seeThrough = 0;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
@@ -145,7 +147,7 @@ void CanvasPage::restore() {
             seeThrough += loaded[index(x, y)].a < 255;
         }
     }
-    texture_->markDirty();
+    changedAll();
     upload();
 }
 
@@ -185,7 +187,9 @@ void CanvasPage::recolour(Color from, Color to) {
 }
 
 void CanvasPage::upload() {
-    texture_->apply();
+    if (firstChangedRow < endChangedRow) texture_->apply(firstChangedRow, endChangedRow - firstChangedRow);
+    else if (texture_->isDirty()) texture_->apply();
+    firstChangedRow = height, endChangedRow = 0;
     hideCovered();
 }
 

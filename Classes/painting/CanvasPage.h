@@ -38,7 +38,7 @@ public:
 
     bool isMade() const { return texture_ != nullptr; }
     Color pixel(int x, int y) const { return current[index(x, y)]; }
-    Color shown(int x, int y) const { return texture_->pixelAt({x, y}); }
+    Color shown(int x, int y) const { return texels()[size_t(y) * width + x]; }
     // On the plane and on the texture, which is sent on by upload.
     void paint(int x, int y, Color colour) {
         current[index(x, y)] = colour;
@@ -57,6 +57,7 @@ public:
     // The page's picture under the canvas, in the layer's space.
     const Rect& pictureBox() const { return pictureRect; }
     MutableTexture& texture() { return *texture_; }
+    // Sends the rows that changed, or all of them when the texture was changed from outside.
     void upload();
 
     static size_t index(int x, int y) { return size_t(y) * PlaneColumns + x; }
@@ -65,12 +66,17 @@ private:
     Image copyOfPage();
     // Draws the drawing on the page and finds its lines.
     std::vector<bool> linesOf(const char* bgFile, const char* shapeFile);
+    // The texture's own pixels, which are whole rows of the canvas's width.
+    Color* texels() const { return static_cast<Color*>(texture_->getTexData()); }
     // On the texture alone.
     void show(int x, int y, Color colour) {
-        seeThrough += int(colour.a < 255) - int(shown(x, y).a < 255);
-        texture_->setPixelAt({x, y}, colour);
+        Color& texel = texels()[size_t(y) * width + x];
+        seeThrough += int(colour.a < 255) - int(texel.a < 255);
+        texel = colour;
+        firstChangedRow = std::min(firstChangedRow, y), endChangedRow = std::max(endChangedRow, y + 1);
     }
-    // What lies under a page that hides it wholly is not drawn.
+    void changedAll() { firstChangedRow = 0, endChangedRow = height; }
+    // What lies under a texture that hides it wholly is not drawn.
     void hideCovered();
 
     Node& layer;
@@ -87,6 +93,7 @@ private:
     // The pictures that lie under the texture: the page's own and its copy, and the screen's background.
     std::vector<Node*> under;
     Sprite* background = nullptr;
-    int seeThrough = 0;  // how many of the texture's pixels are not opaque
+    int seeThrough = 0;                          // how many of the texture's pixels are not opaque
+    int firstChangedRow = 0, endChangedRow = 0;  // since the last upload
     std::string bgName, shapeName;
 };

@@ -31,14 +31,11 @@ void SpriteFloodFill::fillFromPoint(Vec2 point, Color colour) {
     playEffect("Color fill tap.mp3");
     setDeleteButton(DeleteButton::somethingToClear);
     fill.pour(at, colour);
-    page.texture().markDirty();
     page.upload();
 }
 
 void SpriteFloodFill::update(float) {
-    if (!fill.spreadLeftOver()) return;
-    page.texture().markDirty();
-    page.upload();
+    if (fill.spreadLeftOver()) page.upload();
 }
 
 void SpriteFloodFill::onTouchesMoved(const Touch& touch) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace engine {
@@ -139,6 +140,15 @@ void MutableTexture::apply() {
     if (pixels.empty()) return;
     if (!bytesPerPixelOf(dataFormat)) logProblem("NSInternalInconsistencyException: no upload of this pixel format");
     else upload(pixels.data(), dataFormat, pixelWidth, pixelHeight);
+    dirty = false;
+}
+
+void MutableTexture::apply(int firstRow, int rows) {
+    if (pixels.empty()) return;
+    firstRow = std::clamp(firstRow, 0, pixelHeight);
+    rows = std::clamp(rows, 0, pixelHeight - firstRow);
+    if (!bytesPerPixelOf(dataFormat)) logProblem("NSInternalInconsistencyException: no upload of this pixel format");
+    else uploadRows(pixels.data() + size_t(firstRow) * pixelWidth * bytesPerPixel, firstRow, rows);
     dirty = false;
 }
 

@@ -41,6 +41,8 @@ public:
 
     // Sends all the pixels to the GPU, whether or not they changed.
     void apply();
+    // Sends only those rows, which are all that changed.
+    void apply(int firstRow, int rows);
     bool isDirty() const { return dirty; }
     void markDirty() { dirty = true; }
 

@@ -74,6 +74,15 @@ void Texture::upload(const void* data, PixelFormat format, int width, int height
     ink = {0, 0, 1, 1};
 }
 
+void Texture::uploadRows(const void* data, int firstRow, int rows) {
+    if (!id || rows <= 0) return;
+    glBindTexture(GL_TEXTURE_2D, id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const auto [channels, type] = glFormats[int(layout)];
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, int(extent.x), rows, channels, type, data);
+    version_ = nextVersion();
+}
+
 // A file's pixels are what the texture showed from the start, so fetching them is no change.
 unsigned Texture::bind() {
     if (fetch) {

@@ -37,6 +37,8 @@ public:
 
     // Replaces all the pixels, at once. Null data leaves them undefined.
     void upload(const void* data, PixelFormat format, int width, int height);
+    // Replaces whole rows of an uploaded texture, from the row at its top: the data holds them and only them.
+    void uploadRows(const void* data, int firstRow, int rows);
 
     // Binds it for drawing and gives its GL name.
     unsigned bind();

@@ -17,6 +17,17 @@ struct MutableTextures : EngineTest {
         return texture;
     }
 
+    // A white texture of 4 x 4 on the screen, from its lower left corner, at so many points a pixel.
+    std::shared_ptr<MutableTexture> shownWhite(float scale) {
+        auto texture = std::make_shared<MutableTexture>();
+        const Image image(4, 4, Color::white);
+        EXPECT_TRUE(texture->initWithData(image.pixels.data(), PixelFormat::RGBA8888, 4, 4, {4, 4}));
+        Sprite* sprite = scene->add(create<Sprite>(texture));
+        sprite->setAnchor({0, 0});
+        sprite->setScale(scale);
+        return texture;
+    }
+
     static uint16_t stored16(const std::shared_ptr<MutableTexture>& texture) {
         uint16_t value;
         std::memcpy(&value, texture->getTexData(), 2);
@@ -90,13 +101,27 @@ TEST_F(MutableTextures, ACopyWithAnOffsetMovesColumnsAndLeavesTheRest) {
 }
 
 TEST_F(MutableTextures, AnAppliedChangeIsWhatTheScreenShows) {
-    auto texture = std::make_shared<MutableTexture>();
-    const Image image(4, 4, Color::white);
-    ASSERT_TRUE(texture->initWithData(image.pixels.data(), PixelFormat::RGBA8888, 4, 4, {4, 4}));
-    Sprite* sprite = scene->add(create<Sprite>(texture));
-    sprite->setAnchor({0, 0});
-    sprite->setScale(8);
+    auto texture = shownWhite(8);
     texture->fill({255, 0, 0, 255});
     texture->apply();
     EXPECT_EQ(director().snapshot().at(4, 1023 - 4), (Color{255, 0, 0, 255}));
+}
+
+// Rows sent alone land where they belong, and the rows around them keep what was sent before.
+TEST_F(MutableTextures, RowsAppliedAloneChangeOnlyThoseRows) {
+    auto texture = shownWhite(9);
+    // The top row first: row r is drawn 9 points high from 27 - 9 r, and sampled in its middle.
+    const auto shownRow = [](int row) { return director().snapshot().at(13, 1023 - (27 - 9 * row + 4)); };
+    constexpr std::array<Color, 4> painted{{{0, 0, 0, 255}, {255, 0, 0, 255}, {0, 0, 255, 255}, {0, 255, 0, 255}}};
+    for (int row = 0; row < 4; ++row)
+        for (int x = 0; x < 4; ++x) texture->setPixelAt({x, row}, painted[row]);
+    const uint64_t version = texture->version();
+    texture->apply(1, 2);
+    EXPECT_FALSE(texture->isDirty());
+    EXPECT_NE(texture->version(), version);  // or a frame drawn only where it changed would not show them
+    for (const auto& [row, colour] : {std::pair{0, Color::white}, {1, painted[1]}, {2, painted[2]}, {3, Color::white}})
+        EXPECT_EQ(shownRow(row), colour) << row;
+    texture->apply(3, 5);  // as far as there are rows
+    EXPECT_EQ(shownRow(3), painted[3]);
+    EXPECT_EQ(shownRow(0), Color::white);
 }

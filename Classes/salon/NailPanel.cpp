@@ -17,7 +17,7 @@ void NailPanel::init() {
     paintNext = createSprite(this, "NailPaintThumbnext.png", {726, values.arrowsY});
     paintNext->setFlippedX(true);
     paintPrev = createSprite(this, "NailPaintThumbnext.png", {46, values.arrowsY});
-    paintPrev->setOpacity(150);
+    paintPrev->setOpacity(opacity::dimmed);
     for (int i = 0; i < 10; ++i)
         paintThumb[i] = createSprite(this, getFormatedString("NailPaintThumb%d.png", i + 1), {385, 953 + values.lift});
 }
@@ -41,9 +41,9 @@ void NailPanel::PanelMove(int in) {
 void NailPanel::PanelAction() { showPage(0); }
 
 void NailPanel::showPage(int first) {
-    paintPrev->setOpacity(first == 0 ? 150 : 255);
-    paintNext->setOpacity(first == 0 ? 255 : 150);
-    for (Sprite* thumbnail : paintThumb) thumbnail->setScale(0);
+    paintPrev->setOpacity(first == 0 ? opacity::dimmed : opacity::lit);
+    paintNext->setOpacity(first == 0 ? opacity::lit : opacity::dimmed);
+    for (Sprite* thumbnail : paintThumb) thumbnail->setScale(scale::hidden);
     for (int i = first; i < first + 5; ++i) paintThumb[i]->setScale(1);
 }
 
@@ -51,15 +51,15 @@ void NailPanel::touch(Vec2 onScreen) {
     if (!isShown()) return;
 
     const Vec2 point = fromScreen(onScreen);
-    if (paintNext->contains(point) && paintNext->opacity() == 255) {
+    if (paintNext->contains(point) && isLit(*paintNext)) {
         TapSound();
         TapEffect(paintNext);
         showPage(5);
-    } else if (paintPrev->contains(point) && paintPrev->opacity() == 255) {
+    } else if (paintPrev->contains(point) && isLit(*paintPrev)) {
         TapSound();
         TapEffect(paintPrev);
         showPage(0);
-    } else if (paintDone->contains(paintPanelBack->fromScreen(onScreen)) && paintDone->opacity() == 255) {
+    } else if (paintDone->contains(paintPanelBack->fromScreen(onScreen)) && isLit(*paintDone)) {
         pressDone();
     }
 
@@ -74,7 +74,7 @@ void NailPanel::touch(Vec2 onScreen) {
 
 // The press is eased, and the panel leaves once it is over.
 void NailPanel::pressDone() {
-    paintDone->setOpacity(254);
+    paintDone->setOpacity(opacity::used);
     TapSound();
     paintDone->run(sequence(
         backOut(sequence(scaleTo(0.2f, Vec2{0.5f, 0.5f * BtnScaleY}), scaleTo(0.2f, Vec2{0.6f, 0.6f * BtnScaleY}))),
@@ -107,12 +107,12 @@ void NailPanel::choose(int design) {
 
     paintThumb[design - 1]->run(
         forever(sequence(rotateBy(0.5f, -5), rotateBy(0.5f, 5), rotateBy(0.5f, 5), rotateBy(0.5f, -5))));
-    if (paintPanelBack->opacity() == 255) compliment();
+    if (isLit(*paintPanelBack)) compliment();
 }
 
 // At most one in three seconds, however fast the choices come.
 void NailPanel::compliment() {
-    paintPanelBack->setOpacity(254);
+    paintPanelBack->setOpacity(opacity::used);
     paintPanelBack->run(sequence(wait(3), fadeIn(0)));
     playEffect(compliments[random32() % compliments.size()]);
 }

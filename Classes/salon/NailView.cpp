@@ -88,7 +88,7 @@ void NailView::Create_PlayArea() {
     pimpleDummy->setVisible(false);
     createSoakThings();
     hintPanel = createSprite(this, "NailViewHint1.png", {73, 680});
-    hintPanel->setScale(0);
+    hintPanel->setScale(scale::hidden);
     homeButton = createSprite(this, "Setting_2_11.png", {60, 951}, 10);
     if (isIphone5) homeButton->setScaleY(0.8f);
 
@@ -118,19 +118,19 @@ void NailView::createTray() {
     toolTray = createSprite(trayLayer, "pendleview_penal.png", {384, 90}, 6);
     trayNext = createSprite(trayLayer, "pBtn_next.png", {730, 152}, 6);
     trayPrev = createSprite(trayLayer, "pBtn_prev.png", {48, 152}, 6);
-    trayPrev->setOpacity(150);
+    trayPrev->setOpacity(opacity::dimmed);
     for (int k = 1; k <= 10; ++k) {
         Sprite* tool = createSprite(trayLayer, getFormatedString("pedicureTool%d.png", k), trayPlaces[k - 1].at, 7);
-        tool->setScale(0);
+        tool->setScale(scale::hidden);
         tool->setVisible(false);
-        tool->setOpacity(155);
+        tool->setOpacity(opacity::dimmedTray);
         trayTool[k] = tool;
     }
     for (int k = dish; k <= cutter; ++k) {
         trayTool[k]->setScale(trayPlaces[k - 1].scale);
         trayTool[k]->setVisible(true);
     }
-    trayTool[dish]->setOpacity(255);
+    trayTool[dish]->setOpacity(opacity::lit);
     live(soap);
 }
 
@@ -138,26 +138,26 @@ void NailView::createSoakThings() {
     bowl = createSprite(this, "milk.png", offScreen, 5);
     bowl->setScale(0.8f);
     milkSurface = createSprite(this, "MilkAnim1.png", {358, 512}, 6);
-    milkSurface->setScale(0);
+    milkSurface->setScale(scale::hidden);
     milkSurface->run(forever(frames(0.04f, numbered("MilkAnim%d.png", 1, 20))));
     const std::array<Vec2, 2> dropAt{{{207, 639}, {569, 629}}};
     for (int i = 0; i < 2; ++i) {
         waterDrop[i] = createSprite(this, "Pedicure_water_drop_image.png", dropAt[i], 4);
-        waterDrop[i]->setOpacity(0);
+        waterDrop[i]->setOpacity(opacity::gone);
         milkDrop[i] = createSprite(this, "milk_d.png", dropAt[i], 6);
-        milkDrop[i]->setOpacity(0);
+        milkDrop[i]->setOpacity(opacity::gone);
     }
     creamTube[0] = createSprite(this, "Nail_tube.png", {202, 648}, 7);
     creamTube[1] = createSprite(this, "Nail_tube.png", {559, 661}, 7);
-    for (Sprite* tube : creamTube) tube->setScale(0);
+    for (Sprite* tube : creamTube) tube->setScale(scale::hidden);
 }
 
 // The tray's pages.
 
 bool NailView::turnPage() {
-    Sprite* arrow = trayNext->contains(touchPoint) && trayNext->opacity() == 255   ? trayNext
-                    : trayPrev->contains(touchPoint) && trayPrev->opacity() == 255 ? trayPrev
-                                                                                   : nullptr;
+    Sprite* arrow = trayNext->contains(touchPoint) && isLit(*trayNext)   ? trayNext
+                    : trayPrev->contains(touchPoint) && isLit(*trayPrev) ? trayPrev
+                                                                         : nullptr;
     if (!arrow) return false;
 
     TapButtonSound();
@@ -174,26 +174,31 @@ void NailView::showPage(int page) {
         trayTool[k]->setVisible(true);
         trayTool[k]->run(scaleTo(0.2f, 1));
     }
-    trayNext->setOpacity(page == 0 ? 255 : 155);
-    trayPrev->setOpacity(page == 0 ? 155 : 255);
+    trayNext->setOpacity(page == 0 ? opacity::lit : opacity::dimmedTray);
+    trayPrev->setOpacity(page == 0 ? opacity::dimmedTray : opacity::lit);
 }
 
 void NailView::ToolHide() {
     for (int k = 1; k <= 10; ++k) {
         trayTool[k]->setVisible(false);
-        trayTool[k]->setScale(0);
+        trayTool[k]->setScale(scale::hidden);
     }
 }
 
 void NailView::live(Tool tool, bool pulsing) {
-    trayTool[tool]->setOpacity(255);
+    trayTool[tool]->setOpacity(opacity::lit);
     if (pulsing) trayTool[tool]->run(forever(pulse(0.5f, 1.1f)));
+}
+
+void NailView::lightNext(const Step& step) {
+    for (Tool next : step.next)
+        if (next) live(next, step.nextPulses);
 }
 
 void NailView::dim(Tool tool) {
     done[tool] = true;
     trayTool[tool]->stopAllActions();
-    trayTool[tool]->setOpacity(155);
+    trayTool[tool]->setOpacity(opacity::dimmedTray);
 }
 
 void NailView::scaleOutMethod() { trayTool[towel]->run(forever(pulse(0.5f, 1.1f))); }
@@ -210,12 +215,13 @@ void NailView::Redirection() { goTo("LevelScreenNew", Fade::round, 0.5f); }
 
 // Voices and hints.
 
-void NailView::voice(std::string_view file, float seconds) { run(SoundAction(file, seconds)); }
+void NailView::voice(Voice line) { run(SoundAction(line.file, line.seconds)); }
 
-void NailView::prompt(Tool tool, std::string_view file, float seconds) {
-    if (prompted[tool]) return;
-    prompted[tool] = true;
-    voice(file, seconds);
+// Said at the first pick-up only, if the tool has anything to say.
+void NailView::prompt(const Step& step) {
+    if (step.prompt.file.empty() || prompted[step.tool]) return;
+    prompted[step.tool] = true;
+    voice(step.prompt);
 }
 
 void NailView::showHintPicture(std::string_view file) {

@@ -25,6 +25,42 @@ private:
     void onTouchesMoved(const Touch& touch) override;
     void onTouchesEnded(const Touch& touch) override;
 
+    // A line spoken, and how long it lasts.
+    struct Voice {
+        std::string_view file;
+        float seconds = 0;
+    };
+    // When a step looks at its count.
+    enum class Ends {
+        onTheMove,      // as soon as a move brings the count to its goal
+        onTheNextMove,  // at the first move after the count reached its goal
+        afterTheSnip,   // once a cut tip has fallen, two seconds after the cut
+        atPanelsDone,   // at the nail-art panel's done button
+        whenRubbedIn,   // once the cream on the second hand is rubbed in
+    };
+    // One step of the manicure: the tool that does it, what picking it up shows and says, what each move does to its
+    // targets, what ends it and what its end lights next.
+    struct Step {
+        Tool tool;
+        int carried;                     // the image in the finger; none for the nail art, which brings its panel
+        std::string_view picture;        // of the tool in hand; none keeps the last
+        Voice prompt;                    // at the first pick-up only
+        void (NailView::*pickedUp)();    // what else a pick-up does
+        void (NailView::*worked)();      // what a move with the tool does to its targets
+        int NailView::*count = nullptr;  // the targets done...
+        int goal = 0;                    // ...and how many end the step
+        Ends ends = Ends::onTheMove;
+        void (NailView::*putBack)();  // what letting go of the tool stops
+        Tool twin = none;             // the tray image dimmed with the tool's own
+        void (NailView::*ended)();    // what the end does besides putting the tool down
+        float burstAfter = 0.5f;
+        std::array<Tool, 2> next{};  // lit at the end...
+        bool nextPulses = true;      // ...and pulsing
+        Voice said;                  // at the end
+    };
+    static const std::array<Step, 8> steps;
+    static const Step& stepOf(Tool tool);
+
     // The tray.
     bool turnPage();
     void showPage(int page);
@@ -32,15 +68,22 @@ private:
     bool pickUp();
     void turnOnShower();
     void bringNailArt();
-    void pointAtWork();
+    void pointAtLather();
+    void pointAtTips();
+    void pointAtOldPaint();
+    void pointAtDeadSkin();
+    void hideCreamHint();
     void live(Tool tool, bool pulsing = true);
+    void lightNext(const Step& step);
     void dim(Tool tool);
-    Sprite* dragImage(Tool tool) const;
     void putDown(Tool tool);
     void scaleOutMethod();
     void goHome();
 
     // The steps, one move at a time.
+    void workWith(const Step& step);
+    bool isOver(const Step& step) const;
+    void finish(const Step& step);
     void lather();
     void rinse();
     void tapBowl();
@@ -56,20 +99,20 @@ private:
     void placeCream();
     bool rubCream();
     void release();
+    void hushSoap();
+    void turnOffShower();
+    void stillRemovers();
 
-    // A step's end.
-    void soapDone();
-    void showerDone();
-    void towelDone();
-    void cutterDone();
-    void removerDone();
+    // What the ends do besides putting the tool down.
+    void coverInLather();
+    void bringBowl();
+    void pointToCream();
     void nailArtDone();
-    void deadSkinDone();
     void Redirection();
 
     void Start_Vocal() { playEffect("its time for the manicure.mp3"); }
-    void voice(std::string_view file, float seconds);
-    void prompt(Tool tool, std::string_view file, float seconds);
+    void voice(Voice line);
+    void prompt(const Step& step);
     void showHintPicture(std::string_view file);
     bool isRubFree(float seconds);
     void hideArrows(int count);
@@ -104,9 +147,11 @@ private:
 
     SoundId soapRubSoundId = 0;
     bool tapLock = false, sfxLock = false, vocalLock = false;
-    std::array<bool, 11> prompted{}, done{};
+    std::array<bool, 11> prompted{};
+    std::array<bool, 11> done{};  // a tool whose step is over, dimmed in the tray for good
     int trayPage = 0;
     Tool currentTool = none;
+    // The targets done in each step; a count stops at its step's goal.
     int bubbleCount = 0, rinseCount = 0, wipeCount = 0, cutCount = 0, removerCount = 0, deadSkinCount = 0;
     // 0 before any cream, 1 once the right hand's is rubbed in, 2 once the left hand has its dab.
     int creamState = 0;

@@ -90,7 +90,7 @@ void leg_Menicure::CreateAll() {
     dropHome = {{{251, 699}, {258, 449}, {491, 744}, {499, 492}}};
     for (int i = 0; i < 4; ++i) {
         waterDrop[i] = createSprite(this, "medi_legwater.png", dropHome[i], 6);
-        waterDrop[i]->setOpacity(0);
+        waterDrop[i]->setOpacity(opacity::gone);
     }
     showerParticle = AddParticle(this, "change_shower_new.plist", offScreen, 49, {.stopped = true});
     showerParticle->setScale({-POSX(), POSY()});
@@ -105,7 +105,7 @@ void leg_Menicure::createTray() {
     trayNext = createSprite(this, "Medi_next.png", {728, low + 80}, 3);
     trayNext->setFlippedX(true);
     trayPrev = createSprite(this, "Medi_next.png", {44, low + 80}, 3);
-    trayPrev->setOpacity(150);
+    trayPrev->setOpacity(opacity::dimmed);
 }
 
 void leg_Menicure::createFeet() {
@@ -158,15 +158,15 @@ void leg_Menicure::createWorkTools() {
                                              : std::pair{getFormatedString("medi_movetool%d.png", k), 100};
         dragTool[k] = createSprite(this, file, dragHome[k], z);
         dragTool[k]->setVisible(false);
-        if (k > soap) trayTool[k]->setOpacity(150);
+        if (k > soap) trayTool[k]->setOpacity(opacity::dimmed);
     }
-    trayTool[deadSkinTool]->setScale(0);
+    trayTool[deadSkinTool]->setScale(scale::hidden);
     ScaleInOutEffect(dragTool[soap]);
     dragTool[soap]->setVisible(true);
     trayTool[shower]->setRotation(60);
     dragTool[cutter]->setRotation(20);
     dragTool[remover]->setVisible(true);
-    dragTool[remover]->setOpacity(150);
+    dragTool[remover]->setOpacity(opacity::dimmed);
 }
 
 // The tubs, the towel and the nail paint wait hidden or dimmed until their steps come.
@@ -176,11 +176,11 @@ void leg_Menicure::createLaterTools() {
     dragTool[towel] = createSprite(this, "medi_movetool8.png", trayHome[towel], 50);
     dragTool[towel]->setVisible(false);
     trayTool[nailPaintTool] = createSprite(this, "pedicureTool8.png", trayHome[nailPaintTool], 50);
-    trayTool[fishSpa]->setOpacity(0);
-    trayTool[flowerBath]->setOpacity(0);
-    trayTool[towel]->setScale(0);
-    trayTool[nailPaintTool]->setOpacity(150);
-    trayTool[nailPaintTool]->setScale(0);
+    trayTool[fishSpa]->setOpacity(opacity::gone);
+    trayTool[flowerBath]->setOpacity(opacity::gone);
+    trayTool[towel]->setScale(scale::hidden);
+    trayTool[nailPaintTool]->setOpacity(opacity::dimmed);
+    trayTool[nailPaintTool]->setScale(scale::hidden);
     ScaleInOutEffect(trayTool[fishSpa]);
     ScaleInOutEffect(trayTool[flowerBath]);
 }

@@ -3,6 +3,8 @@
 #include "salon/NailPanel.h"
 #include "salon/SalonLayer.h"
 
+#include <optional>
+
 class HintAnimation;
 
 // The pedicure: soap, shower, cutter, remover, nail paint, dead skin, a fish spa, a flower bath and the towel. The one
@@ -29,12 +31,56 @@ private:
     void onTouchesMoved(const Touch& touch) override;
     void onTouchesEnded(const Touch& touch) override;
 
+    // What the finger moves: the tool's copy, the icon itself with its tub, or nothing, for a tool that is tapped.
+    enum class Carried { copy, icon, nothing };
+    // How a tool goes back when it is let go.
+    enum class Home { glides, jumps, hides, withItsTub };
+    // When a step is over.
+    enum class Ends {
+        onTheMove,     // as soon as a move brings the count to its goal, or the rinse timer does
+        afterTheSnip,  // as the cutter goes home after the snip that brought the count to its goal
+        atPanelsDone,  // at the nail-paint panel's done button
+        atTheDrop,     // as the tub drops under the feet; the soak's end lights what comes next
+    };
+    struct Burst {
+        Vec2 at;
+        float after = 0;
+        bool wholeScreen = false;
+    };
+    // One step of the pedicure: the tool that does it, what picking it up does, what each move does to its targets,
+    // what ends it and what its end lights next.
+    struct Step {
+        Tool tool;
+        Carried carried = Carried::copy;
+        Vec2 held{0, 100};                                // where the copy rides from the finger
+        bool stillsCopy = true;                           // a pick-up stops the copy's pulse
+        int prompt = 0;                                   // said at the first pick-up
+        void (leg_Menicure::*pickedUp)() = nullptr;       // what else every pick-up does
+        void (leg_Menicure::*firstPickedUp)() = nullptr;  // and the first
+        void (leg_Menicure::*pointed)() = nullptr;        // arrows over the work
+        void (leg_Menicure::*worked)() = nullptr;         // what a move with the tool does to its targets
+        int leg_Menicure::*count = nullptr;               // the targets done...
+        int goal = 0;                                     // ...and how many end the step
+        Ends ends = Ends::onTheMove;
+        void (leg_Menicure::*letGo)() = nullptr;  // what letting go of the tool stops
+        Home home = Home::hides;
+        std::optional<Burst> burst;
+        void (leg_Menicure::*ended)() = nullptr;  // what the end does besides dimming the tool
+        Tool next = none;                         // lit at the end...
+        bool nextPulses = true;                   // ...and pulsing
+        int said = 0;                             // the prompt at the end
+    };
+    static const std::array<Step, 9> steps;
+    static const Step& stepOf(Tool tool);
+
     // The tray and the ways out.
     void pick(Tool k);
     bool pressControls();
     void NextPreviousManage();
     void growBack(Node* node) const;
     void showAfter(Sprite* icon, float seconds);
+    void light(Tool tool, bool pulsing = true);
+    void dim(Tool tool);
     void ScaleEffectTool4();
     void ScaleEffectTowel() { ScaleInOutEffect(trayTool[towel]); }
     void HideUI() { UIHide(); }
@@ -44,30 +90,44 @@ private:
     void nailPaintDone();
 
     // The steps.
+    void workWith(const Step& step);
+    bool isOver(const Step& step) const { return step.count && this->*step.count == step.goal; }
+    void close(const Step& step);
     void lather();
+    void restSoap();
     void rinse();
+    void turnOnShower();
     void SoapBubbleHide();
     void rinseOne(Sprite* bubble, int fade, int countsAt);
+    void turnOffShower();
     void cut();
     void snip(int edge);
     void NailCutterAnimation();
+    void lightRemoverCopy();
+    void stillRemoverCopy();
     void removePaint();
+    void stillRemover() { trayTool[remover]->stopAllActions(); }
+    void turnToThePaint();
+    void bringPanel();
     void removeDeadSkin();
-    void dragTub(Node* tub);
+    void clearTray();
+    void hideTubHint();
+    void dragTub();
+    Layer* tubOf(Tool tool) const { return tool == fishSpa ? fishTub : flowerTub; }
     void dropTub(Tool tool);
+    void readyTheBath();
     void wipe();
+    void hangUpTowel();
     void release();
-    void soapDone();
-    // The rinse timer's end leaves the home button as it is, hidden while the finger still holds the shower.
-    void showerDone(bool byTimer = false);
-    void removerDone();
-    void deadSkinDone();
-    void towelDone();
 
     void PlayVocal();
     void sayNow(int prompt);
     void Start_Vocal();
     void ShowHint();
+    void pointAtFoam();
+    void pointAtEdges();
+    void pointAtMarks();
+    void pointAtPatches();
     void burst(Vec2 at, float delay) { particles->ResetParticle(false, at, delay, 1, true); }
     void Tap_Sound() { TapButtonSound(); }
     void Entry_Sound() {}

@@ -2,8 +2,16 @@
 
 #include "shell/HintAnimation.h"
 
+#include <algorithm>
+
 constexpr Vec2 soapBurstAt{353, 567};
 constexpr int bubbles = 30, edges = 3, marks = 4, patchesToRemove = 3, drops = 4;
+
+// How much each stroke adds or takes away, and where a bubble, a mark or a drop is taken as finished.
+constexpr int latherStroke = 15, fullAbove = 230;
+constexpr int rinseStroke = 15, rinsedAt = 10;  // a move rinses down to it; the timer, below it
+constexpr int dirtUnderFoam = 15;               // the dirt shows this much less than the foam over it
+constexpr int removerStroke = 5, towelStroke = 10, wipedBelow = 20;
 
 constexpr std::array<const char*, 16> prompts{
     "",
@@ -23,8 +31,6 @@ constexpr std::array<const char*, 16> prompts{
     "use the towel to wipe the legs.mp3",
     "My legs are all fine now thank you for the help.mp3",
 };
-// The first pick of tool k says prompt firstPrompt[k].
-constexpr std::array firstPrompt{0, 1, 2, 9, 10, 11, 12, 13, 14};
 
 struct Cut {
     Vec2 from, to;
@@ -33,12 +39,112 @@ struct Cut {
 constexpr std::array<Cut, 4> cuts{
     {{}, {{611, 312}, {658, 334}, 10}, {{548, 258}, {592, 275}, 5}, {{632, 349}, {668, 362}, 5}}};
 
+// The steps in their order, by the tool that does each.
+const std::array<leg_Menicure::Step, 9> leg_Menicure::steps{{
+    {.tool = soap,
+     .prompt = 1,
+     .pointed = &leg_Menicure::pointAtFoam,
+     .worked = &leg_Menicure::lather,
+     .count = &leg_Menicure::soapCount,
+     .goal = bubbles,
+     .home = Home::glides,
+     .burst = Burst{soapBurstAt, 0.1f},
+     .ended = &leg_Menicure::restSoap,
+     .next = shower,
+     .said = 3},
+    {.tool = shower,
+     .held = {90, -1000},
+     .prompt = 2,
+     .pickedUp = &leg_Menicure::turnOnShower,
+     .worked = &leg_Menicure::rinse,
+     .count = &leg_Menicure::rinseCount,
+     .goal = bubbles,
+     .burst = Burst{soapBurstAt, 0.1f},
+     .ended = &leg_Menicure::turnOffShower,
+     .next = cutter,
+     .said = 7},
+    {.tool = cutter,
+     .prompt = 9,
+     .pointed = &leg_Menicure::pointAtEdges,
+     .worked = &leg_Menicure::cut,
+     .count = &leg_Menicure::toolStep,
+     .goal = edges,
+     .ends = Ends::afterTheSnip,
+     .ended = &leg_Menicure::lightRemoverCopy,
+     .next = remover},
+    {.tool = remover,
+     .prompt = 10,
+     .firstPickedUp = &leg_Menicure::stillRemoverCopy,
+     .pointed = &leg_Menicure::pointAtMarks,
+     .worked = &leg_Menicure::removePaint,
+     .count = &leg_Menicure::removerCount,
+     .goal = marks,
+     .letGo = &leg_Menicure::stillRemover,
+     .home = Home::jumps,
+     .ended = &leg_Menicure::turnToThePaint},
+    {.tool = nailPaintTool,
+     .carried = Carried::nothing,
+     .stillsCopy = false,
+     .pickedUp = &leg_Menicure::bringPanel,
+     .ends = Ends::atPanelsDone,
+     .next = deadSkinTool,
+     .nextPulses = false},
+    {.tool = deadSkinTool,
+     .held = {-30, 50},
+     .prompt = 11,
+     .pointed = &leg_Menicure::pointAtPatches,
+     .worked = &leg_Menicure::removeDeadSkin,
+     .count = &leg_Menicure::deadSkinCount,
+     .goal = patchesToRemove,
+     .burst = Burst{{415, 488}},
+     .ended = &leg_Menicure::clearTray,
+     .next = fishSpa,
+     .nextPulses = false,  // it has pulsed since the start
+     .said = 5},
+    {.tool = fishSpa,
+     .carried = Carried::icon,
+     .stillsCopy = false,
+     .prompt = 12,
+     .firstPickedUp = &leg_Menicure::hideTubHint,
+     .worked = &leg_Menicure::dragTub,
+     .ends = Ends::atTheDrop,
+     .home = Home::withItsTub,
+     .ended = &leg_Menicure::readyTheBath},
+    {.tool = flowerBath,
+     .carried = Carried::icon,
+     .stillsCopy = false,
+     .prompt = 13,
+     .firstPickedUp = &leg_Menicure::hideTubHint,
+     .worked = &leg_Menicure::dragTub,
+     .ends = Ends::atTheDrop,
+     .home = Home::withItsTub},
+    {.tool = towel,
+     .stillsCopy = false,
+     .prompt = 14,
+     .worked = &leg_Menicure::wipe,
+     .count = &leg_Menicure::towelCount,
+     .goal = drops,
+     .burst = Burst{{401, 505}, 0, true},
+     .ended = &leg_Menicure::hangUpTowel,
+     .said = 15},
+}};
+
+// Any tool but those of the table asks for a step that does nothing.
+const leg_Menicure::Step& leg_Menicure::stepOf(Tool tool) {
+    static const Step nothing{.tool = none, .carried = Carried::nothing};
+    const auto found = std::ranges::find(steps, tool, &Step::tool);
+    return check(found != steps.end(), format("no pedicure step is done with tool {}", int(tool))) ? *found : nothing;
+}
+
+// A tub is in its place under the feet only at exactly 0.
+static bool isInPlace(const Node& tub) { return tub.x() == 0; }
+
 void leg_Menicure::onTouchesBegan(const Touch& touch) {
     touchPoint = touch.at;
     paintPanel->touch(touch.onScreen);
     for (int k = soap; k <= nailPaintTool; ++k) {
         const Sprite* icon = trayTool[k];
-        if (icon->contains(touchPoint) && icon->opacity() == 255 && icon->isVisible() && icon->scale().x > 0)
+        if (icon->contains(touchPoint) && isLit(*icon) && icon->isVisible() && icon->scale().x > scale::hidden)
             pick(Tool(k));
     }
     pressControls();
@@ -46,34 +152,19 @@ void leg_Menicure::onTouchesBegan(const Touch& touch) {
 
 void leg_Menicure::onTouchesMoved(const Touch& touch) {
     touchPoint = touch.at;
-    if (activeTool == none || activeTool == nailPaintTool) return;
+    if (activeTool == none) return;
+    const Step& step = stepOf(activeTool);
+    if (step.carried == Carried::nothing) return;
 
-    const Vec2 p = touchPoint;
     hintImage->setVisible(true);
     HideUI();
-    if (activeTool != fishSpa && activeTool != flowerBath) {
-        dragTool[activeTool]->setVisible(true);
-        dragTool[activeTool]->setZ(150);
+    if (step.carried == Carried::copy) {
+        Sprite* copy = dragTool[activeTool];
+        copy->setVisible(true);
+        copy->setZ(150);
+        copy->setPosition(touchPoint + step.held);
     }
-    switch (activeTool) {
-        case shower: dragTool[shower]->setPosition(p + Vec2{90, -1000}); break;
-        case deadSkinTool: dragTool[deadSkinTool]->setPosition(p + Vec2{-30, 50}); break;
-        case fishSpa:
-        case flowerBath: break;
-        default: dragTool[activeTool]->setPosition(p + Vec2{0, 100});
-    }
-
-    switch (activeTool) {
-        case soap: lather(); break;
-        case shower: rinse(); break;
-        case cutter: cut(); break;
-        case remover: removePaint(); break;
-        case deadSkinTool: removeDeadSkin(); break;
-        case fishSpa: dragTub(fishTub); break;
-        case flowerBath: dragTub(flowerTub); break;
-        case towel: wipe(); break;
-        default: break;
-    }
+    workWith(step);
 }
 
 void leg_Menicure::onTouchesEnded(const Touch& touch) {
@@ -82,42 +173,47 @@ void leg_Menicure::onTouchesEnded(const Touch& touch) {
     release();
 }
 
+// A move with the tool of a step: its work, and its end when the count says so.
+void leg_Menicure::workWith(const Step& step) {
+    (this->*step.worked)();
+    if (step.ends != Ends::onTheMove || !isOver(step)) return;
+    ShowUI();
+    activeTool = none;
+    close(step);
+}
+
+// What every end does: a burst, the tool dimmed in the tray, the next one lit, and a word.
+void leg_Menicure::close(const Step& step) {
+    if (step.burst) particles->ResetParticle(step.burst->wholeScreen, step.burst->at, step.burst->after, 1, true);
+    dim(step.tool);
+    if (step.ended) (this->*step.ended)();
+    if (step.next) light(step.next, step.nextPulses);
+    if (step.said) sayNow(step.said);
+}
+
 // Picking and putting back.
 
 void leg_Menicure::pick(Tool k) {
     TapSound();
     activeTool = k;
-    if (k == nailPaintTool) {
-        trayTool[nailPaintTool]->setOpacity(254);
-        paintPanel->PanelMove(1);
+    const Step& step = stepOf(k);
+    if (step.carried == Carried::nothing) {
+        if (step.pickedUp) (this->*step.pickedUp)();
         return;
     }
 
     ShowHint();
     hintImage->setPicture(getFormatedString("MediHint%d.png", k));
-    if (k <= deadSkinTool) {
+    if (step.stillsCopy) {
         dragTool[k]->stopAllActions();
         dragTool[k]->setScale(DesignScale());
     }
-    if (k == shower) {
-        showerParticle->restart();
-        trayTool[shower]->setVisible(false);
-        dragTool[shower]->setVisible(true);
-        dragTool[shower]->setPosition(touchPoint + Vec2{90, -1000});
-        showerParticle->setPosition(dragTool[shower]->position() + Vec2{-150, 1200});
-        stopEffect(showerSoundId);
-        showerSoundId = loopEffect("Manicure_Shower.mp3");
-        sayNow(2);
-    }
+    if (step.pickedUp) (this->*step.pickedUp)();
     if (!busyBg2->isBusy() && !promptPlayed[k]) {
         promptPlayed[k] = true;
         busyBg2->run(wait(2));
-        if (k == remover) {
-            dragTool[remover]->stopAllActions();
-            dragTool[remover]->setScale(1);
-        }
-        if (k == fishSpa || k == flowerBath) hints[1]->HideHint();
-        sayNow(firstPrompt[k]);
+        if (step.firstPickedUp) (this->*step.firstPickedUp)();
+        sayNow(step.prompt);
     }
 }
 
@@ -126,24 +222,26 @@ void leg_Menicure::release() {
     stopEffect(showerSoundId);
     ShowUI();
     hintImage->setVisible(false);
-    if (activeTool == none || activeTool == nailPaintTool) return;
+    if (activeTool == none) return;
+    const Step& step = stepOf(activeTool);
+    if (step.carried == Carried::nothing) return;
 
     const Tool k = activeTool;
-    if (k == remover) trayTool[remover]->stopAllActions();
+    if (step.letGo) (this->*step.letGo)();
     showAfter(trayTool[k], 0.2f);
-    if (trayTool[k]->opacity() != 150 && dragTool[k]) ScaleInOutEffect(dragTool[k]);
-    if (k == soap) {
-        dragTool[soap]->run(moveTo(0.2f, dragHome[soap]));
-    } else if (k == remover) {
-        dragTool[remover]->setPosition(dragHome[remover]);
-    } else if (k == fishSpa || k == flowerBath) {
-        Layer* tub = k == fishSpa ? fishTub : flowerTub;
-        tub->setX(1300);
-        trayTool[k]->setPosition(trayHome[k]);
-    } else {
-        dragTool[k]->setZ(50);
-        dragTool[k]->setPosition(dragHome[k]);
-        dragTool[k]->setVisible(false);
+    if (!isDimmed(*trayTool[k]) && dragTool[k]) ScaleInOutEffect(dragTool[k]);
+    switch (step.home) {
+        case Home::glides: dragTool[k]->run(moveTo(0.2f, dragHome[k])); break;
+        case Home::jumps: dragTool[k]->setPosition(dragHome[k]); break;
+        case Home::withItsTub:
+            tubOf(k)->setX(1300);
+            trayTool[k]->setPosition(trayHome[k]);
+            break;
+        case Home::hides:
+            dragTool[k]->setZ(50);
+            dragTool[k]->setPosition(dragHome[k]);
+            dragTool[k]->setVisible(false);
+            break;
     }
     showerParticle->setPosition(offScreen);
     activeTool = none;
@@ -155,36 +253,51 @@ void leg_Menicure::showAfter(Sprite* icon, float seconds) {
     run(sequence(wait(seconds), [icon] { icon->setVisible(true); }));
 }
 
+void leg_Menicure::light(Tool tool, bool pulsing) {
+    trayTool[tool]->setOpacity(opacity::lit);
+    if (pulsing) ScaleInOutEffect(trayTool[tool]);
+}
+
+void leg_Menicure::dim(Tool tool) {
+    trayTool[tool]->stopAllActions();
+    trayTool[tool]->setOpacity(opacity::dimmed);
+}
+
 // Step 1: every bubble under the soap gains lather.
 void leg_Menicure::lather() {
     for (Sprite* foam : bubble) {
-        if (foam->opacity() == 255 || !foam->overlaps(dragTool[soap])) continue;
+        if (isLit(*foam) || !foam->overlaps(dragTool[soap])) continue;
         if (!busyBg3->isBusy()) {
             rubSoundId = playEffect("Pedicure_soap rub.mp3");
             busyBg3->run(wait(1.43f));
         }
         for (int i = 1; i <= 4; ++i) hints[i]->HideHint();
-        foam->setOpacity(foam->opacity() + 15);
-        if (foam->opacity() > 230) {
-            foam->setOpacity(255);
-            if (++soapCount == bubbles) return soapDone();
+        foam->setOpacity(foam->opacity() + latherStroke);
+        if (foam->opacity() > fullAbove) {
+            foam->setOpacity(opacity::lit);
+            if (++soapCount == bubbles) return;
         }
     }
 }
 
-void leg_Menicure::soapDone() {
-    ShowUI();
-    activeTool = none;
-    burst(soapBurstAt, 0.1f);
-    trayTool[soap]->stopAllActions();
+// The soap goes home to rest, dimmed with its icon.
+void leg_Menicure::restSoap() {
     trayTool[soap]->setScale(DesignScale());
     trace("tool done");
     dragTool[soap]->run(moveTo(0.2f, dragHome[soap]));
-    trayTool[soap]->setOpacity(150);
-    dragTool[soap]->setOpacity(150);
-    trayTool[shower]->setOpacity(255);
-    ScaleInOutEffect(trayTool[shower]);
-    sayNow(3);
+    dragTool[soap]->setOpacity(opacity::dimmed);
+}
+
+// Every pick of the shower turns the water on and asks for it again.
+void leg_Menicure::turnOnShower() {
+    showerParticle->restart();
+    trayTool[shower]->setVisible(false);
+    dragTool[shower]->setVisible(true);
+    dragTool[shower]->setPosition(touchPoint + Vec2{90, -1000});
+    showerParticle->setPosition(dragTool[shower]->position() + Vec2{-150, 1200});
+    stopEffect(showerSoundId);
+    showerSoundId = loopEffect("Manicure_Shower.mp3");
+    sayNow(2);
 }
 
 // Step 2: the water rinses one bubble a move, and the dirt goes with the foam.
@@ -201,57 +314,52 @@ void leg_Menicure::rinse() {
     }
     pimpleDummy->setPosition(touchPoint + Vec2{-10, 180.f + 2 * I5_Width});
     for (Sprite* foam : bubble) {
-        if (foam->opacity() == 0 || !foam->overlaps(pimpleDummy)) continue;
-        rinseOne(foam, 15, 10);
-        if (rinseCount == bubbles) showerDone();
+        if (isGone(*foam) || !foam->overlaps(pimpleDummy)) continue;
+        rinseOne(foam, rinseStroke, rinsedAt);
         return;
     }
 }
 
 void leg_Menicure::rinseOne(Sprite* foam, int fade, int countsAt) {
     foam->setOpacity(foam->opacity() - fade);
-    if (dirt->opacity() != 0) dirt->setOpacity(std::max(0, foam->opacity() - 15));
+    if (!isGone(*dirt)) dirt->setOpacity(std::max(0, foam->opacity() - dirtUnderFoam));
     if (foam->opacity() <= countsAt) {
-        foam->setOpacity(0);
-        dirt->setOpacity(0);
+        foam->setOpacity(opacity::gone);
+        dirt->setOpacity(opacity::gone);
         ++rinseCount;
     }
 }
 
+// Once it runs, the foam fades every frame until the last bubble has gone, whether the finger is down or not.
 void leg_Menicure::SoapBubbleHide() {
     for (Sprite* foam : bubble) {
-        if (foam->opacity() == 0) continue;
+        if (isGone(*foam)) continue;
         trace("bubble hide");
-        foam->setOpacity(foam->opacity() - 15);
-        if (dirt->opacity() != 0) dirt->setOpacity(std::max(0, foam->opacity() - 15));
-        if (foam->opacity() < 10) {
-            foam->setOpacity(0);
+        foam->setOpacity(foam->opacity() - rinseStroke);
+        if (!isGone(*dirt)) dirt->setOpacity(std::max(0, foam->opacity() - dirtUnderFoam));
+        if (foam->opacity() < rinsedAt) {
+            foam->setOpacity(opacity::gone);
             if (++rinseCount == bubbles) {
-                dirt->setOpacity(0);
-                return showerDone(true);
+                dirt->setOpacity(opacity::gone);
+                // The home button stays as it is, hidden while the finger still holds the shower.
+                activeTool = none;
+                return close(stepOf(shower));
             }
         }
     }
 }
 
-void leg_Menicure::showerDone(bool byTimer) {
-    if (!byTimer) ShowUI();
-    activeTool = none;
+// The water stops and drips off the feet, and the shower goes home.
+void leg_Menicure::turnOffShower() {
     cancel(&leg_Menicure::SoapBubbleHide);
     stopEffect(showerSoundId);
-    burst(soapBurstAt, 0.1f);
     dragTool[shower]->stopAllActions();
     dragTool[shower]->run(sequence(moveTo(0.2f, dragHome[shower]), hide()));
     trayTool[shower]->setVisible(true);
     showerParticle->setPosition(offScreen);
     for (int i = 0; i < 4; ++i)
-        waterDrop[i]->run(
-            repeat(2, sequence(together(fadeIn(1), moveBy(1, {0, -50})), fadeTo(0, 0), place(dropHome[i]))));
-    trayTool[shower]->stopAllActions();
-    trayTool[shower]->setOpacity(150);
-    trayTool[cutter]->setOpacity(255);
-    ScaleInOutEffect(trayTool[cutter]);
-    sayNow(7);
+        waterDrop[i]->run(repeat(
+            2, sequence(together(fadeIn(1), moveBy(1, {0, -50})), fadeTo(0, opacity::gone), place(dropHome[i]))));
 }
 
 // Step 3: each of three long nail edges is snipped twice.
@@ -260,13 +368,13 @@ void leg_Menicure::cut() {
     touchProbe->setScale(0.7f * DesignScaleMean());
     touchProbe->setPosition(touchPoint + Vec2{0, 170});
     for (int edge = 1; edge <= edges; ++edge)
-        if (nailOuter[edge]->opacity() == 255 && touchProbe->contains(nailOuter[edge]->position())) snip(edge);
+        if (isLit(*nailOuter[edge]) && touchProbe->contains(nailOuter[edge]->position())) snip(edge);
 }
 
 void leg_Menicure::snip(int edge) {
     ++toolStep;
     for (int i = 1; i <= 3; ++i) hints[i]->HideHint();
-    nailOuter[edge]->setOpacity(0);
+    nailOuter[edge]->setOpacity(opacity::gone);
 
     DisableTouch();
     activeTool = none;
@@ -287,14 +395,22 @@ void leg_Menicure::NailCutterAnimation() {
     playEffect("Pedicure_Nail cutter.mp3");
 }
 
+// At the end of every snip; only the last edge's hands the light on to the remover. Two snips may end after the last
+// edge, and each does so.
 void leg_Menicure::ScaleEffectTool4() {
-    if (toolStep != edges) return;
-    trayTool[cutter]->stopAllActions();
-    trayTool[cutter]->setOpacity(150);
-    for (Sprite* remover : {trayTool[leg_Menicure::remover], dragTool[leg_Menicure::remover]}) {
-        remover->setOpacity(255);
-        ScaleInOutEffect(remover);
-    }
+    const Step& step = stepOf(cutter);
+    if (isOver(step)) close(step);
+}
+
+// The remover's copy waits on the tray beside its icon, and lights with it.
+void leg_Menicure::lightRemoverCopy() {
+    dragTool[remover]->setOpacity(opacity::lit);
+    ScaleInOutEffect(dragTool[remover]);
+}
+
+void leg_Menicure::stillRemoverCopy() {
+    dragTool[remover]->stopAllActions();
+    dragTool[remover]->setScale(1);
 }
 
 // Step 4: the old paint of four toenails is rubbed away.
@@ -303,43 +419,41 @@ void leg_Menicure::removePaint() {
     touchProbe->setPosition(touchPoint + Vec2{0, 170});
     for (int i = 0; i < marks; ++i) {
         Sprite* mark = injury[i];
-        if (mark->opacity() == 0 || !mark->overlaps(touchProbe)) continue;
+        if (isGone(*mark) || !mark->overlaps(touchProbe)) continue;
         if (!busyBg3->isBusy()) {
             rubSoundId = playEffect("Pedicure_nail paint remover.mp3");
             busyBg3->run(wait(1.64f));
         }
         hints[i + 1]->HideHint();
-        mark->setOpacity(mark->opacity() - 5);
-        if (mark->opacity() < 20) {
-            mark->setOpacity(0);
+        mark->setOpacity(mark->opacity() - removerStroke);
+        if (mark->opacity() < wipedBelow) {
+            mark->setOpacity(opacity::gone);
             burst(mark->position(), 0);
-            if (++removerCount == marks) return removerDone();
+            if (++removerCount == marks) return;
         }
     }
 }
 
 // The page turns first, and only then is the paint lit, so that nothing the turn does can put it out.
-void leg_Menicure::removerDone() {
-    ShowUI();
-    activeTool = none;
+void leg_Menicure::turnToThePaint() {
     dragTool[remover]->run(moveTo(0.2f, dragHome[remover]));
-    trayTool[remover]->stopAllActions();
-    trayTool[remover]->setOpacity(150);
     run(sequence(wait(0.5f), [this] {
         trayPage = 1;
         NextPreviousManage();
         Sprite* paint = trayTool[nailPaintTool];
-        paint->setOpacity(255);
+        paint->setOpacity(opacity::lit);
         paint->run(sequence(wait(0.5f), [paint] { ScaleInOutEffect(paint); }));  // once it has grown back
     }));
 }
 
-// Step 5 ends at the panel's done button.
-void leg_Menicure::nailPaintDone() {
-    trayTool[nailPaintTool]->stopAllActions();
-    trayTool[nailPaintTool]->setOpacity(150);
-    trayTool[deadSkinTool]->setOpacity(255);
+// Step 5: the nail paint is a tap that brings its panel, once.
+void leg_Menicure::bringPanel() {
+    trayTool[nailPaintTool]->setOpacity(opacity::used);
+    paintPanel->PanelMove(1);
 }
+
+// It ends at the panel's done button.
+void leg_Menicure::nailPaintDone() { close(stepOf(nailPaintTool)); }
 
 // Step 6: three patches of dry skin hop off, and the step ends at the third.
 void leg_Menicure::removeDeadSkin() {
@@ -348,40 +462,38 @@ void leg_Menicure::removeDeadSkin() {
     touchProbe->setPosition(touchPoint + Vec2{-130, 140});
     for (int j = 3; j <= 6; ++j) {
         Sprite* patch = whiteDirt[j];
-        if (patch->opacity() != 255 || !patch->overlaps(touchProbe)) continue;
+        if (!isLit(*patch) || !patch->overlaps(touchProbe)) continue;
         hints[j]->HideHint();
-        patch->setOpacity(254);
+        patch->setOpacity(opacity::used);
         playEffect("Pedicure_dead skin remove.mp3");
-        patch->run(sequence(jumpTo(0.5f, patch->position(), 30, 1), fadeTo(0.2f, 0)));
-        if (++deadSkinCount == patchesToRemove) return deadSkinDone();
+        patch->run(sequence(jumpTo(0.5f, patch->position(), 30, 1), fadeTo(0.2f, opacity::gone)));
+        if (++deadSkinCount == patchesToRemove) return;
     }
 }
 
-void leg_Menicure::deadSkinDone() {
-    ShowUI();
-    activeTool = none;
-    burst({415, 488}, 0);
+// The tray no longer pages: its last tools go, and a hand shows the fish spa's tub the way to the feet.
+void leg_Menicure::clearTray() {
     dragTool[deadSkinTool]->run(sequence(moveTo(0.2f, dragHome[deadSkinTool]), hide()));
-    trayNext->setOpacity(0);
-    trayPrev->setOpacity(0);
-    trayTool[deadSkinTool]->stopAllActions();
-    trayTool[deadSkinTool]->setOpacity(150);
+    trayNext->setOpacity(opacity::gone);
+    trayPrev->setOpacity(opacity::gone);
     trayTool[deadSkinTool]->setVisible(false);
     trayTool[nailPaintTool]->setVisible(false);
-    trayTool[fishSpa]->setOpacity(255);
     hints[1]->OneWayHintAnimation(1, {674, 782}, {408, 502}, 1);
-    sayNow(5);
 }
 
+// The hand that shows a tub the way goes at the tub's first pick-up.
+void leg_Menicure::hideTubHint() { hints[1]->HideHint(); }
+
 // Steps 7 and 8: the tub follows its icon, and drops under the feet when the icon reaches them.
-void leg_Menicure::dragTub(Node* tub) {
+void leg_Menicure::dragTub() {
+    Layer* tub = tubOf(activeTool);
     trayTool[activeTool]->setPosition(touchPoint);
     tub->setPosition(touchPoint - Vec2{300, 400});
-    if (trayTool[activeTool]->contains({231, 300}) && tub->x() != 0) dropTub(activeTool);
+    if (trayTool[activeTool]->contains({231, 300}) && !isInPlace(*tub)) dropTub(activeTool);
 }
 
 void leg_Menicure::dropTub(Tool tool) {
-    Layer* tub = tool == fishSpa ? fishTub : flowerTub;
+    Layer* tub = tubOf(tool);
     Sprite* feet = tool == fishSpa ? fishLeg : flowerLeg;
     Sprite* icon = trayTool[tool];
 
@@ -397,8 +509,11 @@ void leg_Menicure::dropTub(Tool tool) {
     after(1.3f, &leg_Menicure::ClockCome);
     after(5, &leg_Menicure::FishGone);
     Touch_Method(5.5f);
-    if (tool != fishSpa) return;
+    if (const Step& step = stepOf(tool); step.ended) (this->*step.ended)();
+}
 
+// After the fish spa: the flower bath comes after the soak, a hand shows it the way, and the fish take two patches.
+void leg_Menicure::readyTheBath() {
     trayTool[flowerBath]->run(sequence(wait(5), fadeIn(1)));
     hints[1]->OneWayHintAnimation(6, {674, 782}, {408, 502}, 1);
     for (int j : {1, 2}) whiteDirt[j]->run(sequence(wait(0.3f), hide()));
@@ -413,12 +528,12 @@ void leg_Menicure::FishGone() {
         vocalNo = prompt;
         after(0, &leg_Menicure::PlayVocal);
     };
-    if (fishTub->x() == 0) {
+    if (isInPlace(*fishTub)) {
         leave(fishTub, fishLeg, 4);
-    } else if (flowerTub->x() == 0) {
+    } else if (isInPlace(*flowerTub)) {
         leave(flowerTub, flowerLeg, 8);
         for (int i = 0; i < 4; ++i) {
-            waterDrop[i]->setOpacity(255);
+            waterDrop[i]->setOpacity(opacity::lit);
             waterDrop[i]->run(repeat(
                 4294967295u, sequence(show(), moveTo(2, dropHome[i] - Vec2{0, 50}), place(dropHome[i]), hide())));
         }
@@ -432,38 +547,32 @@ void leg_Menicure::FishGone() {
 void leg_Menicure::wipe() {
     trayTool[towel]->setVisible(false);
     for (Sprite* drop : waterDrop) {
-        if (drop->opacity() == 0 || !drop->overlaps(dragTool[towel])) continue;
+        if (isGone(*drop) || !drop->overlaps(dragTool[towel])) continue;
         if (!busyBg3->isBusy()) {
             rubSoundId = playEffect("Pedicure_towel.mp3");
             busyBg3->run(wait(1.56f));
         }
-        drop->setOpacity(drop->opacity() - 10);
-        if (drop->opacity() < 20) {
-            drop->setOpacity(0);
-            if (++towelCount == drops) towelDone();
+        drop->setOpacity(drop->opacity() - towelStroke);
+        if (drop->opacity() < wipedBelow) {
+            drop->setOpacity(opacity::gone);
+            ++towelCount;
         }
         return;
     }
 }
 
-void leg_Menicure::towelDone() {
-    ShowUI();
-    activeTool = none;
-    particles->ResetParticle(true, {401, 505}, 0, 1, true);
-    trayTool[towel]->stopAllActions();
+void leg_Menicure::hangUpTowel() {
     trayTool[towel]->setScale(1);
-    trayTool[towel]->setOpacity(150);
     showAfter(trayTool[towel], 0.2f);
     dragTool[towel]->run(sequence(moveTo(0.2f, dragHome[towel]), hide()));
     after(4.82f, &leg_Menicure::NavigateLevel);
-    sayNow(15);
 }
 
 // The tray and the home button.
 
 bool leg_Menicure::pressControls() {
     for (Sprite* arrow : {trayNext, trayPrev}) {
-        if (!arrow->contains(touchPoint) || arrow->isBusy() || arrow->opacity() != 255) continue;
+        if (!arrow->contains(touchPoint) || arrow->isBusy() || !isLit(*arrow)) continue;
         TapSound();
         ScaleInOutEffectOnce(arrow);
         trayPage = std::clamp(trayPage + (arrow == trayNext ? 1 : -1), 0, 1);
@@ -485,10 +594,10 @@ void leg_Menicure::NextPreviousManage() {
     for (Sprite* node : {dragTool[soap], dragTool[remover], trayTool[1], trayTool[2], trayTool[3], trayTool[4],
                          trayTool[5], trayTool[nailPaintTool]}) {
         node->stopAllActions();
-        node->setScale(0);
+        node->setScale(scale::hidden);
     }
-    trayPrev->setOpacity(trayPage == 0 ? 150 : 255);
-    trayNext->setOpacity(trayPage == 1 ? 150 : 255);
+    trayPrev->setOpacity(trayPage == 0 ? opacity::dimmed : opacity::lit);
+    trayNext->setOpacity(trayPage == 1 ? opacity::dimmed : opacity::lit);
     if (trayPage == 0) {
         trayFirst = 1;
         trayLast = 4;
@@ -522,32 +631,35 @@ void leg_Menicure::Start_Vocal() {
 
 void leg_Menicure::ShowHint() {
     for (int i = 1; i <= 5; ++i) hints[i]->setScale(DesignScale());
-    const auto arrow = [this](int i, Vec2 at) { hints[i]->ShowArrowHint(at, 0, 0, HintAnimation::down); };
-    switch (activeTool) {
-        case soap:
-            if (soapCount >= 19) break;
-            arrow(1, {264, 750});
-            arrow(2, {255, 500});
-            arrow(3, {494, 780});
-            arrow(4, {501, 550});
-            break;
-        case cutter: {
-            const std::array<Vec2, 4> offsets{{{}, {-5, 50}, {0, 50}, {0, 50}}};
-            for (int k = 1; k <= edges; ++k)
-                if (nailOuter[k]->opacity() != 0) arrow(k, nailOuter[k]->position() + offsets[k]);
-            break;
-        }
-        case remover: {
-            for (int i = 1; i <= 4; ++i) hints[i]->setScale(0.6f * DesignScale());
-            const std::array<Vec2, 4> offsets{{{0, -50}, {50, -50}, {-80, -50}, {120, 0}}};
-            for (int i = 0; i < marks; ++i)
-                if (injury[i]->opacity() != 0) arrow(i + 1, injury[i]->position() + offsets[i]);
-            break;
-        }
-        case deadSkinTool:
-            for (int j = 3; j <= 5; ++j)
-                if (whiteDirt[j]->opacity() != 0) arrow(j, whiteDirt[j]->position() + Vec2{0, 50});
-            break;
-        default: break;
-    }
+    if (const Step& step = stepOf(activeTool); step.pointed) (this->*step.pointed)();
+}
+
+static void pointDownAt(HintAnimation* hint, Vec2 at) { hint->ShowArrowHint(at, 0, 0, HintAnimation::down); }
+
+// Only while the lather is not yet well on.
+void leg_Menicure::pointAtFoam() {
+    if (soapCount >= 19) return;
+    pointDownAt(hints[1], {264, 750});
+    pointDownAt(hints[2], {255, 500});
+    pointDownAt(hints[3], {494, 780});
+    pointDownAt(hints[4], {501, 550});
+}
+
+void leg_Menicure::pointAtEdges() {
+    const std::array<Vec2, 4> offsets{{{}, {-5, 50}, {0, 50}, {0, 50}}};
+    for (int k = 1; k <= edges; ++k)
+        if (!isGone(*nailOuter[k])) pointDownAt(hints[k], nailOuter[k]->position() + offsets[k]);
+}
+
+void leg_Menicure::pointAtMarks() {
+    for (int i = 1; i <= 4; ++i) hints[i]->setScale(0.6f * DesignScale());
+    const std::array<Vec2, 4> offsets{{{0, -50}, {50, -50}, {-80, -50}, {120, 0}}};
+    for (int i = 0; i < marks; ++i)
+        if (!isGone(*injury[i])) pointDownAt(hints[i + 1], injury[i]->position() + offsets[i]);
+}
+
+// The last patch has no arrow.
+void leg_Menicure::pointAtPatches() {
+    for (int j = 3; j <= 5; ++j)
+        if (!isGone(*whiteDirt[j])) pointDownAt(hints[j], whiteDirt[j]->position() + Vec2{0, 50});
 }

@@ -53,7 +53,7 @@ std::vector<Sprite*> SalonLayer::createFoam(std::span<const Vec2> places, int z)
     std::vector<Sprite*> foam;
     for (const Vec2& place : places) {
         Sprite* bubble = createSprite(this, "mediBubble.png", place, z);
-        bubble->setOpacity(0);
+        bubble->setOpacity(opacity::gone);
         const float swell = randomFloat(0.7f, 1), settle = randomFloat(0.7f, 1);
         bubble->run(
             forever(sequence(scaleTo(swell, 1.5f * DesignScaleMean()), scaleTo(settle, 1.7f * DesignScaleMean()))));

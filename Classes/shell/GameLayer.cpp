@@ -1,6 +1,7 @@
 #include "shell/GameLayer.h"
 
 #include "shell/Feedback.h"
+#include "shell/NodeStates.h"
 
 constexpr float slideTime = 0.7f, recoil = 0.07f;
 
@@ -10,7 +11,7 @@ void GameLayer::HoldTouchOff(float seconds) {
 }
 
 bool GameLayer::checkSpriteInterection(Node* sprite, Vec2 point, bool playTap) {
-    if (sprite->opacity() != 255 || !sprite->contains(point)) return false;
+    if (!isLit(*sprite) || !sprite->contains(point)) return false;
 
     sprite->run(pulse(0.2f, 1.1f));
     isTouch = true;

@@ -112,7 +112,9 @@ const std::array<NailView::Step, 8> NailView::steps{{
 const NailView::Step& NailView::stepOf(Tool tool) {
     static const Step nothing{.tool = none, .carried = 0};
     const auto found = std::ranges::find(steps, tool, &Step::tool);
-    return check(found != steps.end(), format("no manicure step is done with tool {}", int(tool))) ? *found : nothing;
+    if (found != steps.end()) return *found;
+    check(false, format("no manicure step is done with tool {}", int(tool)));
+    return nothing;
 }
 
 // The three handlers only find out what was touched; the tool in hand's step does the rest.

@@ -133,7 +133,9 @@ const std::array<leg_Menicure::Step, 9> leg_Menicure::steps{{
 const leg_Menicure::Step& leg_Menicure::stepOf(Tool tool) {
     static const Step nothing{.tool = none, .carried = Carried::nothing};
     const auto found = std::ranges::find(steps, tool, &Step::tool);
-    return check(found != steps.end(), format("no pedicure step is done with tool {}", int(tool))) ? *found : nothing;
+    if (found != steps.end()) return *found;
+    check(false, format("no pedicure step is done with tool {}", int(tool)));
+    return nothing;
 }
 
 // A tub is in its place under the feet only at exactly 0.

@@ -41,7 +41,7 @@ std::vector<Vec2> PagedPanel::createSidewaysTray(const Sideways& sideways) {
 }
 
 bool PagedPanel::hits(const Sprite* part, Vec2 point) const {
-    return part->opacity() == 255 && part->contains(point - position());
+    return isLit(*part) && part->contains(point - position());
 }
 
 std::optional<int> PagedPanel::itemAt(Vec2 point) const {

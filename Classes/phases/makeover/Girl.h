@@ -56,7 +56,7 @@ public:
 private:
     void takeAlternativeLook();
     void takeAmberEyes();
-    bool eyesFollow() const { return girlPart[leftEyeball]->opacity() == 255; }
+    bool eyesFollow() const { return isLit(*girlPart[leftEyeball]); }
 
     std::array<Sprite*, partCount> girlPart{};
     Sprite* hairBack = nullptr;

@@ -64,7 +64,7 @@ bool MakeUpPhase::touchTools(Vec2 finger) {
     for (int tool = 0; tool < toolCount; ++tool) {
         if (!carrier.icons[tool] || !checkSpriteInterection(carrier.icons[tool], finger)) continue;
 
-        if (tool == spray && sprayLiquid->opacity() == 0) openSprayPopup();
+        if (tool == spray && isGone(*sprayLiquid)) openSprayPopup();
         else pickUp(Tool(tool), finger);
         return true;
     }

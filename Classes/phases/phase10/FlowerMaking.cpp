@@ -76,7 +76,7 @@ void FlowerMaking::onTouchesBegan(const Touch& touch) {
 
     // One that has not landed yet cannot be taken: its fall would hide it on the flower for good.
     for (const Piece& piece : pieces) {
-        if (piece.loose->opacity() == 0 || !piece.loose->contains(touch.at)) continue;
+        if (isGone(*piece.loose) || !piece.loose->contains(touch.at)) continue;
         Tap_Sound();
         selected = &piece;
     }

@@ -129,7 +129,7 @@ void Phase2::onTouchesEnded(const Touch& touch) {
 }
 
 bool Phase2::checkSpriteInTouch(const Node* sprite, Vec2 point) {
-    const bool hit = sprite->opacity() == 255 && sprite->contains(point);
+    const bool hit = isLit(*sprite) && sprite->contains(point);
     isTouch |= hit;
     return hit;
 }

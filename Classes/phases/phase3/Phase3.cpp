@@ -106,7 +106,7 @@ void Phase3::onTouchesBegan(const Touch& touch) {
     // A tool picked up just before the mixing popup opens would never hear its release.
     if (isCovered() || isPending(&Phase3::openColorPopup)) return;
 
-    if (completeButton->opacity() == 255 && completeButton->contains(touch.at)) return pressComplete();
+    if (isLit(*completeButton) && completeButton->contains(touch.at)) return pressComplete();
     if (ToppingPopups* topping = activeTopping()) return topping->press(touch.onScreen);
 
     if (checkPanel->contains(touch.at)) {

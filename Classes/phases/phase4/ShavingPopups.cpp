@@ -89,7 +89,7 @@ void showBeardAndMustacheIn(MakeHairStyle_Popup& haircut, int beardStyle, int mu
 
 void ShavingPopup::onTouchesBegan(const Touch& touch) {
     if (pressCloseButton(touch.at)) return Touch_Disable();
-    if (wildHair->opacity() == 0 || isToolHeld || !tool->contains(touch.at)) return;
+    if (isGone(*wildHair) || isToolHeld || !tool->contains(touch.at)) return;
 
     isToolHeld = true;
     tool->stopAllActions();
@@ -114,7 +114,7 @@ void ShavingPopup::stroke() {
     showTuft();
     if (wildHair->opacity() <= shavedOpacity) return finish();
 
-    if (styledHair->opacity() == 0) {
+    if (isGone(*styledHair)) {
         run(sequence(wait(shave.warningDelay), SoundAction("be careful.mp3", 2)));
         onFirstStroke();
     }

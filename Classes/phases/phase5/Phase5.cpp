@@ -142,7 +142,7 @@ void Phase5::toolDropped(int tool) {
 
 void Phase5::pointAtRemaining(std::span<Sprite* const> targets) {
     for (size_t i = 0; i < targets.size(); ++i)
-        if (targets[i]->opacity() > 0) pointAt(int(i), targets[i]->position());
+        if (!isGone(*targets[i])) pointAt(int(i), targets[i]->position());
 }
 
 void Phase5::hideUI() {

@@ -30,7 +30,7 @@ void Phase5::tweeze(Vec2 finger) {
     }
     for (int hair = 0; hair < int(eyebrowHair.size()); ++hair) {
         const bool isReached = Rect::centredOn(hairPlaces[hair], {60, 20}).contains(tip + Vec2{0, I5_Height});
-        if (isReached && eyebrowHair[hair]->opacity() == 255) return pluck(hair);
+        if (isReached && isLit(*eyebrowHair[hair])) return pluck(hair);
     }
 }
 

@@ -25,7 +25,7 @@ void Phase5::createMagnifireView() {
 
 void Phase5::searchForPimple(Vec2 finger) {
     for (Sprite* spot : pimple)
-        if (spot->opacity() == 255 && spot->contains(finger + fingerToGlass)) return openLens(spot);
+        if (isLit(*spot) && spot->contains(finger + fingerToGlass)) return openLens(spot);
 }
 
 void Phase5::openLens(Sprite* over) {

@@ -109,13 +109,13 @@ void Phase5::pickUpSponge() {
     const Action dab = forever(
         sequence(moveBy(0.4f, {-5, 30}), moveBy(0.4f, {5, 10}), moveBy(0.4f, {5, -10}), moveBy(0.4f, {-5, -30})));
     for (size_t i = 0; i < skinPatch.size(); ++i)
-        if (skinPatch[i]->opacity() > 0) pointAt(int(i), skinPatch[i]->position() - Vec2{0, 20}, dab);
+        if (!isGone(*skinPatch[i])) pointAt(int(i), skinPatch[i]->position() - Vec2{0, 20}, dab);
     playSound("this will make my face younger.mp3");
 }
 
 void Phase5::spongeFace() {
     for (Sprite* patch : skinPatch) {
-        if (patch->opacity() == 0 || !patch->box().intersects(carrier.twins[sponge]->box())) continue;
+        if (isGone(*patch) || !patch->box().intersects(carrier.twins[sponge]->box())) continue;
 
         hints.clear();
         playRubSFX("sponge rub.mp3");

@@ -90,7 +90,7 @@ void Phase5::pointAtStrip() { stripHintHand->setPosition(upperLip); }
 
 // It can be pulled once it glows.
 void Phase5::touchStrip(Vec2 finger) {
-    if (!checkSpriteInterection(lipStrip, finger) || stripBack->opacity() == 0 || areChoicesOut()) return;
+    if (!checkSpriteInterection(lipStrip, finger) || isGone(*stripBack) || areChoicesOut()) return;
 
     stripPulling = true;
     cancel(&Phase5::pointAtStrip);

@@ -108,9 +108,9 @@ void JuiceMaking::showHint() {
 
 void JuiceMaking::onTouchesBegan(const Touch& touch) {
     const Vec2 finger = touch.at;
-    if (jugParts[0]->contains(finger) && jugParts[juice]->opacity() == 255) pickUpJug();
-    if (mixerParts[switchOff]->contains(finger) && mixerParts[switchOff]->opacity() == 255) switchOn();
-    if (spoon->contains(finger) && spoon->opacity() == 255) {
+    if (jugParts[0]->contains(finger) && isLit(*jugParts[juice])) pickUpJug();
+    if (mixerParts[switchOff]->contains(finger) && isLit(*mixerParts[switchOff])) switchOn();
+    if (spoon->contains(finger) && isLit(*spoon)) {
         PlayVocal("add some ice cube.mp3");
         Tap_Sound();
         hintHand->setPosition(offScreen);
@@ -119,7 +119,7 @@ void JuiceMaking::onTouchesBegan(const Touch& touch) {
     }
     for (int i = 0; i < fruitCount; ++i)
         if (fruits[i]->contains(finger) && !fruits[i]->isBusy() && !draggedFruit) pickUpFruit(i, finger);
-    if (closeButton->opacity() == 255 && pressCloseButton(finger)) Touch_Disable();
+    if (isLit(*closeButton) && pressCloseButton(finger)) Touch_Disable();
 }
 
 void JuiceMaking::onTouchesMoved(const Touch& touch) {

@@ -71,12 +71,12 @@ Rect SandwichPopup::knifeTip(Vec2 finger) { return {finger.x - 65, finger.y + 50
 
 void SandwichPopup::onTouchesBegan(const Touch& touch) {
     const Vec2 finger = touch.at;
-    if (knife->contains(finger) && knife->opacity() == 255) {
+    if (knife->contains(finger) && isLit(*knife)) {
         Tap_Sound();
         showHint(none);
         knifeDragging = true;
     }
-    if (knife->contains(finger) && butterKnife->opacity() == 255) {
+    if (knife->contains(finger) && isLit(*butterKnife)) {
         PlayVocal("lets apply some butter.mp3");
         Tap_Sound();
         butterKnife->stopAllActions();
@@ -85,8 +85,8 @@ void SandwichPopup::onTouchesBegan(const Touch& touch) {
         knifeDragging = true;
     }
     for (int v = 0; v < vegCount; ++v)
-        if (vegPieces[v]->contains(finger) && vegPieces[v]->opacity() == 255 && !vegPieces[v]->isBusy()) pickUpVeg(v);
-    if (closeButton->opacity() == 255 && pressCloseButton(finger)) Touch_Disable();
+        if (vegPieces[v]->contains(finger) && isLit(*vegPieces[v]) && !vegPieces[v]->isBusy()) pickUpVeg(v);
+    if (isLit(*closeButton) && pressCloseButton(finger)) Touch_Disable();
 }
 
 void SandwichPopup::onTouchesMoved(const Touch& touch) {
@@ -97,8 +97,8 @@ void SandwichPopup::onTouchesMoved(const Touch& touch) {
     if (!knifeDragging) return;
 
     knife->setPosition(touch.at);
-    if (knife->opacity() == 255 && knifeTip(touch.at).intersects(area(butterDish))) takeButter();
-    else if (butterKnife->opacity() == 255 && knifeTip(touch.at).intersects(area(spread))) spreadButter();
+    if (isLit(*knife) && knifeTip(touch.at).intersects(area(butterDish))) takeButter();
+    else if (isLit(*butterKnife) && knifeTip(touch.at).intersects(area(spread))) spreadButter();
 }
 
 void SandwichPopup::onTouchesEnded(const Touch& touch) {
@@ -114,7 +114,7 @@ void SandwichPopup::onTouchesEnded(const Touch& touch) {
 void SandwichPopup::putKnifeBack() {
     knifeDragging = false;
     knife->run(moveTo(0.5f, knifeHome));
-    if (butterKnife->opacity() == 255) {
+    if (isLit(*butterKnife)) {
         after(0.45f, "s", [this] { showHint(spreadHint); });
         butterKnife->setOpacity(254);
         butterKnife->run(sequence(wait(0.5f), fadeTo(0, 255)));
@@ -140,7 +140,8 @@ void SandwichPopup::takeButter() {
 void SandwichPopup::spreadButter() {
     if (isRested("spread", 0.6f)) playEffect("Butter Spread.mp3");
     spread->setOpacity(spread->opacity() + 5);
-    if (spread->opacity() > 230) butterSpread();
+    constexpr int spreadWhole = 230;  // more than this, and the butter covers the bread
+    if (spread->opacity() > spreadWhole) butterSpread();
 }
 
 // The knife and the butter go, and the vegetables come on their plates.
@@ -178,7 +179,7 @@ void SandwichPopup::placeVeg(int veg) {
     vegTargets[veg]->run(sequence(wait(0.5f), sound("Food Put On Bread.mp3"), fadeTo(0, 0)));
     vegPieces[veg]->run(moveTo(0.5f, vegTargets[veg]->position()));
     bursts->toolBurst(vegTargets[veg]->position(), 0.5f, 0.4f);
-    if (!std::ranges::all_of(vegPieces, [](const Sprite* piece) { return piece->opacity() == 254; })) return;
+    if (!std::ranges::all_of(vegPieces, [](const Sprite* piece) { return isUsed(*piece); })) return;
 
     PlayVocal("that sandwich sure look good.mp3");
     isSwichDone = true;

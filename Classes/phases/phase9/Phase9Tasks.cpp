@@ -18,7 +18,7 @@ constexpr Vec2 wicks[] = {{82, 130}, {18, 130}, {50, 148}};
 constexpr float matchLife = 5;
 
 Action hopTo(Vec2 point) { return jumpTo(0.5f, point, 50); }
-bool isDirty(const Sprite* spot) { return spot->opacity() > 0; }
+bool isDirty(const Sprite* spot) { return !isGone(*spot); }
 
 // Where a dust spot is seen in the close-up.
 Vec2 enlarged(const Sprite* spot, float zoom) { return tableFocus + (spot->position() - tableFocus) * zoom; }
@@ -74,7 +74,8 @@ void Phase9::sweep(Vec2 bristles) {
         playRubSFX("cleaning brush.mp3");
         hints.clear();
         spot->setOpacity(spot->opacity() - 5);
-        if (spot->opacity() >= 50) continue;
+        constexpr int sweptBelow = 50;
+        if (spot->opacity() >= sweptBelow) continue;
 
         spot->setOpacity(0);
         bursts->toolBurst(enlarged(spot, closeUp), 0.1f, 0.4f);

@@ -37,7 +37,7 @@ void Phase9::onTouchesEnded(const Touch& touch) {
 
 // What is still fading back in cannot be picked up.
 bool Phase9::checkSpriteInTouch(const Sprite* sprite, Vec2 point) {
-    if (sprite->opacity() != 255 || !sprite->contains(point)) return false;
+    if (!isLit(*sprite) || !sprite->contains(point)) return false;
 
     Tap_Sound();
     return isTouch = true;

@@ -8,8 +8,6 @@ using namespace engine;
 
 namespace desktop {
 
-using Seconds = std::chrono::duration<double>;
-
 // Real fingers count from 0.
 constexpr int mouseFinger = -1, mirroredFinger = -2;
 constexpr Vec2 toPinchCentre{-40, -40};
@@ -27,8 +25,10 @@ void MainLoop::frame() {
     const Seconds elapsed = now - std::exchange(lastFrame, now);
     if (inBackground || director().hasEnded()) return;
 
+    watch.began(now, director().runningScene());
     director().step(elapsed.count());
     redraw();
+    watch.shown();
     // A little early, so that a display's own beat sets the pace wherever there is one.
     std::this_thread::sleep_until(now + Seconds(director().frameInterval * 0.97));
 }

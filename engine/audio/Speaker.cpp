@@ -17,6 +17,8 @@ extern "C" __attribute__((visibility("default"))) mpg123_handle* mpg123_new(cons
     return handle;
 }
 
+#include <utility>
+
 namespace engine {
 
 constexpr int allChannels = -1, endlessly = -1;
@@ -42,6 +44,7 @@ std::unique_ptr<Speaker> Speaker::open() {
     }
     auto speaker = std::make_unique<Speaker>();
     Mix_AllocateChannels(int(speaker->channels.size()));
+    Mix_SetPostMix(mixed, speaker.get());
     return speaker;
 }
 
@@ -54,12 +57,23 @@ Speaker::~Speaker() {
 }
 
 void Speaker::play(SoundId id, std::string_view file, bool loop) {
+    const auto asked = Clock::now();
     auto sound = decoded(file);
     if (!sound) return;
 
     const int channel = freestChannel();
     Mix_PlayChannel(channel, sound.get(), loop ? endlessly : 0);
     channels[channel] = {id, loop, std::move(sound)};
+    const std::scoped_lock guard(unmixedLock);
+    unmixed.push_back({std::string(file), asked});
+}
+
+void Speaker::mixed(void* speaker, Uint8*, int) {
+    auto& self = *static_cast<Speaker*>(speaker);
+    const std::scoped_lock guard(self.unmixedLock);
+    for (const Asked& sound : std::exchange(self.unmixed, {}))
+        trace("sound: {} reached the mixer {:.1f} ms after it was asked for", sound.file,
+              std::chrono::duration<double, std::milli>(Clock::now() - sound.at).count());
 }
 
 std::shared_ptr<Mix_Chunk> Speaker::decoded(std::string_view file) {

@@ -27,7 +27,8 @@ void FrameWatch::began(Clock::time_point now, const void* running) {
     const Seconds last = now - std::exchange(lastBegan, now);
     if (watching) longest = std::max(longest, last);
     if (watching && now - since >= watchedAfterAChange) {
-        engine::trace("frames: the longest in the second after a change of scene took {:.1f} ms", longest.count() * 1000);
+        engine::trace("frames: the longest in the second after a change of scene took {:.1f} ms",
+                      longest.count() * 1000);
         watching = false;
     }
     if (std::exchange(scene, running) == running) return;

@@ -29,8 +29,8 @@ void MainLoop::frame() {
     director().step(elapsed.count());
     redraw();
     watch.shown();
-    // A little early, so that a display's own beat sets the pace wherever there is one.
-    std::this_thread::sleep_until(now + Seconds(director().frameInterval * 0.97));
+    const Seconds interval = frameIntervalFor(Seconds(director().frameInterval), stage.window.refreshRate());
+    std::this_thread::sleep_until(pace.next(Clock::now(), interval));
 }
 
 void MainLoop::handle(const SDL_Event& event) {

@@ -26,6 +26,7 @@ private:
 
     Stage& stage;
     Clock::time_point lastFrame = Clock::now();
+    FramePace pace;
     FrameWatch watch;
     bool hidden = false, focused = true, inBackground = false;
     // With Ctrl, a drag has a second finger, mirrored in this point.

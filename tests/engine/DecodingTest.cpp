@@ -2,6 +2,7 @@
 
 #include "engine/core/Workers.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Transition.h"
 
 #include <png.h>
 
@@ -233,6 +234,22 @@ TEST_F(DecodingAhead, PicturesDecodedAheadShowRightWhetherDrawnBeforeOrAfterThei
 
     for (int i = 0; i < 12; ++i) EXPECT_EQ(seen(first, i), colours[i]) << i;
     for (int i = 0; i < 24; ++i) EXPECT_EQ(seen(both, i), colours[i]) << i;
+}
+
+TEST_F(DecodingAhead, AnIncomingScenesPicturesReachTheGpuWhileTheTransitionCloses) {
+    textures().decodeAhead = true;
+    Image(64, 64, Color::white).save(files().fullPath("page.png"));
+    Scene* incoming = create<Scene>();
+    const Sprite* page = incoming->add(create<Sprite>("page.png"));
+    director().replaceScene(create<TransitionFade>(10, incoming));
+    step();
+
+    for (int i = 0; i < 200 && !page->texture()->isOpaque(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        step();
+    }
+    EXPECT_TRUE(page->texture()->isOpaque());
+    EXPECT_FALSE(incoming->isVisible());
 }
 
 namespace {

@@ -45,15 +45,17 @@ std::unique_ptr<Speaker> Speaker::open(bool decodeAhead) {
     return std::make_unique<Speaker>(decodeAhead);
 }
 
-// One decoder is enough: a voice line takes it a few milliseconds, and the pictures have workers of their own.
+// A voice line takes a decoder a few milliseconds, and the pictures have workers of their own. A sound that is played
+// before its turn among those preloaded is decoded by a second worker, so that it waits for no others.
 Speaker::Speaker(bool decodeAhead) : decodesAhead(decodeAhead) {
-    if (decodeAhead) decoders.emplace(1);
+    if (decodeAhead) preloaders.emplace(1), players.emplace(1);
     Mix_AllocateChannels(int(channels.size()));
     Mix_SetPostMix(mixed, this);
 }
 
 Speaker::~Speaker() {
-    decoders.reset();
+    preloaders.reset();
+    players.reset();
     stopAll();
     stopMusic();
     purgeUnused();
@@ -64,34 +66,43 @@ Speaker::~Speaker() {
 // A missing file is complained of when it is played.
 void Speaker::preload(std::string_view file) {
     const std::scoped_lock guard(lock);
-    if (sounds.contains(file) || files().has(file)) wanted(file).preloaded = true;
+    if (sounds.contains(file) || files().has(file)) wanted(file, false).preloaded = true;
 }
 
 void Speaker::play(SoundId id, std::string_view file, bool loop) {
     const Start asked{id, loop, Clock::now()};
     const std::scoped_lock guard(lock);
-    Sound& sound = wanted(file);
+    Sound& sound = wanted(file, true);
     if (!sound.decoded) return sound.waiting.push_back(asked);
     if (sound.samples) start(sound, asked);
 }
 
 // Called with the lock held, on the game's thread.
-Speaker::Sound& Speaker::wanted(std::string_view file) {
+Speaker::Sound& Speaker::wanted(std::string_view file, bool toPlay) {
     auto known = sounds.find(file);
-    if (known == sounds.end()) {
-        known = sounds.emplace(file, std::make_shared<Sound>(Sound{.file = std::string(file)})).first;
-        const auto sound = known->second;
-        const auto decode = [this, sound, path = files().fullPath(file)] {
-            Mix_Chunk* samples = Mix_LoadWAV(path.c_str());
-            std::unique_lock guard(lock, std::defer_lock);
-            if (decodesAhead) guard.lock();
-            finish(*sound, samples);
-        };
-        if (decodesAhead) decoders->post(decode);
-        else decode();
+    const bool isNew = known == sounds.end();
+    if (isNew) known = sounds.emplace(file, std::make_shared<Sound>(Sound{.file = std::string(file)})).first;
+    Sound& sound = *known->second;
+    const bool overdue = toPlay && !sound.decoded && !sound.urgent;
+    if (!decodesAhead) {
+        if (isNew) finish(sound, Mix_LoadWAV(files().fullPath(file).c_str()));
+    } else if (isNew || overdue) {
+        sound.urgent = toPlay;
+        (toPlay ? players : preloaders)->post([this, decoding = known->second, path = files().fullPath(file)] {
+            decode(*decoding, path);
+        });
     }
     reportProblems();
-    return *known->second;
+    return sound;
+}
+
+// On a worker. Whichever of the two gets to a sound first decodes it.
+void Speaker::decode(Sound& sound, const std::string& path) {
+    if (const std::scoped_lock guard(lock); sound.decoded) return;
+    Mix_Chunk* samples = Mix_LoadWAV(path.c_str());
+    const std::scoped_lock guard(lock);
+    if (sound.decoded) return Mix_FreeChunk(samples);
+    finish(sound, samples);
 }
 
 // Called with the lock held. A sound stopped while it was decoded is no longer waiting, and never starts.

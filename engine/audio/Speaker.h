@@ -53,6 +53,7 @@ private:
         bool decoded = false;
         std::vector<Start> waiting;
         bool preloaded = false;  // since the last purge
+        bool urgent = false;     // played before it was decoded
     };
 
     struct Channel {
@@ -67,7 +68,8 @@ private:
         Clock::time_point at;
     };
 
-    Sound& wanted(std::string_view file);
+    Sound& wanted(std::string_view file, bool toPlay);
+    void decode(Sound& sound, const std::string& path);
     void finish(Sound& sound, Mix_Chunk* samples);
     void start(const Sound& sound, const Start& start);
     void reportProblems();
@@ -85,7 +87,7 @@ private:
     std::mutex unmixedLock;
     std::vector<Asked> unmixed;
     const bool decodesAhead;
-    std::optional<Workers> decoders;
+    std::optional<Workers> preloaders, players;
 };
 
 }  // namespace engine

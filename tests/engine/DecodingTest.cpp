@@ -268,7 +268,8 @@ std::string wave(int samples) {
 
 }  // namespace
 
-// The decoder is one worker, so the voice waits behind the long sound, and it is stopped before its turn.
+// Sounds played before they are decoded have one worker, so the voice waits behind the long sound, and it is stopped
+// before its turn.
 TEST_F(DecodingAhead, SoundsDecodedAheadStartWhenReadyUnlessStoppedAndABrokenOneIsOneLineInTheLog) {
     writeAsset("long.wav", wave(44100 * 20));
     writeAsset("voice.wav", wave(4410));

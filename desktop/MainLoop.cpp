@@ -8,8 +8,6 @@ using namespace engine;
 
 namespace desktop {
 
-using Seconds = std::chrono::duration<double>;
-
 // Real fingers count from 0.
 constexpr int mouseFinger = -1, mirroredFinger = -2;
 constexpr Vec2 toPinchCentre{-40, -40};
@@ -27,10 +25,12 @@ void MainLoop::frame() {
     const Seconds elapsed = now - std::exchange(lastFrame, now);
     if (inBackground || director().hasEnded()) return;
 
+    watch.began(now, director().runningScene());
     director().step(elapsed.count());
     redraw();
-    // A little early, so that a display's own beat sets the pace wherever there is one.
-    std::this_thread::sleep_until(now + Seconds(director().frameInterval * 0.97));
+    watch.shown();
+    const Seconds interval = frameIntervalFor(Seconds(director().frameInterval), stage.window.refreshRate());
+    std::this_thread::sleep_until(pace.next(Clock::now(), interval));
 }
 
 void MainLoop::handle(const SDL_Event& event) {

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "desktop/FramePace.h"
 #include "desktop/Stage.h"
-
-#include <chrono>
 
 union SDL_Event;
 
@@ -19,8 +18,6 @@ public:
     void handle(const SDL_Event& event);
 
 private:
-    using Clock = std::chrono::steady_clock;
-
     void onWindow(const SDL_Event& event);
     void onKey(const SDL_Event& event);
     void onMouse(const SDL_Event& event);
@@ -29,6 +26,8 @@ private:
 
     Stage& stage;
     Clock::time_point lastFrame = Clock::now();
+    FramePace pace;
+    FrameWatch watch;
     bool hidden = false, focused = true, inBackground = false;
     // With Ctrl, a drag has a second finger, mirrored in this point.
     Vec2 pinchCentre;

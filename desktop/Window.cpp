@@ -192,6 +192,11 @@ Vec2 Window::size() const {
     return points;
 }
 
+int Window::refreshRate() const {
+    SDL_DisplayMode mode{};
+    return SDL_GetWindowDisplayMode(window, &mode) == 0 ? mode.refresh_rate : 0;
+}
+
 Vec2 Window::toGame(Vec2 point) const {
     const Rect frame = frameWithin(size());
     return (Vec2{point.x, size().y - point.y} - frame.origin()) / frame.size() * gameFrame;

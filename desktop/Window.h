@@ -41,6 +41,8 @@ public:
     // From the window's own coordinates, which run down and need not be pixels, to the game's.
     Vec2 toGame(Vec2 point) const;
     Vec2 size() const;
+    // Of the display that shows it, or 0 where that is not known.
+    int refreshRate() const;
 
 private:
     using CopySubBuffer = void(void* display, unsigned long drawable, int x, int y, int width, int height);

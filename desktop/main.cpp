@@ -42,6 +42,18 @@ static void keepLibrariesLoaded() {
 static void keepLibrariesLoaded() {}
 #endif
 
+// Pictures are written whole when they are saved, and the settings at the end of every frame; what the last frame
+// left is written now. Taking the scenes, the renderer and the sound device down one by one would keep the window on
+// the screen for up to half a second more. The sanitizers' leak check, which runs at exit, wants them all taken down.
+static int quit() {
+    engine::store().flush();
+#ifndef __SANITIZE_ADDRESS__
+    std::fflush(nullptr);
+    std::_Exit(EXIT_SUCCESS);
+#endif
+    return EXIT_SUCCESS;
+}
+
 static int play(Window::Mode mode, const std::string& dataFolder) try {
     Stage stage(mode, dataFolder);
     stage.window.setIcon(engine::files().fullPath("icon.png").c_str());
@@ -49,7 +61,7 @@ static int play(Window::Mode mode, const std::string& dataFolder) try {
     keepLibrariesLoaded();
     stage.launch();
     MainLoop(stage).run();
-    return EXIT_SUCCESS;
+    return quit();
 } catch (const std::exception& error) {
     engine::logProblem("{}", error.what());
     return EXIT_FAILURE;

@@ -8,11 +8,13 @@ class Skeleton;
 
 // The game's own steps for sequences. Like all actions they are values, so a copy is a clone.
 
-// Plays a sound for as long as the step lasts, and no longer.
+// Plays a sound for as long as the step lasts, and no longer. Its sound is decoded from the moment the step is made.
 class SoundAction : public TimedAction {
 public:
     SoundAction(std::string_view file, float seconds, bool loop = false)
-        : TimedAction(seconds), file(file), loop(loop) {}
+        : TimedAction(seconds), file(file), loop(loop) {
+        audio().preload(file);
+    }
 
     const std::string& getFileName() const { return file; }
     // 0 until the step has begun.

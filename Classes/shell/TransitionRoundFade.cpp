@@ -10,9 +10,9 @@ constexpr float wideOpen = 17;
 void TransitionRoundFade::onEnter() {
     Transition::onEnter();
 
-    Sprite* iris = createSprite(this, "RoundFade.png", screenCentre, 2);
-    iris->setTag(irisTag);
-    iris->setScale(wideOpen);
-    iris->run(sequence(scaleTo(duration / 2, 1), &TransitionRoundFade::hideOutShowIn, scaleTo(duration / 2, wideOpen),
-                       &TransitionRoundFade::finish));
+    Sprite* opening = createSprite(this, iris, screenCentre, 2);
+    opening->setTag(irisTag);
+    opening->setScale(wideOpen);
+    opening->run(sequence(scaleTo(duration / 2, 1), &TransitionRoundFade::hideOutShowIn,
+                          scaleTo(duration / 2, wideOpen), &TransitionRoundFade::finish));
 }

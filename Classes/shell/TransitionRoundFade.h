@@ -12,6 +12,9 @@ public:
 
     engine::Color getColor() const { return color; }
 
+    // The opening's picture.
+    static constexpr const char* iris = "RoundFade.png";
+
 private:
     void onEnter() override;
 

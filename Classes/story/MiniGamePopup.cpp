@@ -8,6 +8,7 @@ MiniGamePopup::MiniGamePopup() {
 }
 
 void MiniGamePopup::Start_Vocal(std::string_view prompt, float delay) {
+    audio().preload(prompt);
     after(delay, "Start_Vocal", [this, prompt = std::string(prompt)] {
         if (!closing) playSound(prompt);
     });

@@ -10,12 +10,16 @@ Audio::Audio() = default;
 Audio::~Audio() = default;
 
 bool Audio::openDevice() {
-    speaker = Speaker::open();
+    speaker = Speaker::open(decodeAhead);
     return speaker != nullptr;
 }
 
 void Audio::setSuspended(bool suspended) {
     if (speaker) speaker->setSuspended(suspended);
+}
+
+void Audio::preload(std::string_view file) {
+    if (speaker && !file.empty()) speaker->preload(file);
 }
 
 SoundId Audio::playEffect(std::string_view file) { return start(file, nullptr); }

@@ -23,10 +23,15 @@ public:
     Audio();
     ~Audio();
 
+    // Decodes effects on a worker, instead of on the game's thread when each is first played. Set before the device is
+    // opened.
+    bool decodeAhead = true;
     bool openDevice();
     // While it is suspended, the music is not decoded, which muting alone would not spare.
     void setSuspended(bool suspended);
 
+    // Decodes an effect before it is played, for a scene that knows what it will play.
+    void preload(std::string_view file);
     SoundId playEffect(std::string_view file);
     // It ends with its owner, if nobody stops it before.
     SoundId loopEffect(std::string_view file, const Node& owner);

@@ -7,6 +7,8 @@
 #include <dlfcn.h>
 #include <mpg123.h>
 
+#include <utility>
+
 // The mp3 decoder writes every flaw that it meets to the standard error, unless it is told not to, and the sound
 // library makes its decoders without telling them. Made here, they are told; the game says itself what it could not
 // play.
@@ -34,18 +36,26 @@ static void quietenAlsa() {
     if (setHandler) setHandler(ignoreAlsa);
 }
 
-std::unique_ptr<Speaker> Speaker::open() {
+std::unique_ptr<Speaker> Speaker::open(bool decodeAhead) {
     quietenAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         logProblem("no sound device ({}); playing silently", SDL_GetError());
         return nullptr;
     }
-    auto speaker = std::make_unique<Speaker>();
-    Mix_AllocateChannels(int(speaker->channels.size()));
-    return speaker;
+    return std::make_unique<Speaker>(decodeAhead);
+}
+
+// A voice line takes a decoder a few milliseconds, and the pictures have workers of their own. A sound that is played
+// before its turn among those preloaded is decoded by a second worker, so that it waits for no others.
+Speaker::Speaker(bool decodeAhead) : decodesAhead(decodeAhead) {
+    if (decodeAhead) preloaders.emplace(1), players.emplace(1);
+    Mix_AllocateChannels(int(channels.size()));
+    Mix_SetPostMix(mixed, this);
 }
 
 Speaker::~Speaker() {
+    preloaders.reset();
+    players.reset();
     stopAll();
     stopMusic();
     purgeUnused();
@@ -53,21 +63,71 @@ Speaker::~Speaker() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void Speaker::play(SoundId id, std::string_view file, bool loop) {
-    auto sound = decoded(file);
-    if (!sound) return;
-
-    const int channel = freestChannel();
-    Mix_PlayChannel(channel, sound.get(), loop ? endlessly : 0);
-    channels[channel] = {id, loop, std::move(sound)};
+// A missing file is complained of when it is played.
+void Speaker::preload(std::string_view file) {
+    const std::scoped_lock guard(lock);
+    if (sounds.contains(file) || files().has(file)) wanted(file, false).preloaded = true;
 }
 
-std::shared_ptr<Mix_Chunk> Speaker::decoded(std::string_view file) {
-    if (const auto known = sounds.find(file); known != sounds.end()) return known->second;
+void Speaker::play(SoundId id, std::string_view file, bool loop) {
+    const Start asked{id, loop, Clock::now()};
+    const std::scoped_lock guard(lock);
+    Sound& sound = wanted(file, true);
+    if (!sound.decoded) return sound.waiting.push_back(asked);
+    if (sound.samples) start(sound, asked);
+}
 
-    Mix_Chunk* sound = Mix_LoadWAV(files().fullPath(file).c_str());
-    if (!sound) files().complain(file, undecodable);
-    return sounds[std::string(file)] = sound ? std::shared_ptr<Mix_Chunk>(sound, Mix_FreeChunk) : nullptr;
+// Called with the lock held, on the game's thread.
+Speaker::Sound& Speaker::wanted(std::string_view file, bool toPlay) {
+    auto known = sounds.find(file);
+    const bool isNew = known == sounds.end();
+    if (isNew) known = sounds.emplace(file, std::make_shared<Sound>(Sound{.file = std::string(file)})).first;
+    Sound& sound = *known->second;
+    const bool overdue = toPlay && !sound.decoded && !sound.urgent;
+    if (!decodesAhead) {
+        if (isNew) finish(sound, Mix_LoadWAV(files().fullPath(file).c_str()));
+    } else if (isNew || overdue) {
+        sound.urgent = toPlay;
+        (toPlay ? players : preloaders)->post([this, decoding = known->second, path = files().fullPath(file)] {
+            decode(*decoding, path);
+        });
+    }
+    reportProblems();
+    return sound;
+}
+
+// On a worker. Whichever of the two gets to a sound first decodes it.
+void Speaker::decode(Sound& sound, const std::string& path) {
+    if (const std::scoped_lock guard(lock); sound.decoded) return;
+    Mix_Chunk* samples = Mix_LoadWAV(path.c_str());
+    const std::scoped_lock guard(lock);
+    if (sound.decoded) return Mix_FreeChunk(samples);
+    finish(sound, samples);
+}
+
+// Called with the lock held. A sound stopped while it was decoded is no longer waiting, and never starts.
+void Speaker::finish(Sound& sound, Mix_Chunk* samples) {
+    sound.samples = samples ? std::shared_ptr<Mix_Chunk>(samples, Mix_FreeChunk) : nullptr;
+    sound.decoded = true;
+    if (!samples) unreported.push_back(sound.file);
+    for (const Start& waiting : std::exchange(sound.waiting, {}))
+        if (sound.samples) start(sound, waiting);
+}
+
+void Speaker::start(const Sound& sound, const Start& start) {
+    const int channel = freestChannel();
+    Mix_PlayChannel(channel, sound.samples.get(), start.loop ? endlessly : 0);
+    channels[channel] = {start.id, start.loop, sound.samples};
+    const std::scoped_lock guard(unmixedLock);
+    unmixed.push_back({sound.file, start.asked});
+}
+
+void Speaker::mixed(void* speaker, Uint8*, int) {
+    auto& self = *static_cast<Speaker*>(speaker);
+    const std::scoped_lock guard(self.unmixedLock);
+    for (const Asked& sound : std::exchange(self.unmixed, {}))
+        trace("sound: {} reached the mixer {:.1f} ms after it was asked for", sound.file,
+              std::chrono::duration<double, std::milli>(Clock::now() - sound.at).count());
 }
 
 // A silent channel, or else the one with the oldest effect that does not loop.
@@ -82,11 +142,18 @@ int Speaker::freestChannel() const {
 }
 
 void Speaker::stop(SoundId id) {
+    const std::scoped_lock guard(lock);
+    for (auto& [file, sound] : sounds)
+        std::erase_if(sound->waiting, [id](const Start& start) { return start.id == id; });
     for (int i = 0; i < std::ssize(channels); ++i)
         if (channels[i].id == id) Mix_HaltChannel(i);
 }
 
-void Speaker::stopAll() { Mix_HaltChannel(allChannels); }
+void Speaker::stopAll() {
+    const std::scoped_lock guard(lock);
+    for (auto& [file, sound] : sounds) sound->waiting.clear();
+    Mix_HaltChannel(allChannels);
+}
 
 void Speaker::setPaused(bool paused) { paused ? Mix_Pause(allChannels) : Mix_Resume(allChannels); }
 
@@ -105,10 +172,21 @@ void Speaker::setVolumes(float effects, float music) {
     Mix_VolumeMusic(int(music * MIX_MAX_VOLUME));
 }
 
+// What was preloaded before the purge, as a scene is built before the one before it has gone, is kept once.
 void Speaker::purgeUnused() {
+    const std::scoped_lock guard(lock);
     for (int i = 0; i < std::ssize(channels); ++i)
         if (!Mix_Playing(i)) channels[i] = {};
-    std::erase_if(sounds, [](const auto& entry) { return entry.second.use_count() <= 1; });
+    std::erase_if(sounds, [](const auto& entry) {
+        const Sound& sound = *entry.second;
+        return sound.decoded && !sound.preloaded && sound.samples.use_count() <= 1;
+    });
+    for (auto& [file, sound] : sounds) sound->preloaded = false;
+    reportProblems();
+}
+
+void Speaker::reportProblems() {
+    for (const std::string& file : std::exchange(unreported, {})) files().complain(file, undecodable);
 }
 
 }  // namespace engine

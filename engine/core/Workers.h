@@ -51,6 +51,12 @@ public:
             });
     }
 
+    // True once a worker has worked it out, so that taking it would not wait.
+    bool isReady() const {
+        const std::scoped_lock guard(state->lock);
+        return state->value.has_value();
+    }
+
     // Once only: the value moves out.
     T take() {
         std::unique_lock guard(state->lock);

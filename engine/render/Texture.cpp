@@ -40,8 +40,8 @@ Pixels Pixels::scanned(Image image) {
     return {std::move(image), opaque, ink};
 }
 
-Texture::Texture(std::string name, Vec2 size, std::function<Pixels()> fetch)
-    : fileName(std::move(name)), extent(size), fetch(std::move(fetch)) {}
+Texture::Texture(std::string name, Vec2 size, std::function<Pixels()> fetch, std::function<bool()> isReady)
+    : fileName(std::move(name)), extent(size), fetch(std::move(fetch)), isReady(std::move(isReady)) {}
 
 Texture::Texture(Image image) : extent(image.width, image.height) {
     fetch = [image = std::move(image)]() mutable { return Pixels::scanned(std::move(image)); };
@@ -70,6 +70,7 @@ void Texture::upload(const void* data, PixelFormat format, int width, int height
     layout = format;
     version_ = nextVersion();
     fetch = nullptr;
+    isReady = nullptr;
     opaque = false;
     ink = {0, 0, 1, 1};
 }
@@ -97,6 +98,12 @@ unsigned Texture::bind() {
     }
     glBindTexture(GL_TEXTURE_2D, id);
     return id;
+}
+
+bool Texture::uploadIfReady() {
+    if (!fetch || (isReady && !isReady())) return false;
+    bind();
+    return true;
 }
 
 SpriteFrame SpriteFrame::whole(TexturePtr texture) {

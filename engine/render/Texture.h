@@ -25,7 +25,8 @@ struct Pixels {
 class Texture {
 public:
     Texture() = default;
-    Texture(std::string name, Vec2 size, std::function<Pixels()> fetch);
+    // Fetching may wait, unless `isReady` says that it would not.
+    Texture(std::string name, Vec2 size, std::function<Pixels()> fetch, std::function<bool()> isReady = nullptr);
     explicit Texture(Image image);
     Texture(const Texture&) = delete;
     virtual ~Texture();
@@ -42,6 +43,8 @@ public:
 
     // Binds it for drawing and gives its GL name.
     unsigned bind();
+    // Sends its pixels to the GPU ahead of its first draw, if they can be had without waiting. True if it did.
+    bool uploadIfReady();
 
     // What spares a software renderer work, as far as it is known: nothing is until a file's pixels have been fetched.
     bool isOpaque() const { return opaque; }
@@ -62,6 +65,7 @@ private:
     Vec2 extent;
     PixelFormat layout = PixelFormat::RGBA8888;
     std::function<Pixels()> fetch;
+    std::function<bool()> isReady;
     unsigned id = 0;
     uint64_t version_ = nextVersion();
     bool opaque = false;

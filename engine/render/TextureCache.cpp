@@ -47,7 +47,11 @@ TexturePtr TextureCache::load(std::string_view file) {
     const auto decode = [png = std::move(*png)] { return Pixels::scanned(Image::decode(png, Checksums::skip)); };
     Ahead<Pixels> pixels(decode, decodeAhead ? &decoders : nullptr);
     const std::string bareName(file.substr(file.rfind('/') + 1));
-    return std::make_shared<Texture>(bareName, *size, [pixels]() mutable { return pixels.take(); });
+    // Without workers there is nothing to wait for, and nothing is done ahead.
+    const bool ahead = decodeAhead;
+    return std::make_shared<Texture>(
+        bareName, *size, [pixels]() mutable { return pixels.take(); },
+        [pixels, ahead] { return ahead && pixels.isReady(); });
 }
 
 void TextureCache::purgeUnused() {

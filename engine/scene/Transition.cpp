@@ -5,20 +5,38 @@
 #include "engine/scene/Holds.h"
 #include "engine/scene/Sprite.h"
 
+#include <chrono>
+
 namespace engine {
 
 Transition::Transition(float duration, Scene* incoming) : duration(duration), incoming(keep(incoming)) {}
+
+// Of each frame while the incoming scene is hidden, for sending its pictures to the GPU.
+constexpr std::chrono::milliseconds uploadsAFrame{4};
 
 void Transition::onEnter() {
     holdInput();
     add(outgoing.get(), 0);
     add(incoming.get(), 1)->setVisible(false);
+    setUpdating(true);
 }
 
 // The new scene starts with input open, whatever its nodes held as they came in, and the old one's holds end with it.
 void Transition::onExit() {
     holds().releaseWithin(*this);
     holds().releaseWithin(*incoming);
+}
+
+// While the incoming scene is hidden, the pictures that it will show go to the GPU a few a frame, as soon as the
+// workers have decoded them, so that its first frame waits for none of them.
+void Transition::update(float) {
+    if (incoming->isVisible()) return setUpdating(false);
+
+    Batch batch(size());
+    for (Node* child : incoming->children()) child->visit(batch, incoming->toParent());
+    const auto start = std::chrono::steady_clock::now();
+    for (const Batch::Call& call : batch.calls)
+        if (call.paint.texture->uploadIfReady() && std::chrono::steady_clock::now() - start > uploadsAFrame) return;
 }
 
 void Transition::hideOutShowIn() {

@@ -13,6 +13,7 @@ protected:
     // A subclass starts its show here, after calling this, and ends it with `finish`.
     void onEnter() override;
     void onExit() override;
+    void update(float seconds) override;
 
     void hideOutShowIn();
     void finish();

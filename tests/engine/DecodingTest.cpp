@@ -2,6 +2,7 @@
 
 #include "engine/core/Workers.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Transition.h"
 
 #include <png.h>
 
@@ -233,4 +234,66 @@ TEST_F(DecodingAhead, PicturesDecodedAheadShowRightWhetherDrawnBeforeOrAfterThei
 
     for (int i = 0; i < 12; ++i) EXPECT_EQ(seen(first, i), colours[i]) << i;
     for (int i = 0; i < 24; ++i) EXPECT_EQ(seen(both, i), colours[i]) << i;
+}
+
+TEST_F(DecodingAhead, AnIncomingScenesPicturesReachTheGpuWhileTheTransitionCloses) {
+    textures().decodeAhead = true;
+    Image(64, 64, Color::white).save(files().fullPath("page.png"));
+    Scene* incoming = create<Scene>();
+    const Sprite* page = incoming->add(create<Sprite>("page.png"));
+    director().replaceScene(create<TransitionFade>(10, incoming));
+    step();
+
+    for (int i = 0; i < 200 && !page->texture()->isOpaque(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        step();
+    }
+    EXPECT_TRUE(page->texture()->isOpaque());
+    EXPECT_FALSE(incoming->isVisible());
+}
+
+namespace {
+
+// Mono, 16 bits, silent.
+std::string wave(int samples) {
+    const auto little = [](uint32_t value, int bytes) {
+        std::string out;
+        for (int i = 0; i < bytes; ++i) out += char(value >> (8 * i) & 0xff);
+        return out;
+    };
+    const uint32_t data = uint32_t(samples) * 2;
+    return "RIFF" + little(36 + data, 4) + "WAVEfmt " + little(16, 4) + little(1, 2) + little(1, 2) + little(44100, 4) +
+           little(88200, 4) + little(2, 2) + little(16, 2) + "data" + little(data, 4) + std::string(data, '\0');
+}
+
+}  // namespace
+
+// Sounds played before they are decoded have one worker, so the voice waits behind the long sound, and it is stopped
+// before its turn.
+TEST_F(DecodingAhead, SoundsDecodedAheadStartWhenReadyUnlessStoppedAndABrokenOneIsOneLineInTheLog) {
+    writeAsset("long.wav", wave(44100 * 20));
+    writeAsset("voice.wav", wave(4410));
+    writeAsset("garbled.wav", "RIFF and nothing more");
+    std::mutex lock;
+    std::vector<std::string> mixed;
+    setLogSink([&](Severity severity, const std::string& line) {
+        const std::scoped_lock guard(lock);
+        if (severity == Severity::problem) problems.push_back(line);
+        else if (line.starts_with("sound: ")) mixed.push_back(line.substr(7, line.find(' ', 7) - 7));
+    });
+    setenv("SDL_AUDIODRIVER", "dummy", true);
+    audio().decodeAhead = true;
+    ASSERT_TRUE(audio().openDevice());
+
+    playEffect("long.wav");
+    stopEffect(playEffect("voice.wav"));
+    playEffect("garbled.wav");
+    for (int i = 0; i < 200 && mixed.empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    audio().purgeUnused();
+    playEffect("garbled.wav");
+
+    const std::scoped_lock guard(lock);
+    EXPECT_THAT(mixed, ElementsAre("long.wav"));
+    EXPECT_THAT(problems, ElementsAre(HasSubstr("garbled.wav")));
 }

@@ -203,3 +203,28 @@ TEST(Desktop, TheDataFolderIsInTheUsersHomeWhetherHomeIsSetOrNot) {
     waitpid(child, &status, 0);
     EXPECT_EQ(status, 0);
 }
+
+TEST(Desktop, FramesTakeTheWholeRefreshesNearestTheirInterval) {
+    using desktop::Seconds;
+    const Seconds wanted{1. / 60};
+    const std::pair<int, double> displays[] = {{60, 1. / 60}, {120, 2. / 120}, {144, 2. / 144}, {75, 1. / 75},
+                                               {50, 1. / 50}, {30, 1. / 30},   {0, 1. / 60}};
+    for (const auto& [rate, interval] : displays)
+        EXPECT_DOUBLE_EQ(desktop::frameIntervalFor(wanted, rate).count(), interval) << rate << " Hz";
+}
+
+// Frames keep to a grid from the start: a late one is made up at once, and a stall skips what it missed.
+TEST(Desktop, FramesAreDueOnWholeIntervalsFromTheStart) {
+    using namespace std::chrono_literals;
+    const desktop::Clock::time_point start{};
+    desktop::FramePace pace(start);
+    const auto next = [&](auto endedAt) { return pace.next(start + endedAt, 10ms) - start; };
+
+    EXPECT_EQ(next(3ms), 10ms);
+    EXPECT_EQ(next(14ms), 20ms);
+    EXPECT_EQ(next(27ms), 30ms);  // the one before ran late and this one was quick: the pace holds
+    EXPECT_EQ(next(45ms), 40ms);  // late: the next begins at once
+    EXPECT_EQ(next(46ms), 50ms);
+    EXPECT_EQ(next(1234ms), 1230ms);  // after a stall, one frame at once and then the grid again
+    EXPECT_EQ(next(1235ms), 1240ms);
+}

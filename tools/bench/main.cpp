@@ -10,6 +10,7 @@
 #include "story/MiniGamePopup.h"
 #include "story/decor/PaintCanvas.h"
 #include "story/decor/Snapshot.h"
+#include "tools/bench/Window.h"
 #include "tools/drive/Headless.h"
 #include "tools/drive/Sight.h"
 
@@ -27,6 +28,7 @@ namespace {
 constexpr double frameTime = 1. / 60;
 constexpr int framesSampled = 60;
 constexpr const char* toMenuFlag = "--run-to-menu";
+constexpr std::string_view programFlag = "--window-program=";
 
 desktop::Stage* stage = nullptr;
 
@@ -299,7 +301,9 @@ class Table : public benchmark::BenchmarkReporter {
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            fmt::print("{:<28}{}", run.run_name.function_name, run.error_message);
+            const std::string name =
+                run.run_name.function_name + (run.aggregate_name.empty() ? "" : "_") + run.aggregate_name;
+            fmt::print("{:<28}{}", name, run.error_message);
             for (const auto& [name, value] : run.counters)
                 fmt::print("  {} {:<7.{}f}", name, value.value, value < 1 ? 3 : value < 30 ? 1 : 0);
             fmt::print("\n");
@@ -309,8 +313,21 @@ class Table : public benchmark::BenchmarkReporter {
 
 }  // namespace
 
+// The program that the window's rows run: the game beside this, unless one is named.
+std::string takeWindowProgram(int& count, char** arguments) {
+    std::string program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "larkspell";
+    const auto named = std::remove_if(arguments + 1, arguments + count, [&](std::string_view argument) {
+        if (!argument.starts_with(programFlag)) return false;
+        program = argument.substr(programFlag.size());
+        return true;
+    });
+    count = int(named - arguments);
+    return program;
+}
+
 int main(int count, char** arguments) {
     if (count == 2 && arguments[1] == std::string_view(toMenuFlag)) return runToMenu();
+    const std::string windowProgram = takeWindowProgram(count, arguments);
     benchmark::Initialize(&count, arguments);
 
     drive::Headless headless;
@@ -332,6 +349,7 @@ int main(int count, char** arguments) {
             addRow("rig/" + rig, [rig](State& state) { measureRig(state, rig); });
 
     addRow("tours", measureTours);
+    addWindowRows(windowProgram);
 
     Table table;
     benchmark::RunSpecifiedBenchmarks(&table);

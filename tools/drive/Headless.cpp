@@ -18,6 +18,7 @@ Headless::Headless(const std::string& dataFolder, const std::string& assetFolder
     stage.host.opensLinks = false;
     stage.host.picturesFolder = scratch.path + "/Pictures";
     stage.engine.textures.decodeAhead = false;
+    stage.engine.audio.decodeAhead = false;
 }
 
 }  // namespace drive

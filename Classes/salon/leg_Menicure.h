@@ -162,7 +162,7 @@ private:
     Vec2 legAway{355, 1757}, legHome{355, 757};
 
     Tool activeTool = none;
-    int soapCount = 0, rinseCount = 0, toolStep = 0, removerCount = 0, deadSkinCount = 0, towelCount = 0;
+    int soapCount = 0, rinseCount = 0, cutCount = 0, removerCount = 0, deadSkinCount = 0, towelCount = 0;
     int trayPage = 0, trayFirst = 0, trayLast = 0, vocalNo = 0;
     std::array<bool, 10> promptPlayed{};
     SoundId showerSoundId = 0, rubSoundId = 0, vocalSoundId = 0;

@@ -67,7 +67,7 @@ const std::array<leg_Menicure::Step, 9> leg_Menicure::steps{{
      .prompt = 9,
      .pointed = &leg_Menicure::pointAtEdges,
      .worked = &leg_Menicure::cut,
-     .count = &leg_Menicure::toolStep,
+     .count = &leg_Menicure::cutCount,
      .goal = edges,
      .ends = Ends::afterTheSnip,
      .ended = &leg_Menicure::lightRemoverCopy,
@@ -374,7 +374,7 @@ void leg_Menicure::cut() {
 }
 
 void leg_Menicure::snip(int edge) {
-    ++toolStep;
+    ++cutCount;
     for (int i = 1; i <= 3; ++i) hints[i]->HideHint();
     nailOuter[edge]->setOpacity(opacity::gone);
 
@@ -383,7 +383,7 @@ void leg_Menicure::snip(int edge) {
     showAfter(trayTool[cutter], 2);
     burst(nailOuter[edge]->position(), 1.8f);
     ShowUI();
-    if (toolStep == edges) sayNow(6);
+    if (cutCount == edges) sayNow(6);
 
     const Cut& c = cuts[edge];
     dragTool[cutter]->run(sequence(moveTo(0.1f, c.from), &leg_Menicure::NailCutterAnimation, wait(0.6f),

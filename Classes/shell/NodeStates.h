@@ -8,7 +8,7 @@ namespace opacity {
 constexpr uint8_t lit = 255;         // whole, and it answers a touch
 constexpr uint8_t used = 254;        // looks as whole as lit, but its work is done
 constexpr uint8_t nearly = 246;      // the least at which a tool button still counts as lit while it fades
-constexpr uint8_t dimmedTray = 155;  // the manicure's tray dims by this much less: a tool not yet due or done
+constexpr uint8_t dimmedTray = 155;  // the manicure's tray: a tool not due or done, an arrow with no page
 constexpr uint8_t dimmed = 150;      // shown, resting
 constexpr uint8_t gone = 0;          // not seen; a touch passes through
 }  // namespace opacity

@@ -84,7 +84,7 @@ TEST_F(Colouring, AFillStaysInsideItsLinesAndAClearGoesBackToTheDrawing) {
     EXPECT_EQ(at(106, 106), blue);
     EXPECT_EQ(at(250, 250), white);
     EXPECT_EQ(at(50, 50), white);
-    EXPECT_EQ(det_btn_ff, 11);
+    EXPECT_EQ(deleteButtonState(), DeleteButton::somethingToClear);
 
     fill({0, 0}, red);  // outside both boxes, up to the canvas's edges
     EXPECT_EQ(at(0, 0), red);
@@ -165,19 +165,19 @@ TEST_F(Colouring, OnlyTheFirstColourOfACanvasEarnsAnyPraise) {
 
 TEST_F(Colouring, TheBrushPaintsBothSidesOfALineButNeverTheLine) {
     load({{{300, 0, 8, 1024}, black}});
-    Selected_Section = 2;
+    setCanvasMode(CanvasMode::brush);
     canvas->setEnabledDrawing(true);
     canvas->change_color(red);
-    det_btn_ff = 0;
+    setDeleteButton(DeleteButton::unset);
     touch(*canvas, &Layer::onTouchesMoved, {400, 500}, {200, 500});
     EXPECT_EQ(at(250, 500), red);
     EXPECT_EQ(at(350, 500), red);
     EXPECT_EQ(at(303, 500), black);
-    EXPECT_EQ(det_btn_ff, 11);
+    EXPECT_EQ(deleteButtonState(), DeleteButton::somethingToClear);
 
-    det_btn_ff = 0;
+    setDeleteButton(DeleteButton::unset);
     touch(*canvas, &Layer::onTouchesMoved, {400, 500}, {200, 500});
-    EXPECT_EQ(det_btn_ff, 0);  // nothing new was painted
+    EXPECT_EQ(deleteButtonState(), DeleteButton::unset);  // nothing new was painted
 
     canvas->texture().markDirty();
     touch(*canvas, &Layer::onTouchesMoved, {600.5f, 700}, {600, 700});  // too short a way to stamp, but still sent
@@ -190,10 +190,10 @@ TEST_F(Colouring, TheBrushPaintsBothSidesOfALineButNeverTheLine) {
     touch(*canvas, &Layer::onTouchesMoved, {-4, 500}, {-4, 400});
     play("expect played \"Color paint.mp3\"");
 
-    Selected_Section = 1;
+    setCanvasMode(CanvasMode::fill);
     touch(*canvas, &Layer::onTouchesEnded, {500, 200}, {500, 200});
     EXPECT_EQ(at(500, 200), white);
-    Selected_Section = 2;
+    setCanvasMode(CanvasMode::brush);
     touch(*canvas, &Layer::onTouchesEnded, {500, 200}, {500, 200});
     EXPECT_EQ(at(500, 200), red);
 }
@@ -227,7 +227,7 @@ TEST_F(Colouring, BrushAndFillKeepToThePaperThatShows) {
     EXPECT_EQ(at(150, 500), white);
     EXPECT_EQ(at(350, 350), white);  // inside the box's lines
 
-    Selected_Section = 2;
+    setCanvasMode(CanvasMode::brush);
     canvas->setEnabledDrawing(true);
     canvas->change_color(blue);
     touch(*canvas, &Layer::onTouchesMoved, {700, 350}, {350, 350});

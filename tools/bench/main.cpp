@@ -219,7 +219,7 @@ void measureColouring(State& state) {
                              }) /
                              fills;
 
-    Selected_Section = 2;
+    setCanvasMode(CanvasMode::brush);
     canvas->setEnabledDrawing(true);
     canvas->setBrushSize(0.8f);
     constexpr int moves = 100;

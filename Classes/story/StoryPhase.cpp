@@ -89,8 +89,8 @@ void StoryPhase::bringInTools() {
     const auto bounceIn = [](float delay, Vec2 home) {
         return sequence(wait(delay), bounceOut(moveTo(0.3f, home)), SoundAction("Tool Entry & Exit 1.mp3", 0.17f));
     };
-    carrier.panel->run(moveTo(0.2f, carrier.panelHome));
-    for (int i = 0; i < toolCount; ++i) carrier.icons[i]->run(bounceIn(0.5f + 0.2f * i, carrier.homes[i]));
+    carrier.panel()->run(moveTo(0.2f, carrier.panelHome()));
+    for (int i = 0; i < toolCount; ++i) carrier.icon(i)->run(bounceIn(0.5f + 0.2f * i, carrier.home(i)));
     checkPanel->run(bounceIn(1.6f, values.checkPanelHome));
 }
 

@@ -5,9 +5,9 @@
 Vec2 pictureSize(std::string_view picture) { return Sprite(picture).size(); }
 
 void ToolCarrier::createPanel(const Panel& layout) {
-    panelHome = layout.home;
-    std::ranges::copy(layout.toolHomes, homes.begin());
-    panel = createSprite(&owner, layout.picture, layout.home + layout.waiting, layout.z);
+    panelPlace = layout.home;
+    homes = layout.toolHomes;
+    panelPicture = createSprite(&owner, layout.picture, layout.home + layout.waiting, layout.z);
     for (int i = 0; i < toolCount; ++i) {
         icons[i] =
             createSprite(&owner, getFormatedString(layout.toolPictures, i + 1), homes[i] + layout.waiting, layout.z);
@@ -53,12 +53,13 @@ void ToolCarrier::measureTip(const Touch& touch, const Grip& held) {
     tipBox = Rect::centredOn(space->fromScreen(touch.onScreen) + held.tip, held.tipSize);
 }
 
-void ToolCarrier::release() {
+bool ToolCarrier::release() {
     const auto carried = held();
-    if (!carried) return;
+    if (!carried) return false;
 
     owner.toolReleased(*carried);
     putDown();
+    return true;
 }
 
 void ToolCarrier::putDown() {
@@ -66,7 +67,7 @@ void ToolCarrier::putDown() {
     const auto dropped = std::exchange(tool, std::nullopt);
     if (!dropped) return;
 
-    owner.showHomeButton(true);
+    if (manner.hidesHomeButton) owner.showHomeButton(true);
     holdInput(0.7f);
     if (!manner.keepsTwinMoving) {
         twin(*dropped)->stopAllActions();

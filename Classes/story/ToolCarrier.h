@@ -57,17 +57,34 @@ public:
 
     explicit ToolCarrier(StoryPhase& owner) : owner(owner) {}
 
-    // On the phase. A phase with a panel of its own makes `icons`, `twins` and `homes` itself.
+    // On the phase. A phase with a panel of its own gives its parts with `setPanel`, `placeIcon` and `setTwin`.
     void createPanel(const Panel& layout);
+    void setPanel(Sprite* picture, Vec2 home = {}) {
+        panelPicture = picture;
+        panelPlace = home;
+    }
+    void placeIcon(int which, Sprite* icon, Vec2 home) {
+        icons.at(which) = icon;
+        homes.at(which) = home;
+    }
+    void setTwin(int which, Sprite* twin) { twins.at(which) = twin; }
+    // The one thing more: what stands for it on the screen, and what is carried.
+    void setExtra(Sprite* icon, Sprite* twin) { extraParts = {icon, twin}; }
+    // For an icon that has come to stand elsewhere on the panel.
+    void moveHome(int which, Vec2 to) { homes.at(which) = to; }
+
     // The topmost tool on the panel under the point.
     std::optional<int> iconAt(Vec2 point) const;
 
-    Sprite* panel = nullptr;
-    Vec2 panelHome;
-    std::array<Sprite*, carriedCount> icons{}, twins{};
-    std::array<Vec2, carriedCount> homes;  // of the icons, and where the twins fly back to
+    Sprite* panel() const { return panelPicture; }
+    Vec2 panelHome() const { return panelPlace; }
+    // A tool's icon and twin, the one thing more's at `extra`.
+    Sprite* icon(int which) const { return which == extra ? extraParts.icon : icons.at(which); }
+    Sprite* twin(int which) const { return which == extra ? extraParts.twin : twins.at(which); }
+    // Where a panel tool's icon stands, and where its twin flies back to.
+    Vec2 home(int which) const { return homes.at(which); }
     // The icons on the panel, without the one thing more: what slides in and out with the panel.
-    std::span<Sprite* const, toolCount> panelIcons() const { return std::span(icons).first<toolCount>(); }
+    std::span<Sprite* const, toolCount> panelIcons() const { return icons; }
 
     // Once the twins are made.
     void setManner(const Manner& newManner);
@@ -83,9 +100,10 @@ public:
     // While a tool is held: its twin follows the finger, the tip is measured, and the phase hears `toolMoved`.
     void move(const Touch& touch);
     // The finger has lifted from a tool that it still held: the phase hears `toolReleased`, and the tool is put down.
-    void release();
-    // Nothing is held any more. Input waits a moment, the twin stops and stands straight, and the phase hears
-    // `toolDropped`, which sends it on its way home.
+    // False if no tool was on the finger.
+    bool release();
+    // Nothing is held any more. The hold for work ends, input waits a moment, the twin stops and stands straight, the
+    // home button comes back if carrying hid it, and the phase hears `toolDropped`, which sends it on its way home.
     void putDown();
     // The twin leaves the finger to work by itself; whatever ends the work puts it down.
     void letWork() { onFinger = false; }
@@ -116,18 +134,25 @@ public:
     // The icon comes back to the panel after so long, as it left it, for a twin that went elsewhere.
     void returnIcon(int which, float after);
 
-    // Carrying's one hold on input.
+    // Carrying's one hold on input. On the gate it is the phase's own hold, so an end already pending stands.
     void holdInput(float seconds);
-    // While a tool works by itself: the gate stays shut until the tool is put down, a phase's lock at most so long.
+    // While a tool works by itself. The gate stays shut until the tool is put down, unless the phase's own hold ends
+    // first, for the popup that a tool's work opens holds the gate as long as it needs and the phase's touches mind
+    // the work themselves; a phase's lock is set for at most so long.
     void holdForWork(float atMost);
 
 private:
-    Sprite* twin(int which) const { return twins.at(which); }
-    Sprite* icon(int which) const { return icons.at(which); }
     void hideIcon(int which);
     void measureTip(const Touch& touch, const Grip& held);
 
     StoryPhase& owner;
+    Sprite* panelPicture = nullptr;
+    Vec2 panelPlace;
+    std::array<Sprite*, toolCount> icons{}, twins{};
+    std::array<Vec2, toolCount> homes;
+    struct {
+        Sprite *icon = nullptr, *twin = nullptr;
+    } extraParts;
     Manner manner;
     std::optional<int> tool;
     bool onFinger = false;

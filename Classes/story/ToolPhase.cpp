@@ -38,7 +38,7 @@ bool ToolPhase::pressCheckPanel(Vec2 point) {
 // A tool whose twin is still on the move is not really there.
 void ToolPhase::touchToolPanel(Vec2 point) {
     const auto tool = carrier.iconAt(point);
-    if (tool && !carrier.out() && !carrier.twins[*tool]->isBusy()) touchTool(*tool, point);
+    if (tool && !carrier.out() && !carrier.twin(*tool)->isBusy()) touchTool(*tool, point);
 }
 
 void ToolPhase::setToWork(float seconds) {
@@ -53,7 +53,7 @@ void ToolPhase::toolTouchEnd() {
 }
 
 void ToolPhase::prepareInPopup(int tool, const Overlay& overlay) {
-    carrier.icons[tool]->run(pulse(0.1f, 1.1f));
+    carrier.icon(tool)->run(pulse(0.1f, 1.1f));
     Touch_Disable();
     openAfter(0.3f, overlay);
 }

@@ -51,8 +51,8 @@ private:
     void createContent() override {
         background = createBackground(this, "P1_bg.png");
         for (int tool : {0, 1}) {
-            carrier.icons[tool] = createSprite(this, "Common_Arrow.png", offScreen);
-            carrier.twins[tool] = createSprite(this, "Common_Arrow.png", offScreen);
+            carrier.placeIcon(tool, createSprite(this, "Common_Arrow.png", offScreen), offScreen);
+            carrier.setTwin(tool, createSprite(this, "Common_Arrow.png", offScreen));
         }
         ToolCarrier::Manner manner;
         manner.grips[0].tipSize = {40, 40};

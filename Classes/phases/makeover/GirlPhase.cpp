@@ -44,17 +44,17 @@ void GirlPhase::hideTools(Side to, float delay) {
 }
 
 std::vector<Sprite*> GirlPhase::toolTray() const {
-    std::vector<Sprite*> all{carrier.panel};
+    std::vector<Sprite*> all{carrier.panel()};
     for (Sprite* tool : carrier.panelIcons())
         if (tool) all.push_back(tool);
     return all;
 }
 
 void GirlPhase::addPanelTool(int tool, std::string_view picture, Vec2 centre, int z) {
-    Sprite* sprite = carrier.icons[tool] = createSprite(this, picture, {}, z);
-    carrier.homes[tool] = centre - Vec2{0, sprite->height() / 2};
+    Sprite* sprite = createSprite(this, picture, {}, z);
+    carrier.placeIcon(tool, sprite, centre - Vec2{0, sprite->height() / 2});
     sprite->setAnchor({0.5f, 0});
-    sprite->setPosition(carrier.homes[tool] + waitingAt(Side::left));
+    sprite->setPosition(carrier.home(tool) + waitingAt(Side::left));
 }
 
 // The second scene of level 5 laughs at a popup's result even as the popup is closing.

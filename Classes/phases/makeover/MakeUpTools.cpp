@@ -26,7 +26,7 @@ Action sinking(Vec2 afterFirstPuff, Vec2 afterSecond) {
 
 void MakeUpPhase::createCarriedTools() {
     const auto addCarried = [&](Tool tool, std::string_view picture) {
-        carrier.twins[tool] = createSprite(this, picture, offScreen, makeUp.carriedZ);
+        carrier.setTwin(tool, createSprite(this, picture, offScreen, makeUp.carriedZ));
     };
     addCarried(spray, "P5_MoveTool3.png");
     addCarried(lipstick, makeUp.carriedLipstick);
@@ -34,10 +34,10 @@ void MakeUpPhase::createCarriedTools() {
     addCarried(eyeShadow, "P5_MainMoveTool_4.png");
     gripTools();
 
-    sprayLiquid = createSprite(carrier.icons[spray], "P5_PanelLiquide.png", middleOf(carrier.icons[spray]), -1);
+    sprayLiquid = createSprite(carrier.icon(spray), "P5_PanelLiquide.png", middleOf(carrier.icon(spray)), -1);
     sprayLiquid->setOpacity(0);
     sprayDragLiquid =
-        createSprite(carrier.twins[spray], "P5_PanelLiquideMove.png", {carrier.twins[spray]->width() / 2, 0}, -1);
+        createSprite(carrier.twin(spray), "P5_PanelLiquideMove.png", {carrier.twin(spray)->width() / 2, 0}, -1);
     sprayDragLiquid->setAnchor({0.5f, 0});
     sprayDragLiquid->setScale(0);  // the bottle starts empty
 
@@ -62,7 +62,7 @@ void MakeUpPhase::gripTools() {
 
 bool MakeUpPhase::touchTools(Vec2 finger) {
     for (int tool = 0; tool < toolCount; ++tool) {
-        if (!carrier.icons[tool] || !checkSpriteInterection(carrier.icons[tool], finger)) continue;
+        if (!carrier.icon(tool) || !checkSpriteInterection(carrier.icon(tool), finger)) continue;
 
         if (tool == spray && isGone(*sprayLiquid)) openSprayPopup();
         else pickUp(Tool(tool), finger);
@@ -90,7 +90,7 @@ void MakeUpPhase::setIndication(Tool tool) {
 void MakeUpPhase::toolMoved(int tool, const Touch&) {
     for (int spot : {0, 1}) {
         const Sprite* arrow = hints.arrows[spot];
-        if (!arrow->overlaps(carrier.twins[tool])) continue;
+        if (!arrow->overlaps(carrier.twin(tool))) continue;
 
         switch (Tool(tool)) {
             case spray: return sprayHair(spot);
@@ -108,7 +108,7 @@ void MakeUpPhase::startWork(Vec2 target, Action work, Action end) {
     hints.clear();
     carrier.letWork();
     carrier.holdForWork(5);  // until the work's own end sets a shorter one
-    carrier.twins[*carrier.out()]->run(sequence(jumpTo(0.3f, target, 25), std::move(work), wait(0.4f), std::move(end)));
+    carrier.twin(*carrier.out())->run(sequence(jumpTo(0.3f, target, 25), std::move(work), wait(0.4f), std::move(end)));
 }
 
 // Unlike other phases' popups, these lock the back key only if the scene asks for that.
@@ -158,8 +158,8 @@ void MakeUpPhase::setSprayDoneParticle(int spot) {
 
 void MakeUpPhase::setSprayParticle() {
     playSFX("spray.mp3");
-    const Vec2 nozzle{10, carrier.twins[spray]->height() - makeUp.nozzleDepth};
-    Particles* mist = AddParticle(carrier.twins[spray], "SprayBottle.plist", nozzle, 0, {.removeOnFinish = true});
+    const Vec2 nozzle{10, carrier.twin(spray)->height() - makeUp.nozzleDepth};
+    Particles* mist = AddParticle(carrier.twin(spray), "SprayBottle.plist", nozzle, 0, {.removeOnFinish = true});
     mist->setColors(sprayColor, sprayColor);
     // Held above her head, the can sprays down and to the left, onto the hair beside it rather than into the mirror.
     mist->emission.angle = {225, 265};
@@ -172,7 +172,7 @@ void MakeUpPhase::setSprayParticle() {
 void MakeUpPhase::applyLipstick(Vec2 arrow) {
     const float drift = makeUp.lipstickDrift;
     const Action wiggle = sequence(moveBy(0.1f, {-10, drift}), moveBy(0.2f, {20, drift}), moveBy(0.1f, {-10, drift}));
-    startWork(arrow - carrier.twins[lipstick]->size(),
+    startWork(arrow - carrier.twin(lipstick)->size(),
               sequence(repeat(2, wiggle),
                        [this] {
                            auto* popup = create<LipStick_Popup>();
@@ -183,13 +183,13 @@ void MakeUpPhase::applyLipstick(Vec2 arrow) {
 }
 
 void MakeUpPhase::applyBlush(Vec2 arrow) {
-    startWork(arrow - carrier.twins[blush]->size(), sequence(brushing(), &MakeUpPhase::openBlushPanel), blushReturn());
+    startWork(arrow - carrier.twin(blush)->size(), sequence(brushing(), &MakeUpPhase::openBlushPanel), blushReturn());
     blushUse->run(sequence(wait(0.3f), fadeIn(0.8f)));
     blushStarted();
 }
 
 void MakeUpPhase::applyEyeShadow(Vec2 arrow) {
-    startWork(arrow - Vec2{0, carrier.twins[eyeShadow]->height()},
+    startWork(arrow - Vec2{0, carrier.twin(eyeShadow)->height()},
               sequence(brushing(),
                        [this] {
                            auto* popup = create<EyeShadow_Popup>();

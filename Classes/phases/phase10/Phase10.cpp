@@ -86,7 +86,7 @@ void Phase10::createGifts() {
                          .waiting = {1200, 0}});
     gripGifts();
     for (int gift = 0; gift < toolCount; ++gift) targetArrows[gift] = addHintArrow(useOf(gift).arrow, 0.5f);
-    cakePiece = createSprite(carrier.twins[cake], "P10_MoveTool2_0.png", middleOf(carrier.twins[cake]), 1);
+    cakePiece = createSprite(carrier.twin(cake), "P10_MoveTool2_0.png", middleOf(carrier.twin(cake)), 1);
 }
 
 void Phase10::ViewEntry() {

@@ -72,7 +72,7 @@ void Phase10::touchTool(int gift, Vec2 finger) {
     targetArrows[gift]->setOpacity(255);
 
     // The cake's plate stays behind.
-    if (gift == cake) carrier.icons[cake]->setPicture("P10_PTool2_0.png");
+    if (gift == cake) carrier.icon(cake)->setPicture("P10_PTool2_0.png");
 }
 
 void Phase10::toolMoved(int gift, const Touch&) {
@@ -94,15 +94,15 @@ void Phase10::toolDropped(int gift) {
     stopEffect(sadVoiceId);
     ZoomOut();
     carrier.sendHome(gift);
-    carrier.twins[gift]->run(sequence(wait(0.5f), scaleTo(0, 1)));
+    carrier.twin(gift)->run(sequence(wait(0.5f), scaleTo(0, 1)));
     if (gift != cake) return;
 
-    carrier.icons[cake]->run(sequence(wait(0.5f), ImageChange("P10_PTool2.png")));
+    carrier.icon(cake)->run(sequence(wait(0.5f), ImageChange("P10_PTool2.png")));
     cakePiece->run(sequence(wait(0.5f), fadeIn(0)));
 }
 
 void Phase10::give(Gift gift) {
-    Sprite* twin = carrier.twins[gift];
+    Sprite* twin = carrier.twin(gift);
     const Vec2 target = useOf(gift).target;
     const auto hopIntoHerHand = [&](float scale, float rise) {
         twin->run(
@@ -124,8 +124,8 @@ void Phase10::feed() {
     actor->SpecificChange();
     actor->SpecificAnimation("Eating");
 
-    carrier.twins[cake]->run(sequence(moveTo(0.2f, lowered({590, 914}, 3.5f)),
-                                      together(rotateTo(1.5f, -10), moveTo(1.5f, lowered({590, 947}, 3.5f)))));
+    carrier.twin(cake)->run(sequence(moveTo(0.2f, lowered({590, 914}, 3.5f)),
+                                     together(rotateTo(1.5f, -10), moveTo(1.5f, lowered({590, 947}, 3.5f)))));
     cakePiece->run(sequence(wait(0.2f), fadeOut(1.3f)));
     after(1.9f, &Phase10::FoodDone);
 }
@@ -139,7 +139,7 @@ void Phase10::LipAction() {
     interruptWith("kisses for the beautiful lady.mp3");
     run(sequence(wait(0.3f), SoundAction("Kiss.mp3", 1.41f)));
     kissParticle->restart();
-    carrier.twins[kiss]->run(repeat(2, sequence(scaleTo(0.4f, {0.3f, 0.5f}), scaleTo(0.4f, {0.5f, 0.4f}))));
+    carrier.twin(kiss)->run(repeat(2, sequence(scaleTo(0.4f, {0.3f, 0.5f}), scaleTo(0.4f, {0.5f, 0.4f}))));
     after(1.6f, &Phase10::LipsDone);
 }
 
@@ -159,7 +159,7 @@ void Phase10::ChangeFlower(int number) {
 void Phase10::ChangeRing(int box) {
     girl->HideSlotSubStr("ring-box-");
     girl->ShowSlot(format("ring-box-0{}", box + 1));
-    carrier.icons[ring]->setPicture(getFormatedString("P10_PTool4_%d.png", box + 1));
-    carrier.twins[ring]->setPicture(getFormatedString("P10_MoveTool4_%d.png", box + 1));
+    carrier.icon(ring)->setPicture(getFormatedString("P10_PTool4_%d.png", box + 1));
+    carrier.twin(ring)->setPicture(getFormatedString("P10_MoveTool4_%d.png", box + 1));
     finishTask(ring);
 }

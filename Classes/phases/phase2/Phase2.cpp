@@ -50,8 +50,8 @@ void Phase2::createToolView() {
 
     // A tool stands on the finger, so it flies home to the foot of its icon.
     gripTools();
-    for (int i = 0; i < toolCount; ++i) carrier.homes[i].y = carrier.icons[i]->box().y;
-    AddParticle(carrier.twins[torch], "P2_Welding_1.plist", torchTip);
+    for (int i = 0; i < toolCount; ++i) carrier.moveHome(i, {carrier.home(i).x, carrier.icon(i)->box().y});
+    AddParticle(carrier.twin(torch), "P2_Welding_1.plist", torchTip);
 }
 
 void Phase2::ViewEntry() {
@@ -69,19 +69,19 @@ void Phase2::ToolEntryExit(Stage stage) {
         case Stage::ringChoice: EntrySpriteTool(ringChoicePanel, Side::left, 1); break;
         case Stage::repair:
             checkPanel->run(sequence(wait(1.5f), moveTo(0.4f, values.checkPanelHome)));
-            EntrySpriteTool(carrier.panel, Side::left, 1);
-            for (int i = 0; i < toolCount; ++i) EntrySpriteTool(carrier.icons[i], Side::left, 1.6f + 0.1f * i);
+            EntrySpriteTool(carrier.panel(), Side::left, 1);
+            for (int i = 0; i < toolCount; ++i) EntrySpriteTool(carrier.icon(i), Side::left, 1.6f + 0.1f * i);
             break;
     }
 }
 
 void Phase2::toolsEnter(float delay) {
-    EntrySpriteTool(carrier.panel, Side::left, delay);
+    EntrySpriteTool(carrier.panel(), Side::left, delay);
     for (Sprite* tool : carrier.panelIcons()) EntrySpriteTool(tool, Side::left, delay);
 }
 
 void Phase2::toolsExit(float delay) {
-    ExitSpriteTool(carrier.panel, Side::left, delay);
+    ExitSpriteTool(carrier.panel(), Side::left, delay);
     for (Sprite* tool : carrier.panelIcons()) ExitSpriteTool(tool, Side::left, delay);
 }
 
@@ -112,7 +112,7 @@ void Phase2::onTouchesBegan(const Touch& touch) {
     }
     if (checkSpriteInTouch(ringTool, touch.at)) carrier.take(ringToolSlot, touch.at);
     for (Tool tool : {towel, hammer, torch, stone, spray})
-        if (checkSpriteInTouch(carrier.icons[tool], touch.at)) carrier.take(tool, touch.at);
+        if (checkSpriteInTouch(carrier.icon(tool), touch.at)) carrier.take(tool, touch.at);
     touchRingPanel(touch.at);
     touchStonePanel(touch.at);
 }

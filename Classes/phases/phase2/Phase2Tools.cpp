@@ -174,7 +174,7 @@ void Phase2::strike(Injury& dent) {
     startWork();
     dent.mended = true;
     const Action blow = sequence(rotateBy(0.4f, 15), sound("Hammer.mp3"), rotateBy(0.1f, -15));
-    carrier.twins[hammer]->run(sequence(jumpTo(0.3f, dent.from, 50), blow, blow, wait(0.1f), &Phase2::toolTouchEnd));
+    carrier.twin(hammer)->run(sequence(jumpTo(0.3f, dent.from, 50), blow, blow, wait(0.1f), &Phase2::toolTouchEnd));
 
     const Action sparks = [this, place = dent.place] { HammerParticle(place); };
     dent.sprite->run(sequence(wait(0.75f), sparks, scaleTo(0.1f, 0.5f), wait(0.45f), sparks, scaleTo(0.1f, 0)));
@@ -194,14 +194,14 @@ void Phase2::weld(Injury& crack) {
     startWork();
     crack.mended = true;
     const Action pass = sequence(moveTo(0.5f, crack.to), moveTo(0.5f, crack.from));
-    carrier.twins[torch]->run(sequence(jumpTo(0.3f, crack.from, 50), &Phase2::weldingParticle, pass, pass, wait(0.1f),
-                                       &Phase2::toolTouchEnd));
+    carrier.twin(torch)->run(sequence(jumpTo(0.3f, crack.from, 50), &Phase2::weldingParticle, pass, pass, wait(0.1f),
+                                      &Phase2::toolTouchEnd));
     crack.sprite->run(sequence(wait(1.9f), hide()));
     if (isMended(torch)) finishTask(2.3f);
 }
 
 void Phase2::weldingParticle() {
-    AddParticle(carrier.twins[torch], "P2_Welding_2.plist", torchTip, 100, {.removeOnFinish = true});
+    AddParticle(carrier.twin(torch), "P2_Welding_2.plist", torchTip, 100, {.removeOnFinish = true});
     playEffect("Welding.mp3");
 }
 
@@ -213,8 +213,8 @@ void Phase2::setStone() {
     carrier.settle();
     after(0, &Phase2::ToolDone);
 
-    carrier.twins[stone]->run(sequence(jumpTo(0.5f, stonePlace, 50), place(offScreen)));
-    carrier.icons[stone]->run(sequence(wait(1), fadeIn(0.1f)));
+    carrier.twin(stone)->run(sequence(jumpTo(0.5f, stonePlace, 50), place(offScreen)));
+    carrier.icon(stone)->run(sequence(wait(1), fadeIn(0.1f)));
     ringStone->run(sequence(wait(0.49f), fadeIn(0.1f)));
     toolsExit(0);
     EntrySpriteTool(stonePanel, Side::left, 0.7f);
@@ -225,10 +225,10 @@ void Phase2::setStone() {
 void Phase2::polish() {
     startWork();
     sprayParticle();
-    carrier.twins[spray]->run(sequence(moveTo(0.3f, {435.91f, 406.17f}), moveTo(0.5f, {247.22f, 391.2f}),
-                                       moveTo(1, {457.88f, 263.41f}), moveTo(0.5f, {170.35f, 260.41f}),
-                                       &Phase2::toolTouchEnd));
-    carrier.twins[spray]->run(repeat(6, sequence(wait(0.3f), sound("spray.mp3"))));
+    carrier.twin(spray)->run(sequence(moveTo(0.3f, {435.91f, 406.17f}), moveTo(0.5f, {247.22f, 391.2f}),
+                                      moveTo(1, {457.88f, 263.41f}), moveTo(0.5f, {170.35f, 260.41f}),
+                                      &Phase2::toolTouchEnd));
+    carrier.twin(spray)->run(repeat(6, sequence(wait(0.3f), sound("spray.mp3"))));
 
     // The first sweep lights the top of the ring, and the second its sides.
     for (int i = 0; i < std::ssize(ringStars); ++i)
@@ -237,6 +237,6 @@ void Phase2::polish() {
 }
 
 void Phase2::sprayParticle() {
-    carrier.twins[spray]->run(repeat(12, frames(0.1f, numbered("p2_Use_5_%d.png", 0, 1))));
-    AddParticle(carrier.twins[spray], "p2_Spray.plist", {72, 210}, 100, {.removeOnFinish = true});
+    carrier.twin(spray)->run(repeat(12, frames(0.1f, numbered("p2_Use_5_%d.png", 0, 1))));
+    AddParticle(carrier.twin(spray), "p2_Spray.plist", {72, 210}, 100, {.removeOnFinish = true});
 }

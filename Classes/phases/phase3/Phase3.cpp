@@ -79,9 +79,9 @@ void Phase3::Create_Side_Panel() {
     createSprite(sidePanel, "Common_Panel1.png", {70, 512});
     for (int i = 0; i < toolCount; ++i) {
         createSprite(sidePanel, "view3_prgbutton.png", cakeTools[i].slot);
-        carrier.icons[i] = createSprite(sidePanel, format("view6_toolitem{}.png", i + 1), cakeTools[i].slot);
-        carrier.twins[i] = createSprite(this, cakeTools[i].twin, offScreen, 100);
-        carrier.homes[i] = cakeTools[i].slot;
+        carrier.placeIcon(i, createSprite(sidePanel, format("view6_toolitem{}.png", i + 1), cakeTools[i].slot),
+                          cakeTools[i].slot);
+        carrier.setTwin(i, createSprite(this, cakeTools[i].twin, offScreen, 100));
     }
     gripTools();
 }
@@ -151,7 +151,7 @@ bool Phase3::dismissPopup() {
 
 void Phase3::pressTool(Vec2 point) {
     const auto tool = carrier.iconAt(point - sidePanel->position());
-    if (tool && !carrier.icons[*tool]->isBusy()) carrier.take(*tool, point + aboveFinger);
+    if (tool && !carrier.icon(*tool)->isBusy()) carrier.take(*tool, point + aboveFinger);
 }
 
 void Phase3::toolPicked(int tool) {
@@ -159,7 +159,7 @@ void Phase3::toolPicked(int tool) {
     if (*cakeTools[tool].voice) playSound(cakeTools[tool].voice);
     showArrows();
 
-    Sprite* twin = carrier.twins[tool];
+    Sprite* twin = carrier.twin(tool);
     twin->stopAllActions();  // it may not have finished its last turn
     twin->setScale(1);
     twin->setRotation(0);
@@ -188,7 +188,7 @@ void Phase3::drop(const CakeTarget& target) {
 
 void Phase3::toolReleased(int tool) {
     playEffect("Tap Button (2nd panel).mp3");
-    carrier.twins[tool]->setPosition(offScreen);
+    carrier.twin(tool)->setPosition(offScreen);
     carrier.returnIcon(tool, 0);
 }
 
@@ -210,14 +210,14 @@ static Action landing(const CakeTarget& target, Action meanwhile) {
 static Action vanishing() { return sequence(scaleTo(0.1f, 0), place(offScreen)); }
 
 void Phase3::hopAndVanish(const CakeTarget& target) {
-    carrier.twins[target.task]->run(sequence(landing(target, scaleTo(0.5f, 0.3f)), vanishing()));
+    carrier.twin(target.task)->run(sequence(landing(target, scaleTo(0.5f, 0.3f)), vanishing()));
 }
 
 // The tool tips over and sways along the tier.
 void Phase3::pourOver(const CakeTarget& target, Action sound) {
     const Action sway = sequence(moveBy(0.5f, {-50, 0}), moveBy(1, {100, 0}));
-    carrier.twins[target.task]->run(
-        sequence(landing(target, rotateBy(0.5f, -40)), together(std::move(sound), sway), vanishing()));
+    carrier.twin(target.task)
+        ->run(sequence(landing(target, rotateBy(0.5f, -40)), together(std::move(sound), sway), vanishing()));
 }
 
 void Phase3::appreciation_Sound() { maybePraise(5, {"hm nice job.mp3", "well done.mp3"}); }

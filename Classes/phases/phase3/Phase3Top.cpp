@@ -111,7 +111,7 @@ void Phase3::sparkleOverDecor() {
 void Phase3::dropTopper(const CakeTarget& target) {
     markDone(target);
     playEffect("Tap Button (2nd panel).mp3");
-    carrier.twins[topperTask]->run(sequence(jumpTo(1, cardPlace, target.jumpHeight), place(offScreen)));
+    carrier.twin(topperTask)->run(sequence(jumpTo(1, cardPlace, target.jumpHeight), place(offScreen)));
 
     lockBackKey(2);
     auto* popup = create<MarryMePopup>();

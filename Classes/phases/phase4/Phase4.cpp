@@ -80,11 +80,11 @@ void Phase4::createTools() {
          .waiting = {-300, 0}});
     gripTools();
 
-    hairCutParticle = addClippings(carrier.twins[scissors], {30, 130}, 20, {.stopped = true});
+    hairCutParticle = addClippings(carrier.twin(scissors), {30, 130}, 20, {.stopped = true});
     if (isSecondArtSet()) tintClippings(hairCutParticle);
-    extraHair = addTuft(carrier.twins[trimmer], {50, 180}, -1);
-    sprayGauge = addGauge(carrier.icons[spray], "P4_PanelLiquide.png", 0);
-    sprayDragGauge = addGauge(carrier.twins[spray], "P4_PanelLiquideMove.png", 100);
+    extraHair = addTuft(carrier.twin(trimmer), {50, 180}, -1);
+    sprayGauge = addGauge(carrier.icon(spray), "P4_PanelLiquide.png", 0);
+    sprayDragGauge = addGauge(carrier.twin(spray), "P4_PanelLiquideMove.png", 100);
 }
 
 void Phase4::createArrows() {

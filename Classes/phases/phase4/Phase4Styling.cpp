@@ -86,27 +86,26 @@ void Phase4::wear(const Styling& styling, int style) {
 // Hair: after its popups the scissors cross his head by themselves.
 
 void Phase4::snipHair() {
-    carrier.twins[scissors]->run(moveTo(0.2f, {563, 556}));
+    carrier.twin(scissors)->run(moveTo(0.2f, {563, 556}));
     ScissorAnimation(2);
     offerStyles(hair, 0.8f, 1);
 }
 
-void Phase4::ScissorAnimation(int count) { carrier.twins[scissors]->run(repeat(count, snip(hairCutParticle))); }
+void Phase4::ScissorAnimation(int count) { carrier.twin(scissors)->run(repeat(count, snip(hairCutParticle))); }
 
 void Phase4::HairProcessStart() {
     shutInputFor(0.4f);  // the shrinking popup would open the gate, but the back key may have taken it away
-    carrier.icons[scissors]->setOpacity(0);
+    carrier.icon(scissors)->setOpacity(0);
     carrier.returnIcon(scissors, 2.4f);
 
     const auto cutAt = [this](Vec2 place, Callback result) {
         return sequence(
             moveTo(0.6f, place), [this] { ScissorAnimation(1); }, std::move(result));
     };
-    carrier.twins[scissors]->setPosition(carrier.homes[scissors]);
-    carrier.twins[scissors]->run(sequence(cutAt({402, 501}, [this] { Hair1(); }),
-                                          cutAt({530, 570}, [this] { Hair2(); }),
-                                          cutAt({668, 489}, [this, style = WhichHairStyle + 1] { FinalHair(style); }),
-                                          moveTo(0.6f, carrier.homes[scissors]), place(offScreen)));
+    carrier.twin(scissors)->setPosition(carrier.home(scissors));
+    carrier.twin(scissors)->run(sequence(cutAt({402, 501}, [this] { Hair1(); }), cutAt({530, 570}, [this] { Hair2(); }),
+                                         cutAt({668, 489}, [this, style = WhichHairStyle + 1] { FinalHair(style); }),
+                                         moveTo(0.6f, carrier.home(scissors)), place(offScreen)));
 }
 
 // The second art set's first stage stays on under its second, which covers it.
@@ -134,15 +133,15 @@ void Phase4::TrimmerProcess() {
         for (const Vec2& point : jaw) steps.push_back(moveTo(0.05f, point + Vec2{150, -150}));
         std::ranges::reverse(jaw);
     }
-    carrier.twins[trimmer]->run(sequence(steps));
+    carrier.twin(trimmer)->run(sequence(steps));
     extraHair->setOpacity(255);
     offerStyles(beard, 1, 1.1f);
 }
 
 void Phase4::RazorProcess() {
     toolSoundId = loopEffect("Razor shaving.mp3");
-    carrier.twins[razor]->setRotation(-40);
-    carrier.twins[razor]->setPosition({533, 357});
-    carrier.twins[razor]->run(sequence(moveTo(0.3f, {663, 357}), moveTo(0.3f, {503, 357}), moveTo(0.3f, {663, 357})));
+    carrier.twin(razor)->setRotation(-40);
+    carrier.twin(razor)->setPosition({533, 357});
+    carrier.twin(razor)->run(sequence(moveTo(0.3f, {663, 357}), moveTo(0.3f, {503, 357}), moveTo(0.3f, {663, 357})));
     offerStyles(mustache, 1, 1.1f);
 }

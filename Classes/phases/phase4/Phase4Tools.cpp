@@ -30,7 +30,7 @@ bool Phase4::isOccupied() const { return ToolPhase::isOccupied() || isPending(&P
 
 void Phase4::touchTool(int tool, Vec2 finger) {
     actor->SpecificAnimation("Idle_Left");
-    if (tool == spray && !isSparyDone) prepareInPopup(spray, {makePopup<Spray_Popup>, -carrier.homes[spray]});
+    if (tool == spray && !isSparyDone) prepareInPopup(spray, {makePopup<Spray_Popup>, -carrier.home(spray)});
     else carrier.take(tool, finger);
     Tap_Sound();
 }
@@ -60,7 +60,7 @@ void Phase4::toolPicked(int tool) {
 
 void Phase4::switchOn(int tool, SoundId& hum, const char* file) {
     hum = playEffect(file);
-    carrier.twins[tool]->run(forever(pulse(0.1f, 1.05f)));
+    carrier.twin(tool)->run(forever(pulse(0.1f, 1.05f)));
 }
 
 // Each tool but the ear trimmer has one place on him to reach, and works there; the trimmer goes to either ear.
@@ -84,7 +84,7 @@ void Phase4::toolDropped(int tool) {
     stopEffect(toolSoundId);
     extraHair->setOpacity(0);
     if (isSparyDone) sprayGauge->run(sequence(wait(0.5f), fadeIn(0)));
-    carrier.twins[tool]->setScale(1);
+    carrier.twin(tool)->setScale(1);
     carrier.sendHome(tool);
     if (!isCovered()) ZoomOut();  // he stays close up behind the tool's popups
 }
@@ -100,11 +100,11 @@ void Phase4::fillBottle() {
     }
 }
 
-void Phase4::PlayHint() { hintLayer->OneWayHintAnimation(0.2f, carrier.homes[spray], {428, 145}, 2); }
+void Phase4::PlayHint() { hintLayer->OneWayHintAnimation(0.2f, carrier.home(spray), {428, 145}, 2); }
 
 void Phase4::aimSpray() {
-    carrier.twins[spray]->setRotation(-5);
-    carrier.twins[spray]->run(moveTo(0.2f, {454, 50}));
+    carrier.twin(spray)->setRotation(-5);
+    carrier.twin(spray)->run(moveTo(0.2f, {454, 50}));
     after(0.3f, &Phase4::SprayProcess);
     after(2.3f, &Phase4::SprayDone);
     setToWork(2.3f);
@@ -139,7 +139,7 @@ void Phase4::trim(Ear& ear) {
     if (isSecondArtSet()) tintClippings(clippings);
     bursts->toolBurst(ear.burst, 1, 0.5f);
 
-    carrier.twins[earTrimmer]->run(moveTo(0.2f, ear.trimmerPlace));
+    carrier.twin(earTrimmer)->run(moveTo(0.2f, ear.trimmerPlace));
     carrier.holdInput(1.1f);
     setToWork(0.8f);
     if (std::ranges::all_of(ears, &Ear::isDone)) finishTask(earTrimmer);

@@ -32,15 +32,15 @@ void Phase5::createContent() {
 }
 
 void Phase5::createToolView() {
-    carrier.panel = createSprite(this, "Common_Panel.png", Vec2{100, 512} + waitingAt(Side::left));
+    carrier.setPanel(createSprite(this, "Common_Panel.png", Vec2{100, 512} + waitingAt(Side::left)));
     for (int tool = 0; tool < toolCount; ++tool) {
         addPanelTool(tool, format("P5_PanelTool_{}_1.png", tool + 1), toolPlaces[tool], 0);
-        carrier.twins[tool] = createSprite(this, format("P5_UseTool_{}_1.png", tool + 1), offScreen, 10);
+        carrier.setTwin(tool, createSprite(this, format("P5_UseTool_{}_1.png", tool + 1), offScreen, 10));
     }
     gripTools();
     // The jar of cream has no twin: it stands before the box of strips until it is carried off.
-    carrier.twins[wax]->setZ(9);
-    carrier.twins[wax]->setPosition(carrier.icons[wax]->position());
+    carrier.twin(wax)->setZ(9);
+    carrier.twin(wax)->setPosition(carrier.icon(wax)->position());
 }
 
 Sprite* Phase5::addMark(std::string_view picture, Vec2 place, int z) {
@@ -48,7 +48,7 @@ Sprite* Phase5::addMark(std::string_view picture, Vec2 place, int z) {
 }
 
 void Phase5::ViewEntry() {
-    EntrySpriteTool(carrier.twins[wax], Side::left, 1.9f);
+    EntrySpriteTool(carrier.twin(wax), Side::left, 1.9f);
     bringEverythingIn(marks);
 }
 
@@ -60,7 +60,7 @@ void Phase5::onTouchesBegan(const Touch& touch) {
     touchCheckPanel(touch.at);
     touchStrip(touch.at);
     for (int tool = 0; tool < toolCount; ++tool)
-        if (checkSpriteInterection(carrier.icons[tool], touch.at)) return pickUp(Tool(tool), touch.at);
+        if (checkSpriteInterection(carrier.icon(tool), touch.at)) return pickUp(Tool(tool), touch.at);
     touchChoices(touch.at);
 }
 
@@ -99,7 +99,7 @@ void Phase5::pickUp(Tool tool, Vec2 finger) {
             if (randomBelow(3) == 2) playSound("remove the pimples.mp3");
             break;
     }
-    carrier.icons[tool]->setOpacity(0);
+    carrier.icon(tool)->setOpacity(0);
 }
 
 // Each stands on its foot, some way from the finger. The icons leave the panel in ways of their own, the jar of cream
@@ -116,7 +116,7 @@ void Phase5::gripTools() {
 void Phase5::toolMoved(int held, const Touch& touch) {
     const Vec2 finger = touch.at;
     hideUI();
-    Sprite* tool = carrier.twins[held];
+    Sprite* tool = carrier.twin(held);
     tool->setZ(22);
 
     switch (Tool(held)) {
@@ -133,8 +133,7 @@ void Phase5::toolTouchEnd() { carrier.putDown(); }
 
 void Phase5::toolDropped(int tool) {
     showUI();
-    if (tool == wax && !isCreamOn)
-        carrier.twins[wax]->run(together(moveTo(0.5f, carrier.homes[wax]), scaleTo(0.5f, 1)));
+    if (tool == wax && !isCreamOn) carrier.twin(wax)->run(together(moveTo(0.5f, carrier.home(wax)), scaleTo(0.5f, 1)));
     else carrier.sendHome(tool);
     if (tool == tweezers) emptyTweezers();
     ViewComplete();

@@ -37,7 +37,7 @@ void Phase5::tweeze(Vec2 finger) {
 void Phase5::pluck(int hair) {
     heldHair = hair;
     eyebrowHair[hair]->setOpacity(0);
-    carrier.twins[tweezers]->setPicture("P5_UseTool_3_2.png");
+    carrier.twin(tweezers)->setPicture("P5_UseTool_3_2.png");
     trayHand->run(trayIn());
 
     hints.clear();
@@ -50,7 +50,7 @@ void Phase5::pluck(int hair) {
 
 void Phase5::dropHair() {
     heldHair.reset();
-    carrier.twins[tweezers]->setPicture("P5_UseTool_3_1.png");
+    carrier.twin(tweezers)->setPicture("P5_UseTool_3_1.png");
     playSFX("Eye brow hair put.mp3");
     bursts->toolBurst(dish.origin(), 0, 0.3f);
     trayHair->run(sequence(fadeIn(0), together(rotateBy(0.2f, 360), jumpBy(0.2f, {0, 0}, 50)), wait(0.1f), fadeOut(0)));
@@ -68,7 +68,7 @@ void Phase5::dropHair() {
 void Phase5::emptyTweezers() {
     if (heldHair) eyebrowHair[*heldHair]->setOpacity(255);
     heldHair.reset();
-    carrier.twins[tweezers]->setPicture("P5_UseTool_3_1.png");
+    carrier.twin(tweezers)->setPicture("P5_UseTool_3_1.png");
     trayHand->stopAllActions();
     trayHand->run(trayOut());
 }

@@ -32,7 +32,7 @@ void Phase5::openLens(Sprite* over) {
     hints.clear();
     carrier.settle();
     HoldTouchOff(1);
-    carrier.twins[magnifyingGlass]->setPosition(offScreen);
+    carrier.twin(magnifyingGlass)->setPosition(offScreen);
     carrier.returnIcon(magnifyingGlass, 0.5f);
 
     magnified = over;

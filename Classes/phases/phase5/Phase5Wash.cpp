@@ -22,7 +22,7 @@ void Phase5::createDirt() {
 }
 
 void Phase5::pickUpSoap() {
-    carrier.icons[soap]->setOpacity(0);
+    carrier.icon(soap)->setOpacity(0);
     if (toolDone[soap]) return;
 
     constexpr Vec2 chin{462, 397};
@@ -33,7 +33,7 @@ void Phase5::pickUpSoap() {
 }
 
 int Phase5::bubblesUnderSoap() const {
-    const Rect tool = carrier.twins[soap]->box();
+    const Rect tool = carrier.twin(soap)->box();
     return int(std::ranges::count_if(bubblePlaces, [&](Vec2 at) {
         return tool.intersects(Rect::centredOn(at, {20, 20}));
     }));
@@ -64,8 +64,8 @@ void Phase5::lather() {
 }
 
 void Phase5::setOtherToolsOpacity(int opacity) {
-    for (Tool other : {sponge, tweezers, wax, magnifyingGlass}) carrier.icons[other]->setOpacity(opacity);
-    carrier.twins[wax]->setOpacity(opacity);  // the jar on the panel
+    for (Tool other : {sponge, tweezers, wax, magnifyingGlass}) carrier.icon(other)->setOpacity(opacity);
+    carrier.twin(wax)->setOpacity(opacity);  // the jar on the panel
 }
 
 void Phase5::swapSoapForScrubber() {
@@ -75,9 +75,9 @@ void Phase5::swapSoapForScrubber() {
     HoldTouchOff(1.5f);
 
     hasScrubber = true;
-    carrier.icons[soap]->setPicture("P5_PanelTool_1_2.png");
-    carrier.icons[soap]->run(forever(sequence(rotateBy(0.3f, 5), rotateBy(0.3f, -5))));
-    carrier.twins[soap]->run(ImageChange("P5_UseTool_1_2.png", 1));
+    carrier.icon(soap)->setPicture("P5_PanelTool_1_2.png");
+    carrier.icon(soap)->run(forever(sequence(rotateBy(0.3f, 5), rotateBy(0.3f, -5))));
+    carrier.twin(soap)->run(ImageChange("P5_UseTool_1_2.png", 1));
 }
 
 void Phase5::scrubFace() {
@@ -99,9 +99,9 @@ void Phase5::finishWash() {
     if (!toolDone[soap]) setOtherToolsOpacity(255);
     rewardClean(soap);
 
-    carrier.icons[soap]->stopAllActions();
-    carrier.icons[soap]->setRotation(0);
-    carrier.icons[soap]->setScale(1);
+    carrier.icon(soap)->stopAllActions();
+    carrier.icon(soap)->setRotation(0);
+    carrier.icon(soap)->setScale(1);
     toolTouchEnd();
 }
 
@@ -115,7 +115,7 @@ void Phase5::pickUpSponge() {
 
 void Phase5::spongeFace() {
     for (Sprite* patch : skinPatch) {
-        if (isGone(*patch) || !patch->box().intersects(carrier.twins[sponge]->box())) continue;
+        if (isGone(*patch) || !patch->box().intersects(carrier.twin(sponge)->box())) continue;
 
         hints.clear();
         playRubSFX("sponge rub.mp3");

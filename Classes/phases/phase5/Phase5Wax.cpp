@@ -24,10 +24,10 @@ void Phase5::createBandagePanel() {
 }
 
 void Phase5::pickUpWax() {
-    if (isCreamOn) return carrier.icons[wax]->setOpacity(0);
+    if (isCreamOn) return carrier.icon(wax)->setOpacity(0);
 
     playSound("remove the unwanted hair.mp3");
-    carrier.twins[wax]->run(scaleTo(0.1f, 1.5f));
+    carrier.twin(wax)->run(scaleTo(0.1f, 1.5f));
     pointAt(0, upperLip);
 }
 
@@ -39,7 +39,7 @@ void Phase5::spreadCream() {
 
     constexpr Vec2 left{426, 399}, right{511, 404};
     const auto squelch = [this] { playSFX("Cream Put on Mustach hair.mp3"); };
-    carrier.twins[wax]->run(
+    carrier.twin(wax)->run(
         sequence(jumpTo(0.3f, left, 50), repeat(2, sequence(moveTo(0.25f, right), moveTo(0.25f, left)))));
     lipCream->run(together(sequence(wait(0.3f), squelch, fadeIn(1)), sequence(wait(0.7f), squelch)));
     bursts->toolBurst(upperLip, 1.4f, 0.7f);
@@ -47,16 +47,16 @@ void Phase5::spreadCream() {
     after(2, &Phase5::showWayToLip);
 
     // Not quite opaque, so that it cannot be picked up before its twin has become the strip too.
-    carrier.icons[wax]->setOpacity(254);
-    carrier.icons[wax]->run(sequence(wait(2), moveBy(0, {0, 30}), fadeIn(1)));
-    carrier.twins[wax]->run(ImageChange("P5_UseTool_4_2.png", 3));
+    carrier.icon(wax)->setOpacity(254);
+    carrier.icon(wax)->run(sequence(wait(2), moveBy(0, {0, 30}), fadeIn(1)));
+    carrier.twin(wax)->run(ImageChange("P5_UseTool_4_2.png", 3));
 }
 
 // The jar is home and gone, and its place on the panel is the strip's.
 void Phase5::showWayToLip() {
-    carrier.icons[wax]->setPicture("P5_PanelTool_4_2.png");
-    carrier.homes[wax].y += 30;
-    hints.hand->run(forever(sequence(wait(0.2f), place(carrier.homes[wax]), moveTo(1, upperLip))));
+    carrier.icon(wax)->setPicture("P5_PanelTool_4_2.png");
+    carrier.moveHome(wax, carrier.home(wax) + Vec2{0, 30});
+    hints.hand->run(forever(sequence(wait(0.2f), place(carrier.home(wax)), moveTo(1, upperLip))));
 }
 
 void Phase5::layStrip() {
@@ -65,7 +65,7 @@ void Phase5::layStrip() {
     lipStrip->setPicture("P5_UseTool_4_2.png");
     lipStrip->setScale(1.1f);
     lipStrip->run(sequence(wait(0.3f), fadeIn(0)));
-    carrier.twins[wax]->run(sequence(jumpTo(0.3f, upperLip, 50), place(offScreen)));
+    carrier.twin(wax)->run(sequence(jumpTo(0.3f, upperLip, 50), place(offScreen)));
     carrier.returnIcon(wax, 1);
 
     after(1, [this] { playSound("choose the strip.mp3"); });

@@ -71,14 +71,13 @@ void Phase5_part2::createBlushPanel() {
 
 void Phase5_part2::createToolView() {
     const Vec2 below = waitingAt(Side::bottom);
-    carrier.panel = createSprite(this, "P5_panel.png", Vec2{120, 505} + below, 9);
-    EntryFromBottomSpriteTool(carrier.panel, 1.5f);
+    carrier.setPanel(createSprite(this, "P5_panel.png", Vec2{120, 505} + below, 9));
+    EntryFromBottomSpriteTool(carrier.panel(), 1.5f);
 
     for (int tool = 0; tool < int(tools.size()); ++tool) {
-        carrier.homes[tool] = tools[tool].foot;
-        carrier.icons[tool] = createSprite(this, tools[tool].picture, carrier.homes[tool] + below, 9);
-        carrier.icons[tool]->setAnchor({0.5f, 0});
-        EntryFromBottomSpriteTool(carrier.icons[tool], 1.6f + 0.1f * tool);
+        carrier.placeIcon(tool, createSprite(this, tools[tool].picture, tools[tool].foot + below, 9), tools[tool].foot);
+        carrier.icon(tool)->setAnchor({0.5f, 0});
+        EntryFromBottomSpriteTool(carrier.icon(tool), 1.6f + 0.1f * tool);
     }
 }
 

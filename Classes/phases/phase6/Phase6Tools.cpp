@@ -37,14 +37,14 @@ void Phase6::createTools() {
          .toolHomes =
              {{{96.47f, 785.55f}, {101.46f, 642.79f}, {104.46f, 502.02f}, {98.47f, 367.24f}, {95.47f, 226.5f}}},
          .waiting = {-300, 0}});
-    carrier.icons[can]->setScale(0.8f);
+    carrier.icon(can)->setScale(0.8f);
     gripTools();
     toolArrows = {nullptr, createBobbingArrow({500, 475}), createBobbingArrow({683, 466}),
                   createBobbingArrow({607, 499}), createBobbingArrow({439, 504})};
 
-    polishParticle = AddParticle(carrier.twins[cloth], "polishParticle.plist", middleOf(carrier.twins[cloth]), -1,
-                                 {.stopped = true});
-    fuelParticle = AddParticle(carrier.twins[can], "FuleParticle.plist", {0, 160}, 0, {.stopped = true});
+    polishParticle =
+        AddParticle(carrier.twin(cloth), "polishParticle.plist", middleOf(carrier.twin(cloth)), -1, {.stopped = true});
+    fuelParticle = AddParticle(carrier.twin(can), "FuleParticle.plist", {0, 160}, 0, {.stopped = true});
     fuelParticle->setScale(0);
 }
 
@@ -111,7 +111,7 @@ void Phase6::toolPicked(int held) {
         playEffect("ow lets check whats wrong with it.mp3");
     } else if (tool == cloth) {
         polishSoundId = loopEffect("Polish Tool.mp3");
-        carrier.twins[cloth]->run(forever(pulse(0.1f, 1.05f)));
+        carrier.twin(cloth)->run(forever(pulse(0.1f, 1.05f)));
     }
     Tap_Sound();
 }
@@ -130,7 +130,7 @@ void Phase6::toolDropped(int held) {
     stopEffect(polishSoundId);
     boy->hush();
 
-    carrier.twins[tool]->run(sequence(wait(0.5f), scaleTo(0, 1)));
+    carrier.twin(tool)->run(sequence(wait(0.5f), scaleTo(0, 1)));
     carrier.sendHome(tool);
     ZoomOut();
 }
@@ -184,8 +184,8 @@ void Phase6::dropOnCar(Tool tool) {
     const Repair& repair = repairWith(tool);
     carrier.holdForWork(0.8f);
     showArrows(tool, false);
-    carrier.twins[tool]->run(sequence(moveTo(0.2f, repair.landing), wait(0.2f),
-                                      together(scaleTo(0.5f, 0.3f), jumpTo(0.5f, repair.settling, 20))));
+    carrier.twin(tool)->run(sequence(moveTo(0.2f, repair.landing), wait(0.2f),
+                                     together(scaleTo(0.5f, 0.3f), jumpTo(0.5f, repair.settling, 20))));
     run(sequence(wait(0.4f), SoundAction(repair.dropSound, 0.5f)));
     after(0.7f, "CreateObject", [this, tool] { CreateObject(tool); });
     after(0.8f, &Phase6::toolTouchEnd);

@@ -81,23 +81,23 @@ void Phase7::createSweatAndSmell() {
 }
 
 void Phase7::createToolView() {
-    carrier.panelHome = {100, 512};
-    carrier.panel = createSprite(this, "Common_Panel.png", carrier.panelHome + waitingAt(Side::left));
+    constexpr Vec2 panelHome{100, 512};
+    carrier.setPanel(createSprite(this, "Common_Panel.png", panelHome + waitingAt(Side::left)), panelHome);
     for (int i = 0; i < toolCount; ++i) {
-        Sprite* tool = carrier.icons[i] = createSprite(this, getFormatedString("P7_Panel_Tool_%d_1.png", i + 1),
-                                                       toolSlots[i] + waitingAt(Side::left));
+        Sprite* tool = createSprite(this, getFormatedString("P7_Panel_Tool_%d_1.png", i + 1),
+                                    toolSlots[i] + waitingAt(Side::left));
         tool->setY(tool->y() - tool->height() / 2);
         tool->setAnchor({0.5f, 0});
-        carrier.homes[i] = tool->position() - waitingAt(Side::left);
-        carrier.twins[i] = createSprite(this, heldPictures[i], offScreen, 10);
+        carrier.placeIcon(i, tool, tool->position() - waitingAt(Side::left));
+        carrier.setTwin(i, createSprite(this, heldPictures[i], offScreen, 10));
     }
     gripTools();
 
-    panelJuice = createSprite(carrier.icons[drink], "P7_Panel_Tool_2_2.png", middleOf(carrier.icons[drink]));
+    panelJuice = createSprite(carrier.icon(drink), "P7_Panel_Tool_2_2.png", middleOf(carrier.icon(drink)));
     panelJuice->setColor(juiceColour);
     panelJuice->setOpacity(0);
-    juiceLevel = carrier.twins[drink]->add(create<ProgressBar>("P7_Panel_Tool_2_Use_2.png", Fill{{1, 0}, {0, 1}}), 1);
-    juiceLevel->setPosition(middleOf(carrier.twins[drink]));
+    juiceLevel = carrier.twin(drink)->add(create<ProgressBar>("P7_Panel_Tool_2_Use_2.png", Fill{{1, 0}, {0, 1}}), 1);
+    juiceLevel->setPosition(middleOf(carrier.twin(drink)));
     juiceLevel->setPercent(65);
     juiceLevel->setColor(juiceColour);
 }
@@ -107,8 +107,8 @@ void Phase7::ViewEntry() {
     car->run(sequence(sound("car come.mp3"), together(scaleTo(1, 1), moveTo(1, {259, 486}))));
     startGirl();
 
-    EntrySpriteTool(carrier.panel, Side::left, 0.4f);
-    for (int i = 0; i < toolCount; ++i) EntrySpriteTool(carrier.icons[i], Side::left, 0.4f + 0.2f * i);
+    EntrySpriteTool(carrier.panel(), Side::left, 0.4f);
+    for (int i = 0; i < toolCount; ++i) EntrySpriteTool(carrier.icon(i), Side::left, 0.4f + 0.2f * i);
     checkPanel->run(sequence(wait(1.4f), moveTo(0.2f, values.checkPanelHome)));
 
     boySkeleton->run(sequence(wait(1.5f), moveBy(0.2f, {-1020, 0}), moveBy(0.1f, {40, 0}), moveBy(0.1f, {-20, 0}),
@@ -131,24 +131,24 @@ void Phase7::setIndication(HintStep step) {
             hints.pointAt(0, {242, 228}, 50, sweep);
             hints.pointAt(1, {670, 226}, 50, sweep);
             break;
-        case HintStep::giveDrink: handFrom(carrier.homes[drink], mouth); break;
+        case HintStep::giveDrink: handFrom(carrier.home(drink), mouth); break;
         case HintStep::giveDeodorant: handFrom({103, 358}, {242, 253}); break;
-        case HintStep::giveSandwich: handFrom(carrier.homes[sandwich], mouth); break;
+        case HintStep::giveSandwich: handFrom(carrier.home(sandwich), mouth); break;
         case HintStep::none: break;
     }
 }
 
 void Phase7::openFromTool(Tool tool, MiniGamePopup* popup, const char* voice) {
     playSound(voice);
-    openPopup(popup, carrier.homes[tool]);
+    openPopup(popup, carrier.home(tool));
 }
 
-void Phase7::deoPopupOpen() { openPopup(create<Deo_Popup>(), carrier.homes[deodorant]); }
+void Phase7::deoPopupOpen() { openPopup(create<Deo_Popup>(), carrier.home(deodorant)); }
 
 void Phase7::Change() {
     if (std::exchange(isSwichDone, false)) {
-        carrier.twins[sandwich]->setScale(0.5f);
-        carrier.twins[sandwich]->setPicture(heldPictures[sandwich]);
+        carrier.twin(sandwich)->setScale(0.5f);
+        carrier.twin(sandwich)->setPicture(heldPictures[sandwich]);
         makeReady(sandwich, "P7_Panel_Tool_5_2.png", HintStep::giveSandwich);
     }
     if (std::exchange(isJuiceDone, false)) {
@@ -160,7 +160,7 @@ void Phase7::Change() {
 
 void Phase7::makeReady(Tool tool, const char* picture, HintStep hint) {
     ready[tool] = true;
-    if (*picture) carrier.icons[tool]->setPicture(picture);
+    if (*picture) carrier.icon(tool)->setPicture(picture);
     maybePraise(5, {"hm nice job.mp3", "well done.mp3"});
     setIndication(hint);
 }
@@ -178,6 +178,6 @@ void Phase7::ViewComplete() {
     startEnding();
     boyTired = false;
     boyAnimation();
-    ExitSpriteTool(carrier.panel, Side::left, 1);
+    ExitSpriteTool(carrier.panel(), Side::left, 1);
     for (Sprite* tool : carrier.panelIcons()) ExitSpriteTool(tool, Side::left, 1);
 }

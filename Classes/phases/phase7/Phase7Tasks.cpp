@@ -47,7 +47,7 @@ void Phase7::onTouchesBegan(const Touch& touch) {
 
     if (checkSpriteInterection(checkPanel, touch.at)) openChecklist(values.checkPanelHome);
     for (const Tool tool : {breath, drink, towel, deodorant, sandwich})
-        if (checkSpriteInterection(carrier.icons[tool], touch.at)) touchTool(tool);
+        if (checkSpriteInterection(carrier.icon(tool), touch.at)) touchTool(tool);
 }
 
 void Phase7::onTouchesMoved(const Touch& touch) {
@@ -88,7 +88,7 @@ void Phase7::touchTool(Tool tool) {
             ZoomIn(sweatFocus, sweatCloseUp);
             pickUp(towel);
             towelSteps = 1;
-            carrier.twins[towel]->setPicture("P7_Panel_Tool_3_Use.png");
+            carrier.twin(towel)->setPicture("P7_Panel_Tool_3_Use.png");
             if (toolDone[towel]) return;
             // Each arrow points at a group that is still there.
             setIndication(HintStep::sweat);
@@ -129,7 +129,7 @@ void Phase7::breathe() {
     setIndication(HintStep::none);
     carrier.letWork();
     carrier.holdForWork(5);
-    carrier.twins[breath]->setPosition({346, 443});
+    carrier.twin(breath)->setPosition({346, 443});
 
     const auto blow = [this] {
         playBoyAnimation("Blow");
@@ -139,7 +139,7 @@ void Phase7::breathe() {
     after(1.9f, "sp", blow);
     after(3, "sp2", [this] { playSFXStop("Man 1 to 10_Blow11.mp3"); });
     after(3, &Phase7::boyHappy);
-    carrier.twins[breath]->run(repeat(3, frames(0.2f, breathFrames)));
+    carrier.twin(breath)->run(repeat(3, frames(0.2f, breathFrames)));
     every(0.1f, &Phase7::redDirtRemove, 30);
 
     if (completeTask(breath)) after(3, &Phase7::ToolDone);
@@ -167,7 +167,7 @@ void Phase7::giveDrink() {
     ready[drink] = false;
     panelJuice->setOpacity(0);
 
-    carrier.twins[drink]->setPosition(glassFoot);
+    carrier.twin(drink)->setPosition(glassFoot);
     playBoyAnimation("Drink");
     after(2, &Phase7::boyHappy);
     playSFX("Man 1 to 10_Drink.mp3");
@@ -186,8 +186,8 @@ void Phase7::wipe() {
         sweatLeft[i] -= 10;
         // It gets wetter as it goes.
         if (++towelSteps == 16 || towelSteps == 26)
-            carrier.twins[towel]->setPicture(towelSteps++ == 16 ? "P7_Panel_Tool_3_Use_1.png"
-                                                                : "P7_Panel_Tool_3_Use_2.png");
+            carrier.twin(towel)->setPicture(towelSteps++ == 16 ? "P7_Panel_Tool_3_Use_1.png"
+                                                               : "P7_Panel_Tool_3_Use_2.png");
     }
 
     const auto isOpen = [this](int first, int last) {
@@ -232,7 +232,7 @@ void Phase7::spray() {
     boyHappy();
     playSound("wow that smell so good.mp3");
     ready[deodorant] = false;
-    carrier.icons[deodorant]->setPicture("P7_Panel_Tool_4_1.png");
+    carrier.icon(deodorant)->setPicture("P7_Panel_Tool_4_1.png");
     smellLeft.fill(200);
     carrier.letWork();
     if (completeTask(deodorant)) ToolDone();
@@ -247,10 +247,10 @@ void Phase7::feed() {
     showHomeButton(true);
     carrier.holdForWork(5);
     ready[sandwich] = false;
-    carrier.icons[sandwich]->setPicture("P7_Panel_Tool_5_1.png");
+    carrier.icon(sandwich)->setPicture("P7_Panel_Tool_5_1.png");
 
     constexpr Vec2 bite{450, 389};
-    Sprite* food = carrier.twins[sandwich];
+    Sprite* food = carrier.twin(sandwich);
     food->setPosition(bite);
     food->run(sequence(
         together(frames(0.65f, numbered("P7_Panel_Tool_5_Use_%d.png", 1, 3)), scaleTo(2, 0.5f), moveTo(2, bite)),

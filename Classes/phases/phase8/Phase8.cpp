@@ -77,9 +77,9 @@ void Phase8::createDirt() {
 }
 
 void Phase8::createToolView() {
-    carrier.panel = createSprite(this, "Common_Panel.png", Vec2{100, 512} + waitingAt(Side::left));
+    carrier.setPanel(createSprite(this, "Common_Panel.png", Vec2{100, 512} + waitingAt(Side::left)));
     for (int tool = 0; tool < toolCount; ++tool) addPanelTool(tool, tools[tool].picture, tools[tool].centre, 9);
-    carrier.icons[blush]->setScale(blushBrushScale);
+    carrier.icon(blush)->setScale(blushBrushScale);
     createDryer();
 }
 
@@ -143,7 +143,7 @@ void Phase8::toolMoved(int tool, const Touch& touch) {
 void Phase8::toolDropped(int tool) {
     ZoomOut();
     stopEffect(dryerSoundId);
-    if (tool == blush) carrier.icons[blush]->run(sequence(wait(0.5f), scaleTo(0, blushBrushScale)));
+    if (tool == blush) carrier.icon(blush)->run(sequence(wait(0.5f), scaleTo(0, blushBrushScale)));
     MakeUpPhase::toolDropped(tool);
 }
 
@@ -169,13 +169,13 @@ void Phase8::openBlushPanel() {
 }
 
 // The zoom stays, and the brush is missing from its panel, until a shade has been confirmed.
-Action Phase8::blushReturn() { return sequence(moveTo(0.5f, carrier.homes[blush]), place(offScreen)); }
+Action Phase8::blushReturn() { return sequence(moveTo(0.5f, carrier.home(blush)), place(offScreen)); }
 
 void Phase8::confirmChoice() {
     ZoomOut();
     if (complete(blush)) ToolDone();
-    carrier.icons[blush]->setVisible(true);
-    carrier.icons[blush]->setScale(blushBrushScale);
+    carrier.icon(blush)->setVisible(true);
+    carrier.icon(blush)->setScale(blushBrushScale);
     showTools(0.5f);
 }
 

@@ -43,7 +43,8 @@ void Phase8::createWetHair() {
 
 // Its picture is mirrored twice and its air only once, so both face left.
 void Phase8::createDryer() {
-    Sprite* dryer = carrier.twins[hairDryer] = createSprite(this, "P8_hairDryer_Use.png", offScreen, 15);
+    Sprite* dryer = createSprite(this, "P8_hairDryer_Use.png", offScreen, 15);
+    carrier.setTwin(hairDryer, dryer);
     dryer->setFlippedX(true);
     dryer->run(forever(sequence(scaleTo(0.2f, {-0.98f, 0.98f}), scaleTo(0.2f, {-1, 1}))));
     AddParticle(dryer, "blowerParticle.plist", dryer->size() - Vec2{0, 30});

@@ -45,8 +45,7 @@ void Phase9::createMainViolinView() {
     const Vec2 waiting = Vec2{93.48f, 612.83f} + waitingAt(Side::left);
     violinSocket = createSprite(this, "P9_Violin_button.png", waiting);
     violin = createSprite(this, "P9_Violin.png", waiting);
-    carrier.icons[violinSlot] = violinSocket;
-    carrier.twins[violinSlot] = violin;
+    carrier.setExtra(violinSocket, violin);
 }
 
 void Phase9::createToolView() {
@@ -69,7 +68,7 @@ void Phase9::createToolView() {
     manner.grips[brush].anchor = {1, 1};
     manner.grips[violinSlot] = {.twin = {-50, 10}, .tip = {-50, 10}, .tipSize = {100, 100}, .staysOnPanel = true};
     carrier.setManner(manner);
-    carrier.twins[brush]->run(forever(sequence(rotateBy(0.3f, 10), rotateBy(0.6f, -20), rotateBy(0.3f, 10))));
+    carrier.twin(brush)->run(forever(sequence(rotateBy(0.3f, 10), rotateBy(0.6f, -20), rotateBy(0.3f, 10))));
 
     matchBox = createSprite(this, "P9_Tool_5_Use.png", {459, 789}, 9);
     matchBox->setOpacity(0);
@@ -89,12 +88,12 @@ void Phase9::ViewEntry() {
 }
 
 void Phase9::slideToolsIn(float panelDelay, float firstDelay, float stagger) {
-    EntrySpriteTool(carrier.panel, Side::left, panelDelay);
-    for (int i = 0; i < toolCount; ++i) EntrySpriteTool(carrier.icons[i], Side::left, firstDelay + stagger * i);
+    EntrySpriteTool(carrier.panel(), Side::left, panelDelay);
+    for (int i = 0; i < toolCount; ++i) EntrySpriteTool(carrier.icon(i), Side::left, firstDelay + stagger * i);
 }
 
 void Phase9::slideToolsOut() {
-    ExitSpriteTool(carrier.panel, Side::left, 0);
+    ExitSpriteTool(carrier.panel(), Side::left, 0);
     for (Sprite* tool : carrier.panelIcons()) ExitSpriteTool(tool, Side::left, 0);
 }
 

@@ -55,7 +55,7 @@ void Phase9::startTask(Tool tool) {
 void Phase9::toolMoved(int tool, const Touch& touch) {
     if (tool == violinSlot) return carryViolin();
 
-    const Sprite* held = carrier.twins[tool];
+    const Sprite* held = carrier.twin(tool);
     const Vec2 finger = touch.at;
 
     if (tool == brush) sweep(finger + toBristles);
@@ -136,7 +136,7 @@ void Phase9::dropPlates() {
 
 // It turns over, so that its point is on the cork.
 void Phase9::dropCorkscrew() {
-    const Vec2 size = carrier.twins[corkscrew]->size();
+    const Vec2 size = carrier.twin(corkscrew)->size();
     const Vec2 grip{373 - size.x / 2, 635 + size.y};
     letGo(sequence(together(hopTo(grip), rotateTo(0.5f, 135)), wait(0.5f)), 1.5f);
     openPopupAfter<BottlePopup>(0.6f, wineBottle->position(), &Phase9::bottleDone);
@@ -145,8 +145,8 @@ void Phase9::dropCorkscrew() {
 void Phase9::takeFreshMatch() {
     matchState = Match::unlit;
     cancel(&Phase9::stickFireParticle);
-    carrier.twins[match]->removeAllChildren();
-    carrier.twins[match]->setPicture("P9_Tool_5_Move.png");
+    carrier.twin(match)->removeAllChildren();
+    carrier.twin(match)->setPicture("P9_Tool_5_Move.png");
     matchBox->setOpacity(255);
     showMatchHint();
 }
@@ -172,7 +172,7 @@ void Phase9::strike(Vec2 head) {
     showMatchHint();
     playEffect("Match box fire.mp3");
 
-    Sprite* stick = carrier.twins[match];
+    Sprite* stick = carrier.twin(match);
     stick->setPicture("P9_Tool_5_Move_1.png");
     Particles* flame = AddParticle(stick, "stickFire.plist", {50, stick->height() / 2 - 30});
     flame->emission.duration = matchLife;

@@ -9,7 +9,7 @@ void Phase9::onTouchesBegan(const Touch& touch) {
     if (checkSpriteInTouch(checkPanel, touch.at)) return openChecklist(values.checkPanelHome);
     if (checkSpriteInTouch(violin, touch.at)) return carrier.take(violinSlot, touch.at);
     for (const Tool tool : {brush, cloth, plates, corkscrew, match})
-        if (checkSpriteInTouch(carrier.icons[tool], touch.at)) return carrier.take(tool, touch.at);
+        if (checkSpriteInTouch(carrier.icon(tool), touch.at)) return carrier.take(tool, touch.at);
     pressClothPanel(touch.at);
 }
 
@@ -79,8 +79,8 @@ void Phase9::letGo(Action flight, float backAfter) {
     const int tool = *carrier.held();
     carrier.settle();
     hints.clear();
-    carrier.twins[tool]->run(sequence(std::move(flight), place(offScreen), rotateTo(0, 0)));
-    carrier.icons[tool]->run(sequence(wait(backAfter), fadeIn(0.1f)));
+    carrier.twin(tool)->run(sequence(std::move(flight), place(offScreen), rotateTo(0, 0)));
+    carrier.icon(tool)->run(sequence(wait(backAfter), fadeIn(0.1f)));
 }
 
 void Phase9::toolTouchEnd() { carrier.putDown(); }
@@ -92,6 +92,6 @@ void Phase9::toolDropped(int tool) {
     ZoomOut();
     hints.clear();
     matchBox->setOpacity(0);
-    carrier.sendHome(tool, carrier.homes[tool] + (carrier.twins[tool]->anchor() - 0.5f) * carrier.icons[tool]->size());
+    carrier.sendHome(tool, carrier.home(tool) + (carrier.twin(tool)->anchor() - 0.5f) * carrier.icon(tool)->size());
     ViewComplete();
 }

@@ -22,7 +22,7 @@ void Phase1::createContent() {
                          .toolHomes = {{{666, 771}, {673, 644}, {673, 524}, {670, 389}, {670, 261}}},
                          .waiting = {300, 0}});
     gripTools();
-    spoonMilk = createSprite(carrier.twins[breakfast], "P1_Spoonmilk.png", {49, 33}, 3);
+    spoonMilk = createSprite(carrier.twin(breakfast), "P1_Spoonmilk.png", {49, 33}, 3);
     spoonMilk->setOpacity(0);
 
     dressPanel = add(create<PagedPanel>(PagedPanel::Layout{"P1_Tool_3_Panel_%d.png", 683, {559.65f, 847.45f}}));

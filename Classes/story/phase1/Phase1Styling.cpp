@@ -13,22 +13,22 @@ static Action combStroke() {
 
 void Phase1::combHair() {
     run(SoundAction("comb.mp3", 1, true));
-    carrier.twins[comb]->setPosition(targetOf(comb)->point);
-    carrier.twins[comb]->run(combStroke());
+    carrier.twin(comb)->setPosition(targetOf(comb)->point);
+    carrier.twin(comb)->run(combStroke());
     openAfter(1, {makePopup<ChooseHairStyle_Popup>, hisHair});
     setToWork(1);
 }
 
 void Phase1::HairProcessStep1() {
     shutInputFor(3.5f);
-    carrier.icons[comb]->setOpacity(0);
+    carrier.icon(comb)->setOpacity(0);
     carrier.returnIcon(comb, 3.2f);
 
     const auto finish = [this, style = WhichHairStyle + 1] { ChangeHair(style); };
-    carrier.twins[comb]->setPosition(carrier.homes[comb]);
-    carrier.twins[comb]->run(sequence(moveTo(0.8f, {217, 899 - 2 * I5_Height}), &Phase1::HairProcessStep2,
-                                      &Phase1::Hair1, combStroke(), &Phase1::Hair2, combStroke(), combStroke(), finish,
-                                      moveTo(0.8f, carrier.homes[comb]), place(offScreen)));
+    carrier.twin(comb)->setPosition(carrier.home(comb));
+    carrier.twin(comb)->run(sequence(moveTo(0.8f, {217, 899 - 2 * I5_Height}), &Phase1::HairProcessStep2,
+                                     &Phase1::Hair1, combStroke(), &Phase1::Hair2, combStroke(), combStroke(), finish,
+                                     moveTo(0.8f, carrier.home(comb)), place(offScreen)));
 }
 
 void Phase1::HairProcessStep2() { run(SoundAction("comb.mp3", 3 * strokeTime, true)); }
@@ -59,7 +59,7 @@ constexpr float slideTime = 0.7f;
 
 // The spoon may be lying on the panel.
 std::vector<Node*> Phase1::thingsOnToolPanel() const {
-    std::vector<Node*> things{carrier.panel, carrier.twins[breakfast]};
+    std::vector<Node*> things{carrier.panel(), carrier.twin(breakfast)};
     const auto icons = carrier.panelIcons();
     things.insert(things.end(), icons.begin(), icons.end());
     return things;
@@ -77,7 +77,7 @@ void Phase1::openWardrobe() {
     shutInputFor(2 * slideTime);
     for (Node* thing : thingsOnToolPanel()) ExitSpriteTool(thing, Side::right, 0);
     EntrySpriteTool(dressPanel, Side::right, slideTime);
-    carrier.twins[outfit]->setPosition(offScreen);
+    carrier.twin(outfit)->setPosition(offScreen);
     toolTouchEnd();
 }
 
@@ -140,7 +140,7 @@ void Phase1::offerShoes() {
     constexpr Vec2 atHisShins{258, 225};
     bursts->toolBurst(atHisShins, 0.5f, 0.3f);
     actor->SpecificAnimation("Idle_Down");
-    carrier.twins[shoes]->run(
+    carrier.twin(shoes)->run(
         sequence(moveTo(0.2f, atHisShins), together(scaleTo(0.7f, 1.25f), jumpTo(0.7f, atHisShins, 20))));
     openAfter(1.5f, {makePopup<ChooseShoes_Popup>, hisFeet});
     setToWork(1.5f);

@@ -85,8 +85,8 @@ void Phase1::touchTool(int tool, Vec2 finger) {
     if (*voice) interruptWith(voice);
     Tap_Sound();
 
-    if (needsBreakfast) prepareInPopup(tool, {makePopup<MakeBreakfast_Popup>, carrier.homes[tool]});
-    else if (tool == fragrance && !isDeoDone) prepareInPopup(tool, {makePopup<Deo_Popup>, carrier.homes[tool]});
+    if (needsBreakfast) prepareInPopup(tool, {makePopup<MakeBreakfast_Popup>, carrier.home(tool)});
+    else if (tool == fragrance && !isDeoDone) prepareInPopup(tool, {makePopup<Deo_Popup>, carrier.home(tool)});
     else carrier.take(tool, finger);
 }
 
@@ -122,11 +122,11 @@ void Phase1::toolDropped(int tool) {
     ZoomOut();
     if (tool == fragrance || tool == breakfast) after(1, &Phase1::PlayHint);
 
-    Sprite* twin = carrier.twins[tool];
+    Sprite* twin = carrier.twin(tool);
     twin->setScale(1);
     if (tool != breakfast || !isFoodDone) return carrier.sendHome(tool);
 
-    twin->run(sequence(moveTo(0.5f, carrier.homes[breakfast]), place(spoonRest)));
+    twin->run(sequence(moveTo(0.5f, carrier.home(breakfast)), place(spoonRest)));
     spoonMilk->run(sequence(wait(0.5f), fadeOut(0)));
 }
 
@@ -136,14 +136,14 @@ void Phase1::finishTask(Tool task) {
 }
 
 void Phase1::PlayHint() {
-    if (isDeoDone) hint->OneWayHintAnimation(1, carrier.homes[fragrance], {247, 660}, 2);
-    if (isFoodDone) hint->OneWayHintAnimation(1, carrier.homes[breakfast], {257, 795 - 2 * I5_Height}, 2);
+    if (isDeoDone) hint->OneWayHintAnimation(1, carrier.home(fragrance), {247, 660}, 2);
+    if (isFoodDone) hint->OneWayHintAnimation(1, carrier.home(breakfast), {257, 795 - 2 * I5_Height}, 2);
 }
 
 // The fragrance
 
 void Phase1::openFragrance() {
-    carrier.icons[fragrance]->setPicture("P1_DeoOpen.png");
+    carrier.icon(fragrance)->setPicture("P1_DeoOpen.png");
     if (!toolDone[fragrance]) return;
 
     // He smells fine by now, so for another go the clouds are there to be rubbed but not to be seen.
@@ -173,7 +173,7 @@ void Phase1::rubClouds(const Rect& toolProbe) {
     if (!std::ranges::all_of(smellClouds, &Cloud::isClean)) return;
 
     isDeoDone = false;
-    carrier.icons[fragrance]->setPicture("P1_PTool1.png");
+    carrier.icon(fragrance)->setPicture("P1_PTool1.png");
     gaze.eye_Rotation_End();
     HappyAnimation();
     toolTouchEnd();
@@ -195,8 +195,8 @@ void Phase1::rub(Cloud& cloud) {
 // The breakfast
 
 void Phase1::laySpoon() {
-    carrier.twins[breakfast]->setPosition(spoonRest + Vec2{1, 10});
-    carrier.twins[breakfast]->setScale(0.8f);
+    carrier.twin(breakfast)->setPosition(spoonRest + Vec2{1, 10});
+    carrier.twin(breakfast)->setScale(0.8f);
     spoonMilk->setOpacity(0);
     run(sequence(wait(1.5f), SoundAction("can i have my breakfast now.mp3", 5)));
 }
@@ -206,8 +206,8 @@ void Phase1::feed() {
     carrier.holdInput(3);
     setToWork(2.3f);
 
-    carrier.twins[breakfast]->setRotation(-20);
-    carrier.twins[breakfast]->run(moveTo(0.2f, {321, 849 - 1.6f * I5_Height}));
+    carrier.twin(breakfast)->setRotation(-20);
+    carrier.twin(breakfast)->run(moveTo(0.2f, {321, 849 - 1.6f * I5_Height}));
     spoonMilk->run(fadeTo(1.5f, 0));
     bursts->toolBurst({253, 671 - 2 * I5_Height}, 2, 0.5f);
 

@@ -81,6 +81,7 @@ private:
 
     // What a tool must reach on him, and what it then does.
     using Target = ToolTarget<Phase1>;
+    static std::array<Target, 4> targets();
     static std::optional<Target> targetOf(Tool tool);
 
     SkeletonAnimation* man = nullptr;

@@ -48,15 +48,19 @@ void Phase1::gripTools() {
 }
 
 // The fragrance has none: its targets are the clouds.
-std::optional<Phase1::Target> Phase1::targetOf(Tool tool) {
-    const std::array<Target, 4> targets{{
+std::array<Phase1::Target, 4> Phase1::targets() {
+    return {{
         {comb, {257, 909 - 2 * I5_Height}, &Phase1::combHair},
         {outfit, {251, 576}, &Phase1::openWardrobe},
         {shoes, {258, 165}, &Phase1::offerShoes},
         {breakfast, {260, 804 - 1.5f * I5_Height}, &Phase1::feed},
     }};
-    const auto found = std::ranges::find(targets, tool, &Target::tool);
-    if (found == targets.end()) return {};
+}
+
+std::optional<Phase1::Target> Phase1::targetOf(Tool tool) {
+    const auto all = targets();
+    const auto found = std::ranges::find(all, tool, &Target::tool);
+    if (found == all.end()) return {};
     return *found;
 }
 
@@ -102,11 +106,7 @@ void Phase1::toolPicked(int tool) {
 
 void Phase1::toolMoved(int tool, const Touch&) {
     if (tool == fragrance) return rubClouds(carrier.tip());
-    const auto target = targetOf(Tool(tool));
-    if (!target || !carrier.isTipOn(target->point)) return;
-
-    gaze.eye_Rotation_End();
-    (this->*target->use)();
+    if (carrier.useTargetUnderTip(*this, tool, targets())) gaze.eye_Rotation_End();
 }
 
 // Now and then he minds.

@@ -50,6 +50,7 @@ private:
     void onTouchesMoved(const Touch& touch) override;
     void gripGifts();
     void touchTool(int gift, Vec2 finger) override;
+    void toolPicked(int gift) override;
     void toolMoved(int gift, const Touch& touch) override;
     void toolReleased(int gift) override;
     void toolDropped(int gift) override;

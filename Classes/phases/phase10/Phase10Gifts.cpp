@@ -66,8 +66,10 @@ void Phase10::touchTool(int gift, Vec2 finger) {
     actor->SpecificAnimation("Ring_Box_Idle_Right");
     if (gift == card) interruptWith("lets write a romentic message.mp3");
     Tap_Sound();
-
     carrier.take(gift, finger);
+}
+
+void Phase10::toolPicked(int gift) {
     ZoomIn(useOf(gift).zoomPoint, useOf(gift).zoom);
     targetArrows[gift]->setOpacity(255);
 

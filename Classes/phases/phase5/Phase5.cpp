@@ -60,7 +60,7 @@ void Phase5::onTouchesBegan(const Touch& touch) {
     touchCheckPanel(touch.at);
     touchStrip(touch.at);
     for (int tool = 0; tool < toolCount; ++tool)
-        if (checkSpriteInterection(carrier.icon(tool), touch.at)) return pickUp(Tool(tool), touch.at);
+        if (checkSpriteInterection(carrier.icon(tool), touch.at)) return carrier.take(tool, touch.at);
     touchChoices(touch.at);
 }
 
@@ -83,9 +83,9 @@ void Phase5::onTouchesEnded(const Touch& touch) {
     trace("[{}] {}", touchCount++, tracedPoint(touch.at, Digits::hundredths));
 }
 
-void Phase5::pickUp(Tool tool, Vec2 finger) {
+void Phase5::toolPicked(int picked) {
+    const Tool tool = Tool(picked);
     hints.clear();
-    carrier.take(tool, finger);
     switch (tool) {
         case soap: return pickUpSoap();
         case sponge: return pickUpSponge();

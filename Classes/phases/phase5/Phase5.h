@@ -24,7 +24,7 @@ private:
     void onTouchesMoved(const Touch& touch) override;
     void onTouchesEnded(const Touch& touch) override;
     void gripTools();
-    void pickUp(Tool tool, Vec2 finger);
+    void toolPicked(int tool) override;
     void toolMoved(int tool, const Touch& touch) override;
     void toolTouchEnd();
     void toolDropped(int tool) override;

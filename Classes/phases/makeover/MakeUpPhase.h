@@ -41,7 +41,9 @@ protected:
 
     // False if no tool is there.
     bool touchTools(Vec2 finger);
-    virtual void pickUp(Tool tool, Vec2 finger);
+    // Touched on the panel: it is taken, unless the scene does otherwise.
+    virtual void touchTool(Tool tool, Vec2 finger) { carrier.take(tool, finger); }
+    void toolPicked(int tool) override;
     // Sets the carried tool to work if it has reached an arrow.
     void toolMoved(int tool, const Touch& touch) override;
     void toolTouchEnd();

@@ -65,14 +65,14 @@ bool MakeUpPhase::touchTools(Vec2 finger) {
         if (!carrier.icon(tool) || !checkSpriteInterection(carrier.icon(tool), finger)) continue;
 
         if (tool == spray && isGone(*sprayLiquid)) openSprayPopup();
-        else pickUp(Tool(tool), finger);
+        else touchTool(Tool(tool), finger);
         return true;
     }
     return false;
 }
 
-void MakeUpPhase::pickUp(Tool tool, Vec2 finger) {
-    carrier.take(tool, finger);
+void MakeUpPhase::toolPicked(int picked) {
+    const Tool tool = Tool(picked);
     setIndication(tool);
     if (tool == spray) playSound("spray it on the hair.mp3");
     else announce(tool);

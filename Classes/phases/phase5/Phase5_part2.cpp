@@ -108,8 +108,8 @@ void Phase5_part2::onTouchesEnded(const Touch& touch) {
     trace("[{}] {}", touchCount++, tracedPoint(touch.at, Digits::hundredths));
 }
 
-void Phase5_part2::pickUp(Tool tool, Vec2 finger) {
-    if (tool != blush || !areChoicesOut()) return MakeUpPhase::pickUp(tool, finger);
+void Phase5_part2::touchTool(Tool tool, Vec2 finger) {
+    if (tool != blush || !areChoicesOut()) return MakeUpPhase::touchTool(tool, finger);
 
     closeBlushPanel();
     announce(tool);

@@ -18,7 +18,7 @@ private:
     void onTouchesMoved(const Touch& touch) override;
     void onTouchesEnded(const Touch& touch) override;
 
-    void pickUp(Tool tool, Vec2 finger) override;
+    void touchTool(Tool tool, Vec2 finger) override;
     void announce(Tool tool) override;
     void sprayStarted() override;
     void blushStarted() override { HappyExp(); }

@@ -126,8 +126,8 @@ void Phase8::onTouchesEnded(const Touch& touch) {
     trace("->[{}] {}", touchCount++, tracedPoint(touch.at, Digits::hundredths));
 }
 
-void Phase8::pickUp(Tool tool, Vec2 finger) {
-    MakeUpPhase::pickUp(tool, finger);
+void Phase8::toolPicked(int tool) {
+    MakeUpPhase::toolPicked(tool);
     if (tool == hairDryer) switchDryerOn();
 }
 

@@ -19,7 +19,7 @@ private:
     void onTouchesMoved(const Touch& touch) override;
     void onTouchesEnded(const Touch& touch) override;
 
-    void pickUp(Tool tool, Vec2 finger) override;
+    void toolPicked(int tool) override;
     void toolMoved(int tool, const Touch& touch) override;
     void toolDropped(int tool) override;
     void announce(Tool tool) override;

@@ -41,7 +41,7 @@ private:
     void onTouchesEnded(const Touch& touch) override;
     void gripTools();
     void touchTool(Tool tool);
-    void pickUp(Tool tool);
+    void toolPicked(int tool) override;
     void toolMoved(int tool, const Touch& touch) override;
     void breathe();
     void giveDrink();

@@ -73,20 +73,37 @@ void Phase7::onTouchesEnded(const Touch& touch) {
     trace("[{}] {}", releaseCount++, tracedPoint(touch.at, Digits::hundredths));
 }
 
+// A drink, a fragrance or a sandwich that is not ready yet is made first, in a popup.
 void Phase7::touchTool(Tool tool) {
     switch (tool) {
-        case breath:
-            playSound("help me breath.mp3");
-            pickUp(breath);
-            return setIndication(HintStep::mouth);
         case drink:
             if (!ready[drink]) return openFromTool(drink, create<JuiceMaking>(), "help me make a healthy drink.mp3");
-            pickUp(drink);
-            return setIndication(HintStep::mouth);
+            break;
+        case deodorant:
+            if (!ready[deodorant]) {
+                HoldTouchOff(2);
+                playSound("aw aweful smell.mp3");
+                return after(1, &Phase7::deoPopupOpen);
+            }
+            break;
+        case sandwich:
+            // Its voice is a silence, which cuts off whatever was being said.
+            if (!ready[sandwich]) return openFromTool(sandwich, create<SandwichPopup>(), "aw aweful smellgdsgf.mp3");
+            break;
+        case breath:
+        case towel: break;
+    }
+    carrier.take(tool, fromScreen(lastFinger));
+}
+
+void Phase7::toolPicked(int picked) {
+    switch (Tool(picked)) {
+        case breath: playSound("help me breath.mp3"); return setIndication(HintStep::mouth);
+        case drink:
+        case sandwich: return setIndication(HintStep::mouth);
         case towel:
             playSound("can you wipe of my sweat.mp3");
             ZoomIn(sweatFocus, sweatCloseUp);
-            pickUp(towel);
             towelSteps = 1;
             carrier.twin(towel)->setPicture("P7_Panel_Tool_3_Use.png");
             if (toolDone[towel]) return;
@@ -96,24 +113,9 @@ void Phase7::touchTool(Tool tool) {
             if (std::ranges::none_of(std::span(sweatDrops).first(3), &Node::isVisible))
                 hints.arrows[1]->setPosition(offScreen);
             return;
-        case deodorant:
-            if (!ready[deodorant]) {
-                HoldTouchOff(2);
-                playSound("aw aweful smell.mp3");
-                return after(1, &Phase7::deoPopupOpen);
-            }
-            playSound("apply the dio all over.mp3");
-            pickUp(deodorant);
-            return setIndication(HintStep::smell);
-        case sandwich:
-            // Its voice is a silence, which cuts off whatever was being said.
-            if (!ready[sandwich]) return openFromTool(sandwich, create<SandwichPopup>(), "aw aweful smellgdsgf.mp3");
-            pickUp(sandwich);
-            return setIndication(HintStep::mouth);
+        case deodorant: playSound("apply the dio all over.mp3"); return setIndication(HintStep::smell);
     }
 }
-
-void Phase7::pickUp(Tool tool) { carrier.take(tool, fromScreen(lastFinger)); }
 
 // The towel and the spray work wherever they pass over him; the others have a place to reach.
 void Phase7::toolMoved(int tool, const Touch&) {

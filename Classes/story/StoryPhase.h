@@ -92,6 +92,8 @@ protected:
     virtual void toolMoved(int, const Touch&) {}
     virtual void toolReleased(int) {}
     virtual void toolDropped(int tool) { carrier.sendHome(tool); }
+    // For a tool's work that ends in an action or a timer of the phase's.
+    void putToolDown() { carrier.putDown(); }
 
     // On the background, leaning, and transparent until its tool is picked up.
     Sprite* createArrow(Vec2 position);

@@ -46,7 +46,6 @@ protected:
     void toolPicked(int tool) override;
     // Sets the carried tool to work if it has reached an arrow.
     void toolMoved(int tool, const Touch& touch) override;
-    void toolTouchEnd();
 
     void applyChoice(int item) override;
 
@@ -56,7 +55,7 @@ protected:
     virtual void setSprayDoneParticle(int spot);
     virtual void blushStarted() = 0;
     virtual void openBlushPanel() = 0;
-    virtual Action blushReturn() { return &MakeUpPhase::toolTouchEnd; }
+    virtual Action blushReturn() { return &MakeUpPhase::putToolDown; }
     virtual void popupOpened() {}
     virtual void painted(Tool tool) = 0;
 

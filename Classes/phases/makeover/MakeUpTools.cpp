@@ -102,8 +102,6 @@ void MakeUpPhase::toolMoved(int tool, const Touch&) {
     }
 }
 
-void MakeUpPhase::toolTouchEnd() { carrier.putDown(); }
-
 void MakeUpPhase::startWork(Vec2 target, Action work, Action end) {
     hints.clear();
     carrier.letWork();
@@ -143,7 +141,7 @@ void MakeUpPhase::sprayHair(int spot) {
     const Action puffs = repeat(2, sequence(&MakeUpPhase::setSprayParticle, wait(0.2f)));
     startWork(sprayStands[spot] + makeUp.seat + Vec2{0, makeUp.sprayLift},
               sequence(together(presses, puffs), [this, spot] { setSprayDoneParticle(spot); }),
-              &MakeUpPhase::toolTouchEnd);
+              &MakeUpPhase::putToolDown);
 
     // A bottle lasts for both sides.
     sprayDragLiquid->run(isHairSprayed() ? sinking({0.7f, 0.5f}, {0.5f, 0}) : sinking({1, 0.9f}, {0.9f, 0.7f}));
@@ -179,7 +177,7 @@ void MakeUpPhase::applyLipstick(Vec2 arrow) {
                            popup->onFinished = [this](const std::string& snapshot) { lipstickChange(snapshot); };
                            showPopup(popup, {409, 437});
                        }),
-              &MakeUpPhase::toolTouchEnd);
+              &MakeUpPhase::putToolDown);
 }
 
 void MakeUpPhase::applyBlush(Vec2 arrow) {
@@ -198,5 +196,5 @@ void MakeUpPhase::applyEyeShadow(Vec2 arrow) {
                            };
                            showPopup(popup, {413, 606});
                        }),
-              &MakeUpPhase::toolTouchEnd);
+              &MakeUpPhase::putToolDown);
 }

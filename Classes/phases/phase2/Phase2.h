@@ -70,7 +70,6 @@ private:
     void toolPicked(int tool) override;
     void setIndication(Tool tool);
     void toolMoved(int tool, const Touch& touch) override;
-    void toolTouchEnd();
     void toolDropped(int tool) override;
     bool isUnderTool(const Injury& injury) const;
     Injury* injuryUnderTool();

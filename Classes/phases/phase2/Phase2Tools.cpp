@@ -97,8 +97,6 @@ void Phase2::toolMoved(int tool, const Touch&) {
     else carrier.useTargetUnderTip(*this, tool, targets);
 }
 
-void Phase2::toolTouchEnd() { carrier.putDown(); }
-
 void Phase2::toolDropped(int tool) {
     if (tool == ringToolSlot) return returnRingTool();
 
@@ -152,7 +150,7 @@ void Phase2::rubDirt() {
 
     ToolDone();
     tickTask();
-    toolTouchEnd();
+    putToolDown();
     // On a layer of its own: if this was the last task, the scene's is about to play the big burst.
     add(create<ParticleSetup>(), values.z.bursts)->toolBurst(ringSprite->position(), 0.1f, 0.6f);
 }
@@ -174,7 +172,7 @@ void Phase2::strike(Injury& dent) {
     startWork();
     dent.mended = true;
     const Action blow = sequence(rotateBy(0.4f, 15), sound("Hammer.mp3"), rotateBy(0.1f, -15));
-    carrier.twin(hammer)->run(sequence(jumpTo(0.3f, dent.from, 50), blow, blow, wait(0.1f), &Phase2::toolTouchEnd));
+    carrier.twin(hammer)->run(sequence(jumpTo(0.3f, dent.from, 50), blow, blow, wait(0.1f), &Phase2::putToolDown));
 
     const Action sparks = [this, place = dent.place] { HammerParticle(place); };
     dent.sprite->run(sequence(wait(0.75f), sparks, scaleTo(0.1f, 0.5f), wait(0.45f), sparks, scaleTo(0.1f, 0)));
@@ -194,8 +192,8 @@ void Phase2::weld(Injury& crack) {
     startWork();
     crack.mended = true;
     const Action pass = sequence(moveTo(0.5f, crack.to), moveTo(0.5f, crack.from));
-    carrier.twin(torch)->run(sequence(jumpTo(0.3f, crack.from, 50), &Phase2::weldingParticle, pass, pass, wait(0.1f),
-                                      &Phase2::toolTouchEnd));
+    carrier.twin(torch)->run(
+        sequence(jumpTo(0.3f, crack.from, 50), &Phase2::weldingParticle, pass, pass, wait(0.1f), &Phase2::putToolDown));
     crack.sprite->run(sequence(wait(1.9f), hide()));
     if (isMended(torch)) finishTask(2.3f);
 }
@@ -227,7 +225,7 @@ void Phase2::polish() {
     sprayParticle();
     carrier.twin(spray)->run(sequence(moveTo(0.3f, {435.91f, 406.17f}), moveTo(0.5f, {247.22f, 391.2f}),
                                       moveTo(1, {457.88f, 263.41f}), moveTo(0.5f, {170.35f, 260.41f}),
-                                      &Phase2::toolTouchEnd));
+                                      &Phase2::putToolDown));
     carrier.twin(spray)->run(repeat(6, sequence(wait(0.3f), sound("spray.mp3"))));
 
     // The first sweep lights the top of the ring, and the second its sides.

@@ -129,8 +129,6 @@ void Phase5::toolMoved(int held, const Touch& touch) {
     }
 }
 
-void Phase5::toolTouchEnd() { carrier.putDown(); }
-
 void Phase5::toolDropped(int tool) {
     showUI();
     if (tool == wax && !isCreamOn) carrier.twin(wax)->run(together(moveTo(0.5f, carrier.home(wax)), scaleTo(0.5f, 1)));

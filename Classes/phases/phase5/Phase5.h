@@ -26,7 +26,6 @@ private:
     void gripTools();
     void toolPicked(int tool) override;
     void toolMoved(int tool, const Touch& touch) override;
-    void toolTouchEnd();
     void toolDropped(int tool) override;
     void pointAtRemaining(std::span<Sprite* const> targets);
     void hideUI();

@@ -61,7 +61,7 @@ void Phase5::dropHair() {
     completeTask(tweezers);
     ToolDone();
     bursts->toolBurst(girl[Girl::eyebrows]->position(), 0.3f, 0.7f);
-    toolTouchEnd();
+    putToolDown();
 }
 
 // A hair that did not reach the tray goes back on her brow.

@@ -71,7 +71,7 @@ void Phase5::setOtherToolsOpacity(int opacity) {
 void Phase5::swapSoapForScrubber() {
     faceDust->setOpacity(0);
     bursts->toolBurst(faceDust->position(), 0, 0.7f);
-    toolTouchEnd();
+    putToolDown();
     HoldTouchOff(1.5f);
 
     hasScrubber = true;
@@ -102,7 +102,7 @@ void Phase5::finishWash() {
     carrier.icon(soap)->stopAllActions();
     carrier.icon(soap)->setRotation(0);
     carrier.icon(soap)->setScale(1);
-    toolTouchEnd();
+    putToolDown();
 }
 
 void Phase5::pickUpSponge() {
@@ -130,7 +130,7 @@ void Phase5::spongeFace() {
         patch->setVisible(false);
         patch->setOpacity(255);
     }
-    toolTouchEnd();
+    putToolDown();
 }
 
 void Phase5::rewardClean(Tool task) {

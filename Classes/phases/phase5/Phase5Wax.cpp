@@ -43,7 +43,7 @@ void Phase5::spreadCream() {
         sequence(jumpTo(0.3f, left, 50), repeat(2, sequence(moveTo(0.25f, right), moveTo(0.25f, left)))));
     lipCream->run(together(sequence(wait(0.3f), squelch, fadeIn(1)), sequence(wait(0.7f), squelch)));
     bursts->toolBurst(upperLip, 1.4f, 0.7f);
-    after(1.5f, &Phase5::toolTouchEnd);
+    after(1.5f, &Phase5::putToolDown);
     after(2, &Phase5::showWayToLip);
 
     // Not quite opaque, so that it cannot be picked up before its twin has become the strip too.

@@ -50,7 +50,6 @@ private:
     void feed();
     void redDirtRemove();
     void eartingParticle();
-    void toolTouchEnd();
     void toolDropped(int tool) override;
     // Where a node that rides on his face is in the scene, and where it is seen on the layer.
     Vec2 inScene(const Node* onFace) const;

@@ -147,7 +147,7 @@ void Phase7::breathe() {
     if (completeTask(breath)) after(3, &Phase7::ToolDone);
     showHomeButton(true);
     bursts->toolBurst({449, 453}, 3, 0.4f);
-    after(3, &Phase7::toolTouchEnd);
+    after(3, &Phase7::putToolDown);
 }
 
 // Seen only while it fades, and only the first time.
@@ -174,7 +174,7 @@ void Phase7::giveDrink() {
     after(2, &Phase7::boyHappy);
     playSFX("Man 1 to 10_Drink.mp3");
     juiceLevel->run(sequence(
-        fillTo(2, 0), [this] { toolTouchEnd(); }, wait(2), fillTo(0, 65)));
+        fillTo(2, 0), [this] { putToolDown(); }, wait(2), fillTo(0, 65)));
     bursts->toolBurst({399, 516}, 2.1f, 0.4f);
 }
 
@@ -211,7 +211,7 @@ void Phase7::wipe() {
     sweatLeft.fill(200);
     if (completeTask(towel)) ToolDone();
     showHomeButton(true);
-    after(0, &Phase7::toolTouchEnd);
+    after(0, &Phase7::putToolDown);
 }
 
 // Each cloud takes thirty-three sprays.
@@ -239,7 +239,7 @@ void Phase7::spray() {
     carrier.letWork();
     if (completeTask(deodorant)) ToolDone();
     showHomeButton(true);
-    toolTouchEnd();
+    putToolDown();
 }
 
 void Phase7::feed() {
@@ -259,7 +259,7 @@ void Phase7::feed() {
         [this] {
             if (!allTasksDone()) playSound("thank you.mp3");  // the ending has its own words
         },
-        [this] { toolTouchEnd(); }));
+        [this] { putToolDown(); }));
     playBoyAnimation("Eating");
     playSFX("Man 1 to 10_Eating.mp3");
     eartingParticle();
@@ -271,8 +271,6 @@ void Phase7::feed() {
 void Phase7::eartingParticle() {
     AddParticle(this, "EatingParticle.plist", lips, 9, {.removeOnFinish = true})->setScale(1.5f);
 }
-
-void Phase7::toolTouchEnd() { carrier.putDown(); }
 
 void Phase7::toolDropped(int tool) {
     ZoomOut();

@@ -87,5 +87,5 @@ void Phase8::finishDrying() {
         for (Particles* drop : waterDrops) drop->stop();
     }
     movesOverHair = 0;
-    toolTouchEnd();
+    putToolDown();
 }

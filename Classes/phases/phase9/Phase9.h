@@ -62,7 +62,6 @@ private:
     void pointAt(Vec2 point, int arrow = 0);
     // The held tool has found its place, and makes that flight before it is back on the panel.
     void letGo(Action flight, float backAfter);
-    void toolTouchEnd();
     void toolDropped(int tool) override;
 
     // The five tasks: Phase9Tasks.cpp

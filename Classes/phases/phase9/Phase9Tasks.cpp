@@ -85,7 +85,7 @@ void Phase9::sweep(Vec2 bristles) {
     cheer();
     ToolDone();
     bursts->toolBurst(tableImage->position() + Vec2{0, 100}, 0.1f, 0.4f);
-    toolTouchEnd();
+    putToolDown();
 }
 
 // The task is done already; choosing a pattern is for fun.
@@ -196,6 +196,6 @@ void Phase9::lightCandles(Vec2 head) {
     cheer();
     playSound("candles are symbol of love.mp3");
     ToolDone();
-    toolTouchEnd();
+    putToolDown();
     bursts->toolBurst(candleStand->position(), 0.1f, 0.3f);
 }

@@ -83,8 +83,6 @@ void Phase9::letGo(Action flight, float backAfter) {
     carrier.icon(tool)->run(sequence(wait(backAfter), fadeIn(0.1f)));
 }
 
-void Phase9::toolTouchEnd() { carrier.putDown(); }
-
 // It flies to the point of its icon by which it is held.
 void Phase9::toolDropped(int tool) {
     if (tool == violinSlot) return putViolinBack();

@@ -120,12 +120,12 @@ public:
     // Does what the first of the tool's targets under its tip is for. False if none is.
     template <class Phase, size_t count>
     bool useTargetUnderTip(Phase& phase, int which, const std::array<ToolTarget<Phase>, count>& targets) const {
-        for (const ToolTarget<Phase>& target : targets)
-            if (target.tool == which && isTipOn(target.point)) {
-                (phase.*target.use)();
-                return true;
-            }
-        return false;
+        return useTarget(phase, which, targets, [this](Vec2 point) { return isTipOn(point); });
+    }
+    // The same for a tool that works wherever its twin covers the target, in the twin's parent's space.
+    template <class Phase, size_t count>
+    bool useTargetUnderTwin(Phase& phase, int which, const std::array<ToolTarget<Phase>, count>& targets) const {
+        return useTarget(phase, which, targets, [&](Vec2 point) { return twin(which)->contains(point); });
     }
 
     // The twin flies to its icon's home and is parked, and the icon comes back.
@@ -142,6 +142,16 @@ public:
     void holdForWork(float atMost);
 
 private:
+    template <class Phase, size_t count, class Reaches>
+    static bool useTarget(Phase& phase, int which, const std::array<ToolTarget<Phase>, count>& targets,
+                          Reaches reaches) {
+        for (const ToolTarget<Phase>& target : targets)
+            if (target.tool == which && reaches(target.point)) {
+                (phase.*target.use)();
+                return true;
+            }
+        return false;
+    }
     void hideIcon(int which);
     void measureTip(const Touch& touch, const Grip& held);
 

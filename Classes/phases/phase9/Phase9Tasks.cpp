@@ -52,18 +52,19 @@ void Phase9::startTask(Tool tool) {
     }
 }
 
+// The cloth, the plates and the corkscrew each have a place that the tool must cover; the brush sweeps and the match
+// strikes or lights wherever they pass.
 void Phase9::toolMoved(int tool, const Touch& touch) {
     if (tool == violinSlot) return carryViolin();
 
-    const Sprite* held = carrier.twin(tool);
     const Vec2 finger = touch.at;
-
+    const std::array<ToolTarget<Phase9>, 3> targets{{{cloth, tableEdge, &Phase9::spreadCloth},
+                                                     {plates, plate->position(), &Phase9::dropPlates},
+                                                     {corkscrew, bottleNeck, &Phase9::dropCorkscrew}}};
     if (tool == brush) sweep(finger + toBristles);
-    else if (tool == cloth && held->contains(tableEdge)) spreadCloth();
-    else if (tool == plates && held->contains(plate->position())) dropPlates();
-    else if (tool == corkscrew && held->contains(bottleNeck)) dropCorkscrew();
     else if (tool == match && matchState == Match::unlit) strike(finger + toMatchHead);
     else if (tool == match && matchState == Match::burning) lightCandles(finger + toMatchHead);
+    else carrier.useTargetUnderTwin(*this, tool, targets);
 }
 
 void Phase9::sweep(Vec2 bristles) {

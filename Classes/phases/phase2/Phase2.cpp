@@ -121,10 +121,8 @@ void Phase2::onTouchesMoved(const Touch& touch) { carrier.move(touch); }
 
 void Phase2::onTouchesEnded(const Touch& touch) {
     showHomeButton(true);
-    if (isTouch && !isTouchHold) {
-        HoldTouchOff(0.7f);
-        carrier.release();
-    }
+    // A tool that is put down holds input itself.
+    if (isTouch && !isTouchHold && !carrier.release()) HoldTouchOff(0.7f);
     trace("[{}] {}", touchLogCount++, tracedPoint(touch.at, Digits::hundredths));
 }
 

@@ -66,10 +66,8 @@ void Phase7::onTouchesEnded(const Touch& touch) {
     if (isCovered()) return;
 
     setIndication(HintStep::none);
-    if (isTouch && !isTouchHold) {
-        HoldTouchOff(0.7f);
-        carrier.release();
-    }
+    // A tool that is put down holds input itself.
+    if (isTouch && !isTouchHold && !carrier.release()) HoldTouchOff(0.7f);
     trace("[{}] {}", releaseCount++, tracedPoint(touch.at, Digits::hundredths));
 }
 

@@ -29,8 +29,8 @@ void Phase9::onTouchesEnded(const Touch& touch) {
         // Something was picked up, and came to nothing.
         hints.clear();
         if (randomBelow(3) == 1) sulk();
-        HoldTouchOff(0.7f);
-        carrier.release();
+        // A tool that is put down holds input itself.
+        if (!carrier.release()) HoldTouchOff(0.7f);
     }
     trace("[{}] {}", releaseCount++, tracedPoint(touch.at, Digits::hundredths));
 }

@@ -187,8 +187,9 @@ void CanvasPage::recolour(Color from, Color to) {
 }
 
 void CanvasPage::upload() {
-    if (firstChangedRow < endChangedRow) texture_->apply(firstChangedRow, endChangedRow - firstChangedRow);
-    else if (texture_->isDirty()) texture_->apply();
+    // A write through the texture may lie in any row.
+    if (texture_->isDirty()) texture_->apply();
+    else if (firstChangedRow < endChangedRow) texture_->apply(firstChangedRow, endChangedRow - firstChangedRow);
     firstChangedRow = height, endChangedRow = 0;
     hideCovered();
 }

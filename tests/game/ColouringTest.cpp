@@ -198,6 +198,20 @@ TEST_F(Colouring, TheBrushPaintsBothSidesOfALineButNeverTheLine) {
     EXPECT_EQ(at(500, 200), red);
 }
 
+// A pixel written into the canvas's texture from outside reaches the screen, though the brush has changed other rows
+// by the time the canvas sends what changed.
+TEST_F(Colouring, AWriteThroughTheTextureIsSentWithTheBrushsRows) {
+    load({});
+    setCanvasMode(CanvasMode::brush);
+    canvas->setEnabledDrawing(true);
+    canvas->change_color(red);
+    canvas->texture().setPixelAt({100, 100}, blue);
+    touch(*canvas, &Layer::onTouchesMoved, {400, 500}, {200, 500});
+    const Image screen = director().snapshot();
+    EXPECT_EQ(screen.at(300, 1023 - 500), red);
+    EXPECT_EQ(screen.at(100, 1023 - 100), blue);
+}
+
 // What lies wholly under an opaque canvas is not drawn, and comes back as soon as any of the canvas lets it show.
 TEST_F(Colouring, ThePagesUnderTheCanvasAreDrawnOnlyWhereItLetsThemShow) {
     const auto pagesShown = [] { return drive::nodesShowing("PV_Image_BG.png").size(); };

@@ -100,7 +100,7 @@ bool MutableTexture::setPixelAt(Vec2 position, Color c) {
             break;
         case PixelFormat::RGB565: v = uint16_t((c.r >> 3) << 11 | (c.g >> 2) << 5 | c.b >> 3); break;
         case PixelFormat::A8: at[0] = c.a; break;
-        default: dirty = false; return false;
+        default: return false;
     }
     if (bytesPerPixel == 2) std::memcpy(at, &v, 2);
     dirty = true;

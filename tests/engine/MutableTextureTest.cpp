@@ -70,10 +70,13 @@ TEST_F(MutableTextures, PositionsOutsideTheContentAreRefusedAndFractionsTruncate
     EXPECT_FALSE(texture->isDirty());
 }
 
+// A refused write leaves a change made through the data still to be sent.
 TEST_F(MutableTextures, AnUnreadableFormatRefusesAllAndComplainsOnUpload) {
     auto rgb888 = of(PixelFormat::RGB888, uint32_t(0xFFFFFF));
+    rgb888->markDirty();
     EXPECT_FALSE(rgb888->setPixelAt({0, 0}, Color::white));
     EXPECT_EQ(rgb888->pixelAt({0, 0}), Color::clear);
+    EXPECT_TRUE(rgb888->isDirty());
     rgb888->apply();
     EXPECT_THAT(problems, ElementsAre(HasSubstr("NSInternalInconsistencyException")));
 

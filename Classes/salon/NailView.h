@@ -32,11 +32,11 @@ private:
     };
     // When a step looks at its count.
     enum class Ends {
-        onTheMove,      // as soon as a move brings the count to its goal
-        onTheNextMove,  // at the first move after the count reached its goal
-        afterTheSnip,   // once a cut tip has fallen, two seconds after the cut
-        atPanelsDone,   // at the nail-art panel's done button
-        whenRubbedIn,   // once the cream on the second hand is rubbed in
+        onTheMove,       // as soon as a move brings the count to its goal
+        onTheNextMove,   // at the first move after the count reached its goal
+        afterTheSnip,    // once a cut tip has fallen, two seconds after the cut
+        atPanelsDone,    // at the nail-art panel's done button
+        atTheSecondDab,  // once the cream is on the second hand; rubbing it in ends the manicure
     };
     // One step of the manicure: the tool that does it, what picking it up shows and says, what each move does to its
     // targets, what ends it and what its end lights next.
@@ -83,6 +83,8 @@ private:
     // The steps, one move at a time.
     void workWith(const Step& step);
     bool isOver(const Step& step) const;
+    // The moment has come: the steps that it ends, as their rows say, end.
+    void endAt(Ends moment);
     void finish(const Step& step);
     void lather();
     void rinse();

@@ -104,7 +104,7 @@ const std::array<NailView::Step, 8> NailView::steps{{
      .prompt = {"apply the cream 2.mp3", 1.49f},
      .pickedUp = &NailView::hideCreamHint,
      .worked = &NailView::placeCream,
-     .ends = Ends::whenRubbedIn},
+     .ends = Ends::atTheSecondDab},
 }};
 
 // Only the tools that can be taken have steps: the dish is never taken, and the remover's other bottle is taken as
@@ -157,6 +157,20 @@ void NailView::workWith(const Step& step) {
 
 bool NailView::isOver(const Step& step) const {
     return step.count && this->*step.count == step.goal && !done[step.tool];
+}
+
+// A step with a count ends once the count has reached its goal. The nail art and the cream have none, and their ends
+// are quiet: the tool leaves the hand, and the next is lit, with no burst and no word.
+void NailView::endAt(Ends moment) {
+    for (const Step& step : steps) {
+        if (step.ends != moment) continue;
+        if (step.count && isOver(step)) {
+            finish(step);
+        } else if (!step.count) {
+            putDown(step.tool);
+            lightNext(step);
+        }
+    }
 }
 
 // What every end does: the tool leaves the hand, its tray image is dimmed, a burst, the next tools lit and a word.
@@ -405,8 +419,7 @@ void NailView::NailCutterAnimation() {
 
 void NailView::checkCuts() {
     UIShow();
-    const Step& step = stepOf(cutter);
-    if (isOver(step)) finish(step);
+    endAt(Ends::afterTheSnip);
 }
 
 // Step 6: the old paint fades under the remover's pad.
@@ -428,11 +441,7 @@ void NailView::stillRemovers() {
     trayTool[remover]->stopAllActions();
 }
 
-// Step 7 ends at the panel's done button.
-void NailView::nailArtDone() {
-    putDown(nailArt);
-    lightNext(stepOf(nailArt));
-}
+void NailView::nailArtDone() { endAt(Ends::atPanelsDone); }
 
 // Step 8: each spot of dead skin hops off the finger and fades.
 void NailView::removeDeadSkin() {
@@ -469,7 +478,7 @@ void NailView::placeCream() {
         creamTube[1]->run(scaleTo(0.2f, 1));
         hints[0]->OneWayHintAnimation(0.2f, {559, 637}, {681, 637}, 1);
         creamState = 2;
-        putDown(cream);
+        endAt(Ends::atTheSecondDab);
     }
 }
 

@@ -93,6 +93,9 @@ private:
     void workWith(const Step& step);
     bool isOver(const Step& step) const { return step.count && this->*step.count == step.goal; }
     void close(const Step& step);
+    // The moment has come: the steps that it ends, as their rows say, close, those with a count once it is reached.
+    // Either tub's drop ends only its own step, and so goes by the tool.
+    void closeAt(Ends moment);
     void lather();
     void restSoap();
     void rinse();

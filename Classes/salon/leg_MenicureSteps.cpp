@@ -184,6 +184,11 @@ void leg_Menicure::workWith(const Step& step) {
     close(step);
 }
 
+void leg_Menicure::closeAt(Ends moment) {
+    for (const Step& step : steps)
+        if (step.ends == moment && (!step.count || isOver(step))) close(step);
+}
+
 // What every end does: a burst, the tool dimmed in the tray, the next one lit, and a word.
 void leg_Menicure::close(const Step& step) {
     if (step.burst) particles->ResetParticle(step.burst->wholeScreen, step.burst->at, step.burst->after, 1, true);
@@ -399,10 +404,7 @@ void leg_Menicure::NailCutterAnimation() {
 
 // At the end of every snip; only the last edge's hands the light on to the remover. Two snips may end after the last
 // edge, and each does so.
-void leg_Menicure::ScaleEffectTool4() {
-    const Step& step = stepOf(cutter);
-    if (isOver(step)) close(step);
-}
+void leg_Menicure::ScaleEffectTool4() { closeAt(Ends::afterTheSnip); }
 
 // The remover's copy waits on the tray beside its icon, and lights with it.
 void leg_Menicure::lightRemoverCopy() {
@@ -454,8 +456,7 @@ void leg_Menicure::bringPanel() {
     paintPanel->PanelMove(1);
 }
 
-// It ends at the panel's done button.
-void leg_Menicure::nailPaintDone() { close(stepOf(nailPaintTool)); }
+void leg_Menicure::nailPaintDone() { closeAt(Ends::atPanelsDone); }
 
 // Step 6: three patches of dry skin hop off, and the step ends at the third.
 void leg_Menicure::removeDeadSkin() {

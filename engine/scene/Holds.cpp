@@ -12,13 +12,19 @@ static bool isWithin(const Node* node, const Node& root) {
     return false;
 }
 
-void Holds::hold(const Node& owner, std::string_view reason) {
-    std::erase_if(all, [](const Hold& hold) { return !hold.owner; });
-    if (!has(owner, reason)) all.push_back({&owner, std::string(reason)});
+static auto isHold(const Node& owner, std::string_view reason, Gate gate) {
+    return [&owner, reason, gate](const auto& hold) {
+        return hold.owner == &owner && hold.reason == reason && hold.gate == gate;
+    };
 }
 
-void Holds::release(const Node& owner, std::string_view reason) {
-    std::erase_if(all, [&](const Hold& hold) { return hold.owner == &owner && hold.reason == reason; });
+void Holds::hold(const Node& owner, std::string_view reason, Gate gate) {
+    std::erase_if(all, [](const Hold& hold) { return !hold.owner; });
+    if (!has(owner, reason, gate)) all.push_back({&owner, std::string(reason), gate});
+}
+
+void Holds::release(const Node& owner, std::string_view reason, Gate gate) {
+    std::erase_if(all, isHold(owner, reason, gate));
 }
 
 void Holds::releaseAll(const Node& owner) {
@@ -26,16 +32,20 @@ void Holds::releaseAll(const Node& owner) {
 }
 
 void Holds::releaseWithin(const Node& root) {
-    std::erase_if(all, [&](const Hold& hold) { return isWithin(hold.owner, root); });
+    std::erase_if(all, [&](const Hold& hold) { return hold.gate == Gate::shared && isWithin(hold.owner, root); });
 }
 
-bool Holds::has(const Node& owner, std::string_view reason) const {
-    return std::ranges::any_of(all, [&](const Hold& hold) { return hold.owner == &owner && hold.reason == reason; });
+bool Holds::has(const Node& owner, std::string_view reason, Gate gate) const {
+    return std::ranges::any_of(all, isHold(owner, reason, gate));
 }
 
 // A hold whose owner has been freed without being removed, as a scene is, has ended too.
 bool Holds::any() const {
-    return std::ranges::any_of(all, [](const Hold& hold) { return hold.owner.get(); });
+    return std::ranges::any_of(all, [](const Hold& hold) { return hold.gate == Gate::shared && hold.owner.get(); });
+}
+
+int Holds::count(const Node& owner, Gate gate) const {
+    return int(std::ranges::count_if(all, [&](const Hold& hold) { return hold.owner == &owner && hold.gate == gate; }));
 }
 
 }  // namespace engine

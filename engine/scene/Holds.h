@@ -10,26 +10,35 @@ namespace engine {
 
 class Node;
 
-// Who holds input, and why. Each hold is known by its owner and a reason, so that one node may hold for several;
-// it ends when its owner releases it, when its time is up, or when its owner is removed. Input is delivered exactly
-// when no hold is left.
+// What a hold shuts: the gate that all input passes, or its owner's own, which nothing consults but the owner's
+// handlers, as a screen that keeps its touches from starting something new while something else is under way.
+enum class Gate { shared, own };
+
+// Who holds input, and why. Each hold is known by its owner, a reason and the gate it shuts, so that one node may
+// hold for several; it ends when its owner releases it, when its time is up, or when its owner is removed. Input is
+// delivered exactly when no hold of the shared gate is left, and a node's own gate is open exactly when none of its
+// own holds is.
 class Holds : public Service<Holds> {
 public:
     // Asking again for a hold that is already there changes nothing.
-    void hold(const Node& owner, std::string_view reason);
+    void hold(const Node& owner, std::string_view reason, Gate gate = Gate::shared);
     // Nothing happens if the owner has no such hold: nobody ends another's.
-    void release(const Node& owner, std::string_view reason);
+    void release(const Node& owner, std::string_view reason, Gate gate = Gate::shared);
     void releaseAll(const Node& owner);
-    // Every hold of the node and of the nodes inside it.
+    // Every hold of the shared gate by the node and the nodes inside it.
     void releaseWithin(const Node& root);
 
-    bool has(const Node& owner, std::string_view reason) const;
+    bool has(const Node& owner, std::string_view reason, Gate gate = Gate::shared) const;
+    // Whether the shared gate is shut.
     bool any() const;
+    // How many holds the owner has on that gate.
+    int count(const Node& owner, Gate gate) const;
 
 private:
     struct Hold {
         Handle<const Node> owner;
         std::string reason;
+        Gate gate;
     };
 
     std::vector<Hold> all;

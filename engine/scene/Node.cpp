@@ -142,23 +142,26 @@ void Node::cancel(const TimerKey& key) {
 
 void Node::cancelAllTimers() { timers().cancelAll(*this); }
 
-static TimerKey holdEnd(std::string_view reason) { return "input held " + std::string(reason); }
-
-void Node::holdInput(std::string_view reason) const { holds().hold(*this, reason); }
-
-void Node::holdInputFor(float seconds, std::string_view reason) {
-    holdInput(reason);
-    after(seconds, holdEnd(reason), [this, reason = std::string(reason)] { holds().release(*this, reason); });
+static TimerKey holdEnd(std::string_view reason, Gate gate) {
+    return (gate == Gate::shared ? "input held " : "own gate held ") + std::string(reason);
 }
 
-void Node::reholdInputFor(float seconds, std::string_view reason) {
-    cancel(holdEnd(reason));
-    holdInputFor(seconds, reason);
+void Node::holdInput(std::string_view reason, Gate gate) const { holds().hold(*this, reason, gate); }
+
+void Node::holdInputFor(float seconds, std::string_view reason, Gate gate) {
+    holdInput(reason, gate);
+    after(seconds, holdEnd(reason, gate),
+          [this, reason = std::string(reason), gate] { holds().release(*this, reason, gate); });
 }
 
-void Node::releaseInput(std::string_view reason) {
-    cancel(holdEnd(reason));
-    holds().release(*this, reason);
+void Node::reholdInputFor(float seconds, std::string_view reason, Gate gate) {
+    cancel(holdEnd(reason, gate));
+    holdInputFor(seconds, reason, gate);
+}
+
+void Node::releaseInput(std::string_view reason, Gate gate) {
+    cancel(holdEnd(reason, gate));
+    holds().release(*this, reason, gate);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Handle.h"
+#include "engine/scene/Holds.h"
 #include "engine/scene/Timer.h"
 
 #include <any>
@@ -151,13 +152,14 @@ public:
     void cancel(const TimerKey& key);
     void cancelAllTimers();
 
-    // Holds on input, each known by a reason of this node's own (see Holds). A timed hold follows the timers' rule:
-    // asked for again while its end is pending, it keeps that end; `reholdInputFor` takes the new one.
-    void holdInput(std::string_view reason = {}) const;
-    void holdInputFor(float seconds, std::string_view reason = {});
-    void reholdInputFor(float seconds, std::string_view reason = {});
+    // Holds on input, each known by a reason of this node's own and the gate it shuts (see Holds). A timed hold
+    // follows the timers' rule: asked for again while its end is pending, it keeps that end; `reholdInputFor` takes
+    // the new one.
+    void holdInput(std::string_view reason = {}, Gate gate = Gate::shared) const;
+    void holdInputFor(float seconds, std::string_view reason = {}, Gate gate = Gate::shared);
+    void reholdInputFor(float seconds, std::string_view reason = {}, Gate gate = Gate::shared);
     // Ends the hold, and its pending end with it.
-    void releaseInput(std::string_view reason = {});
+    void releaseInput(std::string_view reason = {}, Gate gate = Gate::shared);
 
     // Called every frame while updates are on.
     virtual void update(float /*seconds*/) {}

@@ -151,18 +151,53 @@ TEST_F(Touches, HoldsEndOnlyThemselvesAndTheLastToEndOpensTheGate) {
 
 TEST_F(Touches, AHeldAgainTimedHoldKeepsItsEndUnlessItIsRestarted) {
     struct Case {
-        void (Node::*again)(float, std::string_view);
+        void (Node::*again)(float, std::string_view, Gate);
         int framesToOpen;
     };
     for (const Case& heldAgain : {Case{&Node::holdInputFor, 30}, Case{&Node::reholdInputFor, 60}}) {
         node->holdInputFor(1);
         step(30);
-        (node->*heldAgain.again)(1, {});
+        (node->*heldAgain.again)(1, {}, Gate::shared);
         step(heldAgain.framesToOpen - 1);
         EXPECT_FALSE(input().isGateOpen());
         step();
         EXPECT_TRUE(input().isGateOpen());
     }
+}
+
+// A node's own gate, as a screen's lock: what it holds shuts nothing else, outlives a transition's end, and each hold
+// ends by its own time or its owner's release, never by another's.
+TEST_F(Touches, AnOwnGatesEarlierLongerHoldOutlastsALaterShorterOneAndEndsWhenItsOwnerEndsIt) {
+    listener("keys", Sense::keys);
+    Node* other = scene->add(create<Node>());
+    const auto shut = [&] { return holds().count(*node, Gate::own) > 0; };
+    node->reholdInputFor(1, "slide", Gate::own);
+    node->reholdInputFor(0.25f, "page", Gate::own);
+    other->releaseInput("slide", Gate::own);
+    node->releaseInput("slide");
+    input().releaseKey(Key::back);
+    EXPECT_THAT(heard(), ElementsAre("keys key"));
+    step(29);
+    EXPECT_TRUE(shut());
+    step(30);
+    EXPECT_FALSE(shut());
+
+    node->reholdInputFor(9, "popup", Gate::own);
+    node->reholdInputFor(0.5f, "slide", Gate::own);
+    node->releaseInput("popup", Gate::own);
+    EXPECT_TRUE(shut());
+    step(30);
+    EXPECT_FALSE(shut());
+
+    auto* next = create<Scene>();
+    Node* layer = next->add(create<Node>());
+    layer->holdInputFor(5, "entry", Gate::own);
+    director().replaceScene(create<TransitionFade>(0.5f, next));
+    director().endFrame();
+    step(31);
+    EXPECT_EQ(director().runningScene(), next);
+    EXPECT_TRUE(input().isGateOpen());
+    EXPECT_TRUE(holds().has(*layer, "entry", Gate::own));
 }
 
 TEST_F(Touches, ARemovedOrFreedOwnersHoldsEnd) {

@@ -59,7 +59,7 @@ void DressUpScreen::ViewEntry() {
 
 void DressUpScreen::onTouchesBegan(const Touch& touch) {
     photo->pressClose(touch.at);
-    if (photo->isShown() || isTouch) return;
+    if (photo->isShown() || isTouch()) return;
 
     cheerUp();
     if (doneButton->contains(touch.at)) finish();

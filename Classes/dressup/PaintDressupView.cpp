@@ -144,7 +144,7 @@ static void shake(Sprite* plate, const char* voice) {
 }
 
 void PaintDressupView::onTouchesBegan(const Touch& touch) {
-    if (isTouch) return;
+    if (isTouch()) return;
 
     const bool hasBook = findScreen("Paint_Images");
     if (hasBook && boardArea.contains(touch.at)) {

@@ -66,7 +66,7 @@ void cameraView::appreciation() {
 }
 
 void cameraView::onTouchesBegan(const Touch& touch) {
-    if (isTouch) return;
+    if (isTouch()) return;
 
     if (photoPopup->scale().x != 0) pressPreview(touch.at);
     else if (backButton->contains(touch.at)) goHome();

@@ -18,7 +18,7 @@ void Paint_Images::onFingersBegan(std::span<const Touch> touches) {
     photo->pressClose(touchPoint);
     if (isPaintImage || photo_fream_true || photo->isShown()) return;
 
-    if (!isTouch && pressControls()) return;
+    if (!isTouch() && pressControls()) return;
     if (canvasMode() == CanvasMode::brush) sendBrushColour();
     if (touches.size() == 2) grabState = twoFingers;
 }

@@ -5,16 +5,28 @@
 
 constexpr float slideTime = 0.7f, recoil = 0.07f;
 
-void GameLayer::HoldTouchOff(float seconds) {
-    isTouch = isTouchHold = true;
-    restartTimer(seconds, "TouchOFF", [this] { setIsTouch(); });
+constexpr std::string_view finger = "finger";
+
+void GameLayer::HoldTouchOff(float seconds, std::string_view piece) {
+    setIsTouch(finger);
+    reholdInputFor(seconds, piece, Gate::own);
+}
+
+bool GameLayer::isTouch() const { return holds().count(*this, Gate::own) > 0; }
+
+bool GameLayer::isTouchHold() const {
+    return holds().count(*this, Gate::own) > int(holds().has(*this, finger, Gate::own));
+}
+
+void GameLayer::holdForFinger() {
+    if (!isTouchHold()) holdInput(finger, Gate::own);
 }
 
 bool GameLayer::checkSpriteInterection(Node* sprite, Vec2 point, bool playTap) {
     if (!isLit(*sprite) || !sprite->contains(point)) return false;
 
     sprite->run(pulse(0.2f, 1.1f));
-    isTouch = true;
+    holdForFinger();
     if (playTap) Tap_Sound();
     return true;
 }

@@ -18,14 +18,19 @@ public:
     static void PlayVocal(std::string_view file) { playEffect(file); }
 
 protected:
-    // The layer's own lock, which its touch handlers consult. The latest hold wins, even if it is shorter.
-    void HoldTouchOff(float seconds);
-    void setIsTouch() { isTouch = isTouchHold = false; }
+    // The layer's own lock, which its touch handlers consult: it is shut while any of its holds stands, each known by
+    // the piece that holds it, and a hold ends only when its time is up or its own piece ends it. Asked for again, a
+    // piece's hold takes the new time, shorter or longer; what other pieces hold stands.
+    void HoldTouchOff(float seconds, std::string_view piece = {});
+    void setIsTouch(std::string_view piece = {}) { releaseInput(piece, Gate::own); }
 
-    bool isTouch = false;      // something is being handled, so new touches are ignored
-    bool isTouchHold = false;  // ... and it is a hold, not a finger
+    bool isTouch() const;      // something is being handled, so new touches are ignored
+    bool isTouchHold() const;  // ... by a piece, not only by a finger that hit something
 
-    // Only a fully opaque sprite can be hit, so dimming one switches it off. A hit pulses it and sets isTouch.
+    // A hit holds the lock for its finger, unless a piece holds it already. The next piece to hold the lock takes
+    // over what the hit began, so the finger's hold ends as that one begins.
+    void holdForFinger();
+    // Only a fully opaque sprite can be hit, so dimming one switches it off. A hit pulses it and holds for the finger.
     bool checkSpriteInterection(Node* sprite, Vec2 point, bool playTap = true);
 
     // The back key: heard from EnabledKeyBack on, and locked for a while after each press.

@@ -10,7 +10,7 @@ public:
 
     // Marks the panel busy for a while. The mark is for its owner: the button itself heeds only its parent.
     void LevelPanelTouchOFF(float seconds) { HoldTouchOff(seconds); }
-    bool isHeldOff() const { return isTouch; }
+    bool isHeldOff() const { return isTouch(); }
 
 private:
     void init() override;

@@ -1,7 +1,8 @@
 #include "story/ToolPhase.h"
 
 bool ToolPhase::isOccupied() const {
-    return isCovered() || isTouch || endingStarted || isPending(&ToolPhase::toolTouchEnd) || isPending("CreateObject");
+    return isCovered() || isTouch() || endingStarted || isPending(&ToolPhase::toolTouchEnd) ||
+           isPending("CreateObject");
 }
 
 void ToolPhase::onTouchesBegan(const Touch& touch) {

@@ -241,3 +241,35 @@ TEST_F(Kit, TouchEndsAreTracedInEachScreensOwnForm) {
     EXPECT_EQ(traced("open Phase6 6\nuntil scene Phase6\nuntil not node StoryView\nuntil input\ntap 100.4,700.6"),
               (std::vector<std::string>{"Vec2(POSX*100,POSY*701)"}));
 }
+
+// A screen's lock stays shut until the last of its holds has ended: a later, shorter hold of another piece leaves an
+// earlier, longer one standing, each piece ends only its own, and the next piece to hold takes over from a hit.
+TEST_F(Kit, AScreensLockIsOpenOnlyWhenTheLastOfItsPiecesHoldsHasEnded) {
+    struct Screen : GameLayer {
+        using GameLayer::checkSpriteInterection, GameLayer::HoldTouchOff, GameLayer::isTouch, GameLayer::isTouchHold,
+            GameLayer::setIsTouch;
+    };
+    auto* screen = blankScene()->add(create<Screen>());
+    screen->HoldTouchOff(1, "slide");
+    screen->HoldTouchOff(0.2f, "page");
+    screen->setIsTouch("carrying");
+    play("wait 0.5");
+    EXPECT_TRUE(screen->isTouch() && screen->isTouchHold());
+    play("wait 0.5");
+    EXPECT_FALSE(screen->isTouch());
+
+    screen->HoldTouchOff(9, "popup");
+    screen->HoldTouchOff(0.2f, "popup");
+    screen->HoldTouchOff(5, "slide");
+    screen->setIsTouch("slide");
+    play("wait 0.3");
+    EXPECT_FALSE(screen->isTouch());
+
+    Sprite* button = createSprite(screen, "Common_Up.png", screenCentre);
+    ASSERT_TRUE(screen->checkSpriteInterection(button, screenCentre, false));
+    EXPECT_TRUE(screen->isTouch() && !screen->isTouchHold());
+    screen->HoldTouchOff(0.2f, "letting go");
+    play("wait 0.3");
+    EXPECT_FALSE(screen->isTouch());
+    EXPECT_TRUE(input().isGateOpen());
+}

@@ -70,7 +70,7 @@ void LevelScreen::update(float) { parent()->setScaleY(1); }
 
 void LevelScreen::onTouchesBegan(const Touch& touch) {
     press = {touch.at};
-    if (childByTag(ModalOverlayTag) || isTouch || isLeaving) return;
+    if (childByTag(ModalOverlayTag) || isTouch() || isLeaving) return;
 
     const Vec2 onMap = mapLayer->fromScreen(touch.onScreen);
     press.heartHouse = heartHouseAt(onMap);

@@ -82,7 +82,7 @@ void GirlPhase::playSFX(std::string_view file) {
 void GirlPhase::pointAt(int arrow, Vec2 point, Action motion) { hints.pointAt(arrow, point, 40, std::move(motion)); }
 
 bool GirlPhase::letGo() {
-    if (!isTouch || isTouchHold) return false;
+    if (!isTouch() || isTouchHold()) return false;
 
     hints.clear();
     HoldTouchOff(0.7f);

@@ -104,7 +104,7 @@ void Phase2::ViewChange() { goTo("Phase2_RingDimond", Fade::black, 0.5f); }
 
 void Phase2::onTouchesBegan(const Touch& touch) {
     // Once the ring is mended nothing more may start, or an open checklist would be carried into the next scene.
-    if (isCovered() || isTouch || allTasksDone()) return;
+    if (isCovered() || isTouch() || allTasksDone()) return;
 
     if (checkSpriteInTouch(checkPanel, touch.at)) {
         Tap_Sound();
@@ -122,12 +122,12 @@ void Phase2::onTouchesMoved(const Touch& touch) { carrier.move(touch); }
 void Phase2::onTouchesEnded(const Touch& touch) {
     showHomeButton(true);
     // A tool that is put down holds input itself.
-    if (isTouch && !isTouchHold && !carrier.release()) HoldTouchOff(0.7f);
+    if (isTouch() && !isTouchHold() && !carrier.release()) HoldTouchOff(0.7f);
     trace("[{}] {}", touchLogCount++, tracedPoint(touch.at, Digits::hundredths));
 }
 
 bool Phase2::checkSpriteInTouch(const Node* sprite, Vec2 point) {
     const bool hit = isLit(*sprite) && sprite->contains(point);
-    isTouch |= hit;
+    if (hit) holdForFinger();
     return hit;
 }

@@ -85,7 +85,7 @@ void Phase2::touchStonePanel(Vec2 point) {
 }
 
 void Phase2::choose(PagedPanel* panel, int item) {
-    isTouch = true;
+    holdForFinger();
     maybePraise(praiseChances, praises);
     if (!panel->items[item]->runsAction(PulseActionTag)) panel->choose(item);
 }

@@ -67,7 +67,7 @@ void Phase2_DimondZoom::setMasking() {
 }
 
 void Phase2_DimondZoom::onTouchesBegan(const Touch& touch) {
-    if (isTouch || childByTag(PainterOpenTag)) return;
+    if (isTouch() || childByTag(PainterOpenTag)) return;
 
     // Controls come first: a sticker that was dragged onto one lies unseen beneath it.
     if (pressControl(touch.at)) HoldTouchOff(0.5f);

@@ -64,7 +64,7 @@ void Phase2_PencileView::setMasking() { maskTexture->cut({frameSprite}, bodyPict
 
 void Phase2_PencileView::onTouchesBegan(const Touch& touch) {
     canvasTexture->beginStroke(touch.at);
-    if (isTouch) return;
+    if (isTouch()) return;
 
     if (doneButton->contains(touch.at)) finish();
     else if (const auto swatch = tray->itemAt(touch.at)) chooseBrush(*swatch);

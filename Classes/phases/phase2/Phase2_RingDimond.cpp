@@ -102,7 +102,7 @@ void Phase2_RingDimond::ViewStartEntry() {
 }
 
 void Phase2_RingDimond::onTouchesBegan(const Touch& touch) {
-    if (isCovered() || isTouch || endingStarted) return;
+    if (isCovered() || isTouch() || endingStarted) return;
 
     if (doneButton->contains(touch.at) || completeButton->contains(touch.at)) endPhase();
     else if (const auto panel = tray->tabAt(touch.at)) MainPanelAction(Panel(*panel));

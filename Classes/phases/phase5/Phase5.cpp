@@ -53,7 +53,7 @@ void Phase5::ViewEntry() {
 }
 
 void Phase5::onTouchesBegan(const Touch& touch) {
-    if (isCovered() || isTouch) return;
+    if (isCovered() || isTouch()) return;
     if (isLensOpen()) return touchLens(touch);
     if (magnifier->scale().x > 0) return;
 

@@ -82,7 +82,7 @@ void Phase5_part2::createToolView() {
 }
 
 void Phase5_part2::onTouchesBegan(const Touch& touch) {
-    if (isCovered() || isTouch || touchTools(touch.at)) return;
+    if (isCovered() || isTouch() || touchTools(touch.at)) return;
 
     touchChoices(touch.at);
     const bool isDone = checkSpriteInterection(doneTick, touch.at) || checkSpriteInterection(completeButton, touch.at);

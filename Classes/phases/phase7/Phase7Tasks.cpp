@@ -43,7 +43,7 @@ void Phase7::onTouchesBegan(const Touch& touch) {
         hisGaze.eye_Rotation_Begin(touch.onScreen);
         herGaze.eye_Rotation_Begin(touch.onScreen, 0);  // she only looks once the finger moves
     }
-    if (isCovered() || isTouch) return;
+    if (isCovered() || isTouch()) return;
 
     if (checkSpriteInterection(checkPanel, touch.at)) openChecklist(values.checkPanelHome);
     for (const Tool tool : {breath, drink, towel, deodorant, sandwich})
@@ -67,7 +67,7 @@ void Phase7::onTouchesEnded(const Touch& touch) {
 
     setIndication(HintStep::none);
     // A tool that is put down holds input itself.
-    if (isTouch && !isTouchHold && !carrier.release()) HoldTouchOff(0.7f);
+    if (isTouch() && !isTouchHold() && !carrier.release()) HoldTouchOff(0.7f);
     trace("[{}] {}", releaseCount++, tracedPoint(touch.at, Digits::hundredths));
 }
 

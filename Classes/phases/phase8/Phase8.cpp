@@ -99,14 +99,14 @@ void Phase8::ViewEntry() {
 void Phase8::onTouchesBegan(const Touch& touch) {
     if (isCovered()) return;
     isEyeFollow = true;
-    if (isTouch) return;
+    if (isTouch()) return;
     if (checkSpriteInterection(completeButton, touch.at)) return ViewChange();
 
     touchCheckPanel(touch.at);
     if (touchTools(touch.at)) return ZoomOut();
 
     touchChoices(touch.at);
-    if (isTouch) isEyeFollow = false;  // she holds still while her blush is chosen
+    if (isTouch()) isEyeFollow = false;  // she holds still while her blush is chosen
 }
 
 void Phase8::onTouchesMoved(const Touch& touch) {

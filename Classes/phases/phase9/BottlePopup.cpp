@@ -40,7 +40,7 @@ void BottlePopup::hideHint() {
 void BottlePopup::onTouchesBegan(const Touch& touch) {
     if (twists == twistsNeeded) return;
 
-    if (!isTouch && openerArea.contains(touch.at)) twist();
+    if (!isTouch() && openerArea.contains(touch.at)) twist();
     else if (pressCloseButton(touch.at)) Touch_Disable();
 }
 

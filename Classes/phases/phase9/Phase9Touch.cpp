@@ -4,7 +4,7 @@
 void Phase9::onTouchesBegan(const Touch& touch) {
     hisGaze.eye_Rotation_Begin(touch.onScreen);
     herGaze.eye_Rotation_Begin(touch.onScreen, 0);  // she only looks when the finger moves
-    if (isCovered() || isTouch) return;
+    if (isCovered() || isTouch()) return;
 
     if (checkSpriteInTouch(checkPanel, touch.at)) return openChecklist(values.checkPanelHome);
     if (checkSpriteInTouch(violin, touch.at)) return carrier.take(violinSlot, touch.at);
@@ -25,7 +25,7 @@ void Phase9::onTouchesEnded(const Touch& touch) {
     showHomeButton(true);
     if (isCovered()) return;
 
-    if (isTouch && !isTouchHold) {
+    if (isTouch() && !isTouchHold()) {
         // Something was picked up, and came to nothing.
         hints.clear();
         if (randomBelow(3) == 1) sulk();
@@ -40,7 +40,8 @@ bool Phase9::checkSpriteInTouch(const Sprite* sprite, Vec2 point) {
     if (!isLit(*sprite) || !sprite->contains(point)) return false;
 
     Tap_Sound();
-    return isTouch = true;
+    holdForFinger();
+    return true;
 }
 
 void Phase9::pickUpViolin() {

@@ -88,7 +88,7 @@ void PlateSelection::showHint(bool shown) {
 }
 
 void PlateSelection::onTouchesBegan(const Touch& touch) {
-    if (isTouch) return;
+    if (isTouch()) return;
 
     if (pressCloseButton(touch.at)) HoldTouchOff(100);
     else if (chosen) pickUpAt(touch.at);

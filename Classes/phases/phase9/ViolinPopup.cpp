@@ -63,7 +63,7 @@ void ViolinPopup::showHint() {
 }
 
 void ViolinPopup::onTouchesBegan(const Touch& touch) {
-    if (isTouch) return;
+    if (isTouch()) return;
 
     for (Peg& peg : pegs)
         if (peg.state < tuned && peg.grip->contains(touch.at)) turn(peg);

@@ -24,7 +24,7 @@ void DecorPopup::onFingersBegan(std::span<const Touch> touches) {
     const Touch& touch = touches.front();
     paintingFinger = touch.finger;
     paintCanvas->beginStroke(touch.at);  // on a control too, or a slip would draw from the last stroke's end
-    if (!isTouch && press(touch.at)) Tap_Sound();
+    if (!isTouch() && press(touch.at)) Tap_Sound();
 }
 
 void DecorPopup::onFingersMoved(std::span<const Touch> touches) {

@@ -147,14 +147,14 @@ void Spray_Popup::PlayHint() {
 void Spray_Popup::onTouchesBegan(const Touch& touch) {
     if (isSparyDone) return;
     if (pressCloseButton(touch.at)) return Touch_Disable();
-    if (isTouch) return;
+    if (isTouch()) return;
 
     for (int i = 0; i < bottleCount; ++i)
         if (bottles[i]->contains(touch.at)) return pickUp(i, touch.at);
 
     if (ladleState == Ladle::ready && ladle->contains(touch.at)) {
         Tap_Sound();
-        isTouch = true;
+        holdForFinger();
         ladleState = Ladle::held;
     }
 }
@@ -185,7 +185,7 @@ void Spray_Popup::onTouchesEnded(const Touch& touch) {
 
 void Spray_Popup::pickUp(int bottle, Vec2 point) {
     Tap_Sound();
-    isTouch = true;
+    holdForFinger();
     heldBottle = bottle;
     bottles[bottle]->setPosition(point);
     bottles[bottle]->setZ(20);

@@ -24,7 +24,7 @@ private:
     void ColorSet();
     void CreateSubPannel();
     void resetPanels() {
-        HoldTouchOff(1);
+        HoldTouchOff(1, "panels");
         panel->resetPanels(currentPanel, panelPick[currentPanel]);
     }
     void view_complete();

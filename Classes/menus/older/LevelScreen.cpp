@@ -34,7 +34,7 @@ void LevelScreen::loadInit() {
     after(1.5f, &LevelScreen::Start_Vocal);
 
     setUpdating(true);
-    HoldTouchOff(3);
+    HoldTouchOff(3, "entry");
     listen(Sense::touch);
     Touch_Enable();
 }
@@ -114,7 +114,7 @@ void LevelScreen::pressHome() {
 
 void LevelScreen::pressLanguage() {
     TapSound();
-    HoldTouchOff(2);
+    HoldTouchOff(2, "language");
     demoClass::KivPromotion_HideMoreButton();
     demoClass::setMultiTouchOn(false);
     languageButton->run(pressPulse(buttonScale));

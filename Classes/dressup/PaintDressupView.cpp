@@ -36,7 +36,7 @@ void PaintDressupView::init() {
     createNamePlates();
     createHands();
 
-    HoldTouchOff(2);
+    HoldTouchOff(2, "entry");
     after(1.7f, &PaintDressupView::LevelButton);
     after(1.7f, [] { playEffect("time to get ready for the special day.mp3"); });
     after(2, &PaintDressupView::EnabledKeyBack);
@@ -177,7 +177,7 @@ void PaintDressupView::openDressUp(Node* figure, const char* screen, Vec2 finger
 }
 
 void PaintDressupView::Nevigate(const char* screen, Vec2 finger) {
-    HoldTouchOff(20);
+    HoldTouchOff(20, "leaving");
     add(create<ParticleSetup>(), burstZ)->toolBurst(finger, 0.1f, 0.4f);
     hideUI();
     after(1, [screen] { goTo(screen); });

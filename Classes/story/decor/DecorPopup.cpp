@@ -15,7 +15,7 @@ void DecorPopup::ViewZoomOutAtPoint(Vec2 point) {
     playEffect("pop up Window open.mp3");
     growFrom(point, 0.2f);
 
-    HoldTouchOff(rules.buttonsHeldFor);
+    HoldTouchOff(rules.buttonsHeldFor, "opening");
     after(rules.maskedAfter, &DecorPopup::setMasking);
     after(1.5f, &DecorPopup::Start_Vocal);
 }
@@ -58,7 +58,7 @@ bool DecorPopup::press(Vec2 point) {
     } else {
         return false;
     }
-    HoldTouchOff(0.5f);
+    HoldTouchOff(0.5f, "button");
     return true;
 }
 

@@ -175,11 +175,11 @@ void Spray_Popup::onTouchesEnded(const Touch& touch) {
     if (!isSparyDone) trace("{}", tracedPoint(touch.at, Digits::whole));
     if (heldBottle) {
         touchEndAction(*std::exchange(heldBottle, {}));
-        HoldTouchOff(0.6f);
+        HoldTouchOff(0.6f, "bottle");
     } else if (ladleState == Ladle::held) {
         ladleState = Ladle::ready;
         ladle->run(moveTo(0.5f, ladleHome));
-        HoldTouchOff(0.6f);
+        HoldTouchOff(0.6f, "ladle");
     }
 }
 
@@ -193,7 +193,7 @@ void Spray_Popup::pickUp(int bottle, Vec2 point) {
 }
 
 void Spray_Popup::pour(int bottle) {
-    HoldTouchOff(3);
+    HoldTouchOff(3, "pour");
     BottleNo = bottle + 1;
     bottles[bottle]->stopAllActions();
     bottles[bottle]->run(sequence(

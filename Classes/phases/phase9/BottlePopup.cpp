@@ -47,7 +47,7 @@ void BottlePopup::onTouchesBegan(const Touch& touch) {
 void BottlePopup::twist() {
     ++twists;
     hideHint();
-    HoldTouchOff(1);
+    HoldTouchOff(1, "twist");
     playEffect("Wine Cork Move.mp3");
     opener->run(together(frames(0.3f, numbered(openerFrames, 2 * twists - 1, 2 * twists)), moveBy(0.6f, {0, -10})));
     progressBar->run(fillTo(0.6f, 33.f * twists));

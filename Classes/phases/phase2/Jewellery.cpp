@@ -20,7 +20,7 @@ void DiamondWindow::grow() {
     setScale(0);
     // Deaf until it stands still: a finger that came down on it sooner has no true place in it.
     run(sequence(together(scaleTo(growTime, 1), moveTo(growTime, {0, 0})), [this] { listen(Sense::touch); }));
-    HoldTouchOff(1);
+    HoldTouchOff(1, "opening");
 }
 
 void DiamondWindow::finish() {

@@ -70,7 +70,7 @@ void Phase2_DimondZoom::onTouchesBegan(const Touch& touch) {
     if (isTouch() || childByTag(PainterOpenTag)) return;
 
     // Controls come first: a sticker that was dragged onto one lies unseen beneath it.
-    if (pressControl(touch.at)) HoldTouchOff(0.5f);
+    if (pressControl(touch.at)) HoldTouchOff(0.5f, "control");
     else if (!stickers.grab(touch.at)) return;
     Tap_Sound();
 }

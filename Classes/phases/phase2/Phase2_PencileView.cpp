@@ -72,7 +72,7 @@ void Phase2_PencileView::onTouchesBegan(const Touch& touch) {
     else return;
 
     Tap_Sound();
-    HoldTouchOff(0.5f);
+    HoldTouchOff(0.5f, "press");
 }
 
 void Phase2_PencileView::onTouchesMoved(const Touch& touch) {

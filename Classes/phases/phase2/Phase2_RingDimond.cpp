@@ -119,7 +119,7 @@ void Phase2_RingDimond::onTouchesEnded(const Touch& touch) {
 
 void Phase2_RingDimond::MainPanelAction(Panel panel) {
     Tap_Sound();
-    HoldTouchOff(0.5f);
+    HoldTouchOff(0.5f, "panel");
     chosenPanel = panel;
     if (panel == diamond) {
         trace("Go To Dimond View");
@@ -132,7 +132,7 @@ void Phase2_RingDimond::MainPanelAction(Panel panel) {
 }
 
 void Phase2_RingDimond::turnPage(int step) {
-    HoldTouchOff(0.5f);
+    HoldTouchOff(0.5f, "page");
     playEffect("Other button.mp3");
     // The diamond has no pages, although the row from before it is still on show.
     if (chosenPanel == diamond) tray->arrow(-step)->setOpacity(255);
@@ -148,7 +148,7 @@ void Phase2_RingDimond::choose(int item) {
 
 void Phase2_RingDimond::chooseColour(int item) {
     Tap_Sound();
-    HoldTouchOff(0.5f);
+    HoldTouchOff(0.5f, "colour");
     ringBackPart->setColor(paintPotColours[item]);
     ringParticle->toolBurst(midStonePlace, 0.1f, 0.7f);
     finishTask(colour);

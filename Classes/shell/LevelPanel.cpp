@@ -14,7 +14,7 @@ void LevelPanel::init() {
 
     setY(200);
     run(together(SoundAction("Tool Entry & Exit 1.mp3", 0.42f), backIn(moveBy(0.5f, {0, -200}))));
-    HoldTouchOff(1);
+    HoldTouchOff(1, "drop in");
     listen(Sense::touch);
 }
 
@@ -22,7 +22,7 @@ void LevelPanel::onTouchesBegan(const Touch& touch) {
     if (Popupopen || parent()->childByTag(PopupTag) || !homeButton->contains(touch.at)) return;
 
     stopAllEffects();
-    HoldTouchOff(10000);
+    HoldTouchOff(10000, "leaving");
     TapSound();
     goTo("LoadingScene");
 }

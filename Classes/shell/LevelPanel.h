@@ -9,7 +9,7 @@ public:
     Sprite* homeButton = nullptr;
 
     // Marks the panel busy for a while. The mark is for its owner: the button itself heeds only its parent.
-    void LevelPanelTouchOFF(float seconds) { HoldTouchOff(seconds); }
+    void LevelPanelTouchOFF(float seconds, std::string_view piece) { HoldTouchOff(seconds, piece); }
     bool isHeldOff() const { return isTouch(); }
 
 private:

@@ -28,7 +28,7 @@ Phase4::Phase4()
 void Phase4::createContent() {
     forgetStylingResults();
     isSparyDone = false;
-    HoldTouchOff(100);  // until `ViewEntry` sets the real time
+    HoldTouchOff(100, "entry");  // until `ViewEntry` sets the real time
 
     background = createBackground(this, "P4_bg.png");
     hintLayer = add(create<HintAnimation>(), 100);
@@ -97,7 +97,7 @@ void Phase4::createArrows() {
 void Phase4::ViewEntry() {
     bringInTools();
     groom->run(sequence(wait(2.1f), moveTo(0.1f, {344, -1600}), moveTo(0.25f, {444, -1600})));
-    HoldTouchOff(4);
+    HoldTouchOff(4, "entry");
 }
 
 void Phase4::CreateObject() {

@@ -67,7 +67,7 @@ void Phase7::onTouchesEnded(const Touch& touch) {
 
     setIndication(HintStep::none);
     // A tool that is put down holds input itself.
-    if (isTouch() && !isTouchHold() && !carrier.release()) HoldTouchOff(0.7f);
+    if (isTouch() && !isTouchHold() && !carrier.release()) HoldTouchOff(0.7f, "letting go");
     trace("[{}] {}", releaseCount++, tracedPoint(touch.at, Digits::hundredths));
 }
 
@@ -79,7 +79,7 @@ void Phase7::touchTool(Tool tool) {
             break;
         case deodorant:
             if (!ready[deodorant]) {
-                HoldTouchOff(2);
+                HoldTouchOff(2, "deodorant");
                 playSound("aw aweful smell.mp3");
                 return after(1, &Phase7::deoPopupOpen);
             }

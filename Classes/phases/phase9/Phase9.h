@@ -108,7 +108,7 @@ private:
 
 template <class Popup> void Phase9::openPopupAfter(float seconds, Vec2 from, void (Phase9::*done)()) {
     Tap_Sound();
-    HoldTouchOff(5);
+    HoldTouchOff(5, "popup");
     after(seconds, "popup", [this, from, done] {
         if (endingStarted) return ZoomOut();
         auto* popup = create<Popup>();

@@ -68,14 +68,14 @@ Vec2 GameLayer::waitingAt(Side side) {
 
 void GameLayer::EntrySpriteTool(Node* sprite, Side from, float delay) {
     const Vec2 away = waitingAt(from);
-    HoldTouchOff(delay + slideTime);
+    HoldTouchOff(delay + slideTime, sliding);
     sprite->run(sequence(wait(delay), moveBy(0.4f, -away), slideSound(), moveBy(0.2f, away * recoil),
                          moveBy(0.1f, -away * recoil)));
 }
 
 void GameLayer::ExitSpriteTool(Node* sprite, Side to, float delay) {
     const Vec2 away = waitingAt(to);
-    HoldTouchOff(delay + slideTime);
+    HoldTouchOff(delay + slideTime, sliding);
     sprite->run(sequence(wait(delay), moveBy(0.1f, away * recoil), slideSound(), moveBy(0.2f, -away * recoil),
                          moveBy(0.4f, away)));
 }

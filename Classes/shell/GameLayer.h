@@ -21,8 +21,8 @@ protected:
     // The layer's own lock, which its touch handlers consult: it is shut while any of its holds stands, each known by
     // the piece that holds it, and a hold ends only when its time is up or its own piece ends it. Asked for again, a
     // piece's hold takes the new time, shorter or longer; what other pieces hold stands.
-    void HoldTouchOff(float seconds, std::string_view piece = {});
-    void setIsTouch(std::string_view piece = {}) { releaseInput(piece, Gate::own); }
+    void HoldTouchOff(float seconds, std::string_view piece);
+    void setIsTouch(std::string_view piece) { releaseInput(piece, Gate::own); }
 
     bool isTouch() const;      // something is being handled, so new touches are ignored
     bool isTouchHold() const;  // ... by a piece, not only by a finger that hit something
@@ -53,11 +53,13 @@ protected:
 
     SoundId voiceId = 0, sfxId = 0, rubId = 0;
 
-    // Panels wait 1000 points to one side of their place. Both slides hold touches until they have settled.
+    // Panels wait 1000 points to one side of their place. Both slides hold touches until they have settled, by one
+    // hold of the layer's lock that the latest slide sets the end of.
     enum class Side { left, right, bottom };
     static Vec2 waitingAt(Side side);
     void EntrySpriteTool(Node* sprite, Side from, float delay);
     void ExitSpriteTool(Node* sprite, Side to, float delay);
     virtual Action slideSound();
+    static constexpr std::string_view sliding = "slide";
     int slideSounds = 1;  // how many of the four slide sounds a panel's slides draw from
 };

@@ -2,6 +2,9 @@
 
 #include "story/StoryPhase.h"
 
+// Carrying's hold on a phase's own lock.
+constexpr std::string_view carrying = "carrying";
+
 Vec2 pictureSize(std::string_view picture) { return Sprite(picture).size(); }
 
 void ToolCarrier::createPanel(const Panel& layout) {
@@ -105,10 +108,14 @@ void ToolCarrier::sendHome(int which) { sendHome(which, homes.at(which)); }
 
 void ToolCarrier::holdInput(float seconds) {
     if (manner.hold == Hold::gate) owner.shutInputFor(seconds);
-    if (manner.hold == Hold::phaseLock) owner.HoldTouchOff(seconds);
+    if (manner.hold == Hold::phaseLock) owner.HoldTouchOff(seconds, carrying);
 }
 
 void ToolCarrier::holdForWork(float atMost) {
     if (manner.hold == Hold::gate) owner.Touch_Disable();
-    if (manner.hold == Hold::phaseLock) owner.HoldTouchOff(atMost);
+    if (manner.hold == Hold::phaseLock) owner.HoldTouchOff(atMost, carrying);
+}
+
+void ToolCarrier::endWork() {
+    if (manner.hold == Hold::phaseLock) owner.setIsTouch(carrying);
 }

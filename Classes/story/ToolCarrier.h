@@ -40,8 +40,8 @@ public:
         bool staysOnPanel = false;  // its icon stays behind, as a bowl does when the spoon is taken
     };
 
-    // Who holds input for carrying: the gate that the whole game shares, the phase's own lock, where the latest hold
-    // wins even if it is shorter, or nobody, where the phase's own touches see to it.
+    // Who holds input for carrying: the gate that the whole game shares, the phase's own lock, where carrying's hold
+    // is one of its own that each new one replaces, or nobody, where the phase's own touches see to it.
     enum class Hold { gate, phaseLock, none };
     // How the icon leaves the panel while its twin is carried, and comes back: transparent, unseen, or far away.
     enum class Icon { fades, hides, leaves };
@@ -140,6 +140,8 @@ public:
     // first, for the popup that a tool's work opens holds the gate as long as it needs and the phase's touches mind
     // the work themselves; a phase's lock is set for at most so long.
     void holdForWork(float atMost);
+    // For a work that ends without the tool's being put down: a phase's lock is no longer held for it.
+    void endWork();
 
 private:
     template <class Phase, size_t count, class Reaches>

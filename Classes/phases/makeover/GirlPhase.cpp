@@ -21,7 +21,8 @@ void GirlPhase::squeeze(Sprite* room, Sprite* chair) {
     chair->setY(chair->y() + I5_Height);
 }
 
-// The latest hold wins, so touches count again as soon as she has settled, while the tools are still on their way.
+// The slides share one hold, whose end the latest sets, so touches count again as soon as she has settled, while the
+// tools are still on their way.
 void GirlPhase::bringEverythingIn(const std::vector<Sprite*>& onHer) {
     checkPanel->run(sequence(wait(0.2f), moveTo(0.3f, values.checkPanelHome)));
     for (float delay = 1.5f; Sprite * sprite : toolTray()) {
@@ -85,7 +86,7 @@ bool GirlPhase::letGo() {
     if (!isTouch() || isTouchHold()) return false;
 
     hints.clear();
-    HoldTouchOff(0.7f);
+    HoldTouchOff(0.7f, "letting go");
     return true;
 }
 
@@ -109,7 +110,7 @@ void GirlPhase::touchChoices(Vec2 point) {
         hideChoices();
     } else if (choices->turnPageAt(point)) {
         pageSound();
-        HoldTouchOff(PagedPanel::turnTime);
+        HoldTouchOff(PagedPanel::turnTime, "page");
     }
 }
 

@@ -74,6 +74,7 @@ private:
 
     void openSprayPopup();
     void showPopup(MiniGamePopup* popup, Vec2 from);
+    void putDownUnderPopup();
 
     void startWork(Vec2 target, Action work, Action end);
     void sprayHair(int spot);

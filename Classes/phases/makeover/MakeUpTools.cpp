@@ -13,6 +13,9 @@ const std::array<std::vector<Vec2>, 4> spots{{
     {{330, 625}, {524, 623}},
 }};
 
+// The scene's hold of its own lock while a popup grows.
+constexpr std::string_view popupHold = "popup";
+
 // Where the bottle stands to spray each side.
 constexpr std::array<Vec2, 2> sprayStands{{{333, 541}, {607, 593}}};
 
@@ -102,16 +105,22 @@ void MakeUpPhase::toolMoved(int tool, const Touch&) {
     }
 }
 
+// A popup that the work opened holds touches by itself from here on.
+void MakeUpPhase::putDownUnderPopup() {
+    setIsTouch(popupHold);
+    putToolDown();
+}
+
 void MakeUpPhase::startWork(Vec2 target, Action work, Action end) {
     hints.clear();
     carrier.letWork();
-    carrier.holdForWork(5);  // until the work's own end sets a shorter one
+    carrier.holdForWork(5);  // until the work's own end puts it down, which sets a shorter one
     carrier.twin(*carrier.out())->run(sequence(jumpTo(0.3f, target, 25), std::move(work), wait(0.4f), std::move(end)));
 }
 
 // Unlike other phases' popups, these lock the back key only if the scene asks for that.
 void MakeUpPhase::showPopup(MiniGamePopup* popup, Vec2 from) {
-    HoldTouchOff(1.5f);
+    HoldTouchOff(1.5f, popupHold);
     dim(true);
     add(popup, values.z.popup)->setTag(PopupTag);
     popup->ViewZoomOutAtPoint(from);
@@ -177,7 +186,7 @@ void MakeUpPhase::applyLipstick(Vec2 arrow) {
                            popup->onFinished = [this](const std::string& snapshot) { lipstickChange(snapshot); };
                            showPopup(popup, {409, 437});
                        }),
-              &MakeUpPhase::putToolDown);
+              &MakeUpPhase::putDownUnderPopup);
 }
 
 void MakeUpPhase::applyBlush(Vec2 arrow) {
@@ -196,5 +205,5 @@ void MakeUpPhase::applyEyeShadow(Vec2 arrow) {
                            };
                            showPopup(popup, {413, 606});
                        }),
-              &MakeUpPhase::putToolDown);
+              &MakeUpPhase::putDownUnderPopup);
 }

@@ -80,7 +80,7 @@ void Phase2::touchStonePanel(Vec2 point) {
         confirm(stonePanel, ringStone, 0);
     } else if (stonePanel->turnPageAt(point)) {
         playEffect("Other button.mp3");
-        HoldTouchOff(PagedPanel::turnTime);
+        HoldTouchOff(PagedPanel::turnTime, "page");
     }
 }
 

@@ -119,7 +119,8 @@ bool Phase2::isMended(Tool tool) const {
     return std::ranges::all_of(injuries, [&](const Injury& injury) { return injury.tool != tool || injury.mended; });
 }
 
-// The tool leaves the finger and works by itself. Whatever ends the work replaces this hold with a short one.
+// The tool leaves the finger and works by itself. Whatever ends the work puts it down, which replaces this hold with a
+// short one.
 void Phase2::startWork() {
     hints.clear();
     carrier.letWork();
@@ -209,6 +210,7 @@ void Phase2::setStone() {
     startWork();
     tickTask();
     carrier.settle();
+    carrier.endWork();  // the panels' slides hold touches now
     after(0, &Phase2::ToolDone);
 
     carrier.twin(stone)->run(sequence(jumpTo(0.5f, stonePlace, 50), place(offScreen)));

@@ -67,7 +67,7 @@ void Phase8::createContent() {
     createToolView();
     createMakeUp(background);
     createBlushPanel();
-    after(1.5f, [this] { HoldTouchOff(2); });
+    after(1.5f, [this] { HoldTouchOff(2, sliding); });  // as her coming in does, which sets its end
 }
 
 void Phase8::createDirt() {
@@ -164,6 +164,7 @@ void Phase8::painted(Tool tool) {
 }
 
 void Phase8::openBlushPanel() {
+    carrier.endWork();  // the brush goes home by itself, and the panels' slides hold touches now
     hideTools(Side::left, 0);
     showChoices(0.6f);
 }
@@ -209,7 +210,7 @@ void Phase8::ViewComplete() {
 
 void Phase8::ViewChange() {
     completeButton->setPosition(offScreen);
-    HoldTouchOff(200);
+    HoldTouchOff(200, "ending");
     trace("View Done.......!!!!!!!!");
     startEnding();
 }

@@ -27,7 +27,7 @@ void MainScreen::init() {
     after(0.5f, &MainScreen::TitleInitialEffect);
     after(0.8f, &MainScreen::ShowPopup);
     after(1.3f, &MainScreen::Start_Vocal);
-    shutInputFor(3.5f);
+    holdInputFor(3.5f);
     listen(Sense::touch);
 }
 

@@ -8,8 +8,6 @@ public:
     // This layer's hold on the input gate, which the whole game shares and which holds the back key too.
     void Touch_Enable() { releaseInput(); }
     void Touch_Disable() { holdInput(); }
-    // If its end is already pending, that time stands.
-    void shutInputFor(float seconds) { holdInputFor(seconds); }
     // A hold that nothing releases: it ends when the layer does, as the next scene's transition ends.
     void shutInputForGood() { holdInput("for good"); }
 

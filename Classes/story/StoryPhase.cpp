@@ -19,7 +19,7 @@ StoryPhase* findOwnerPhase(const Node& node) {
 void StoryPhase::init() {
     isKeybackTR = false;
     hidePromotions();
-    if (values.startLock > 0) shutInputFor(values.startLock);
+    if (values.startLock > 0) holdInputFor(values.startLock);
 
     createOverlays();
     createContent();
@@ -82,7 +82,7 @@ void StoryPhase::openChecklist(Vec2 from, bool dims) {
 void StoryPhase::announcePopup() {
     lockBackKey();
     run(popupOpenSound());
-    shutInputFor(values.popupLock);
+    holdInputFor(values.popupLock);
 }
 
 void StoryPhase::bringInTools() {

@@ -107,7 +107,7 @@ void ToolCarrier::sendHome(int which, Vec2 to) {
 void ToolCarrier::sendHome(int which) { sendHome(which, homes.at(which)); }
 
 void ToolCarrier::holdInput(float seconds) {
-    if (manner.hold == Hold::gate) owner.shutInputFor(seconds);
+    if (manner.hold == Hold::gate) owner.holdInputFor(seconds);
     if (manner.hold == Hold::phaseLock) owner.HoldTouchOff(seconds, carrying);
 }
 

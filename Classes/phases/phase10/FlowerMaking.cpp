@@ -25,7 +25,7 @@ constexpr float fallTime = 0.3f;
 }  // namespace
 
 void FlowerMaking::init() {
-    shutInputFor(2);
+    holdInputFor(2);
     bursts = add(create<ParticleSetup>(), 20);
     hint = add(create<HintAnimation>(), 20);
 

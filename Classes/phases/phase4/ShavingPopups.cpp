@@ -143,7 +143,7 @@ void ShavingPopup::finish() {
 void ShavingPopup::putToolDown() {
     isToolHeld = false;
     onPutDown();
-    shutInputFor(0.5f);
+    holdInputFor(0.5f);
     tool->run(moveTo(0.5f, toolRest));
 }
 

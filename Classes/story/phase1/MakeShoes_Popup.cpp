@@ -46,7 +46,7 @@ void MakeShoes_Popup::pull(int lace) {
         for (int i = 0; i < std::ssize(ShoesConter); ++i) trace(" ShoesConter[{}]={}", i, ShoesConter[i]);
 
     const bool allTied = std::ranges::count(ShoesConter, tapsToTie) == std::ssize(laces);
-    shutInputFor(allTied ? 0.5f : 0);
+    holdInputFor(allTied ? 0.5f : 0);
     if (!allTied) return;
 
     isShoesDone = true;

@@ -111,6 +111,6 @@ void MakeHairStyle_Popup::finish() {
 
 void MakeHairStyle_Popup::putToolDown() {
     isToolHeld = false;
-    shutInputFor(0.5f);
+    holdInputFor(0.5f);
     tool->run(moveTo(0.5f, toolRest));
 }

@@ -292,7 +292,7 @@ void Spray_Popup::BottlePar() {
 
 void Spray_Popup::PopupDone() {
     add(create<ParticleSetup>(), 50)->toolBurst(screenCentre, 0, 1);
-    shutInputFor(0.5f);
+    holdInputFor(0.5f);
     after(1, &Spray_Popup::ViewZoomInAtPoint);
 }
 

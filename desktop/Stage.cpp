@@ -69,8 +69,10 @@ std::string findDataFolder() {
     return {};
 }
 
-Stage::Stage(Window::Mode mode, std::string dataFolder, std::string assetFolder)
-    : window(mode, startGame()), engine(std::move(assetFolder), std::move(dataFolder)) {
+Stage::Stage(Window::Mode mode, std::string dataFolder, std::string assetFolder,
+             const std::function<void()>& windowStands)
+    : window(mode, startGame()), windowStood(windowStands), engine(std::move(assetFolder), std::move(dataFolder)) {
+    window.show();
     const char* whole = std::getenv("LARKSPELL_WHOLE_FRAMES");
     wholeFrames = whole && *whole && std::string_view(whole) != "0";
     if (const char* folder = std::getenv("LARKSPELL_CHECK_FRAMES"); folder && *folder) check.emplace(folder);

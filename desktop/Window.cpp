@@ -125,7 +125,7 @@ Window::Window(Mode mode, const engine::SurfaceAttributes& surface) {
     askFor(surface);
 
     const Vec2 size = mode == Mode::offscreen ? gameFrame : sizeThatFitsTheScreen();
-    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+    const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (mode == Mode::fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     window =
         SDL_CreateWindow("Larkspell", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.x), int(size.y), flags);
@@ -144,6 +144,8 @@ Window::~Window() {
     IMG_Quit();
     SDL_Quit();
 }
+
+void Window::show() { SDL_ShowWindow(window); }
 
 void Window::setIcon(const char* path) {
     SDL_Surface* icon = IMG_Load(path);

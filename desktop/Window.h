@@ -22,9 +22,12 @@ class Window {
 public:
     enum class Mode { windowed, fullscreen, offscreen };
 
+    // It stands hidden until it is shown.
     Window(Mode mode, const engine::SurfaceAttributes& surface);
     Window(const Window&) = delete;
     ~Window();
+
+    void show();
 
     void setIcon(const char* path);
     void toggleFullscreen();

@@ -8,7 +8,9 @@
 #include <link.h>
 #endif
 
+#include <future>
 #include <optional>
+#include <stdexcept>
 
 using namespace desktop;
 
@@ -54,8 +56,13 @@ static int quit() {
     return EXIT_SUCCESS;
 }
 
-static int play(Window::Mode mode, const std::string& dataFolder) try {
-    Stage stage(mode, dataFolder);
+// The window is opened as the files are checked, and shown only once they are all there.
+static int play(Window::Mode mode, const std::string& dataFolder, std::future<std::string>& assetsChecked) try {
+    const auto haveEverything = [&assetsChecked] {
+        if (!assetsChecked.valid()) return;
+        if (std::string missing = assetsChecked.get(); !missing.empty()) throw std::runtime_error(missing);
+    };
+    Stage stage(mode, dataFolder, findAssetFolder(), haveEverything);
     stage.window.setIcon(engine::files().fullPath("icon.png").c_str());
     engine::audio().openDevice();
     keepLibrariesLoaded();
@@ -63,7 +70,9 @@ static int play(Window::Mode mode, const std::string& dataFolder) try {
     MainLoop(stage).run();
     return quit();
 } catch (const std::exception& error) {
-    engine::logProblem("{}", error.what());
+    // Missing files are what to mend first, whatever else went wrong.
+    const std::string missing = assetsChecked.valid() ? assetsChecked.get() : "";
+    engine::logProblem("{}", missing.empty() ? error.what() : missing);
     return EXIT_FAILURE;
 }
 
@@ -93,9 +102,14 @@ int main(int count, char** arguments) {
         else return mistaken(engine::format("there is no option {}", given));
     }
     if (optind < count) return mistaken(engine::format("{} is not an option", arguments[optind]));
-    if (const std::string missing = checkAssets(findAssetFolder()); !missing.empty()) {
-        engine::logProblem("{}", missing);
-        return EXIT_FAILURE;
+    // It takes a good part of the time to the first picture, and needs no window.
+    auto assetsChecked = std::async(std::launch::async, [] { return checkAssets(findAssetFolder()); });
+    // Without a home, what is missing is said before the data folder is complained of.
+    if (!dataFolder && findHome().empty()) {
+        if (const std::string missing = assetsChecked.get(); !missing.empty()) {
+            engine::logProblem("{}", missing);
+            return EXIT_FAILURE;
+        }
     }
-    return play(mode, dataFolder ? *dataFolder : findDataFolder());
+    return play(mode, dataFolder ? *dataFolder : findDataFolder(), assetsChecked);
 }

@@ -6,8 +6,10 @@
 #include <SDL_image.h>
 
 #include <dlfcn.h>
+#include <link.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -143,6 +145,24 @@ Window::~Window() {
     SDL_DestroyWindow(window);
     IMG_Quit();
     SDL_Quit();
+}
+
+// Under X11, what SDL loads by name, and the one driver that all of Mesa's names stand for (the drivers beside its
+// GLX library are one file, or stand-ins for one library). With another vendor's GL, or without any, it loads nothing.
+void Window::loadRendererAhead() {
+    const char* display = std::getenv("DISPLAY");
+    const char* vendor = std::getenv("__GLX_VENDOR_LIBRARY_NAME");
+    if (!display || !*display || (vendor && std::string_view(vendor) != "mesa")) return;
+    if (!dlopen("libGL.so.1", RTLD_NOW | RTLD_LOCAL)) return;
+    void* mesa = dlopen("libGLX_mesa.so.0", RTLD_NOW | RTLD_LOCAL);
+    link_map* library = nullptr;
+    if (!mesa || dlinfo(mesa, RTLD_DI_LINKMAP, &library) != 0 || !library) return;
+
+    const char* given = std::getenv("LIBGL_DRIVERS_PATH");
+    const std::string folders = given && *given ? given : std::filesystem::path(library->l_name).parent_path() / "dri";
+    const std::string folder = folders.substr(0, folders.find(':'));
+    // As Mesa opens it.
+    dlopen((folder + "/swrast_dri.so").c_str(), RTLD_NOW | RTLD_GLOBAL);
 }
 
 void Window::show() { SDL_ShowWindow(window); }

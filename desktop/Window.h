@@ -27,6 +27,10 @@ public:
     Window(const Window&) = delete;
     ~Window();
 
+    // Loads the GL libraries and the driver that the window will want, as another thread does everything else. Binding
+    // the driver's symbols is a fifth of the time that opening the window takes.
+    static void loadRendererAhead();
+
     void show();
 
     void setIcon(const char* path);

@@ -39,6 +39,10 @@ struct Stage {
     // As when the window has lost what it showed.
     void redrawWhole() { damage.forget(); }
 
+private:
+    std::vector<engine::EarlyPicture> firstPictures;
+
+public:
     Window window;
 
 private:

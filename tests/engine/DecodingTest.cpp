@@ -297,3 +297,41 @@ TEST_F(DecodingAhead, SoundsDecodedAheadStartWhenReadyUnlessStoppedAndABrokenOne
     EXPECT_THAT(mixed, ElementsAre("long.wav"));
     EXPECT_THAT(problems, ElementsAre(HasSubstr("garbled.wav")));
 }
+
+// The first screen's pictures are decoded as the window opens, before the engine is made. Taken when asked for, one
+// shows as if it had been read then; one that is cut off or missing is complained of as ever, when it is asked for; and
+// one that nobody asked for before the first purge is forgotten, so that the file is read when it is.
+TEST_F(DecodingAhead, APictureDecodedBeforeTheEngineShowsAsIfReadWhenAskedForAndABrokenOneIsComplainedOfAsEver) {
+    textures().decodeAhead = true;
+    Image picture(64, 64, Color::clear);
+    for (int y = 16; y < 48; ++y) std::fill_n(&picture.at(8, y), 40, Color{200, 40, 90});
+    picture.save(files().fullPath("early.png"));
+    picture.save(files().fullPath("copy.png"));
+    const std::string png = *files().read("early.png");
+    writeAsset("cut.png", png.substr(0, png.size() / 2));
+    Image(8, 8, Color::white).save(files().fullPath("unasked.png"));
+    for (const char* name : {"early.png", "cut.png", "gone.png", "unasked.png"})
+        textures().adopt(EarlyPicture(name, files().fullPath(name)));
+
+    const TexturePtr early = textures().get("early.png"), copy = textures().get("copy.png");
+    EXPECT_EQ(early->size(), copy->size());
+    auto* one = scene->add(create<Sprite>(early));
+    auto* other = scene->add(create<Sprite>(copy));
+    one->setPosition({100, 100});
+    other->setPosition({300, 100});
+    const Image shot = director().snapshot();
+    for (int y = 60; y < 140; ++y)
+        for (int x = 60; x < 140; ++x) ASSERT_EQ(shot.at(x, y), shot.at(x + 200, y)) << x << ", " << y;
+    EXPECT_EQ(shot.at(100, 1023 - 100), (Color{200, 40, 90}));
+    EXPECT_EQ(early->isOpaque(), copy->isOpaque());
+    EXPECT_EQ(early->inkedPart(), copy->inkedPart());
+
+    for (const char* broken : {"cut.png", "gone.png"}) {
+        EXPECT_TRUE(scene->add(create<Sprite>(broken))->box().isEmpty()) << broken;
+        EXPECT_THAT(std::exchange(problems, {}), ElementsAre(HasSubstr(broken)));
+    }
+
+    textures().purgeUnused();
+    Image(16, 16, Color::white).save(files().fullPath("unasked.png"));
+    EXPECT_EQ(textures().get("unasked.png")->size(), (Vec2{16, 16}));
+}

@@ -29,7 +29,8 @@ The mouse is a finger, Ctrl with a drag pinches, Esc goes back, and Ctrl+Q quits
 #ifdef LEAK_SUPPRESSIONS
 // The leak check runs at exit, after SDL has unloaded the GL driver: all that the driver still held would then look
 // leaked, allocated in frames of no module, which no suppression can name. So every library that is loaded by the
-// time the window stands stays loaded to the end. What libdbus never frees is suppressed in leaks.supp.
+// time the window and the sound device stand stays loaded to the end. What libdbus never frees is suppressed in
+// leaks.supp.
 // NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" const char* __lsan_default_options() { return "suppressions=" LEAK_SUPPRESSIONS; }
 
@@ -63,11 +64,15 @@ static int play(Window::Mode mode, const std::string& dataFolder, std::future<st
         if (std::string missing = assetsChecked.get(); !missing.empty()) throw std::runtime_error(missing);
     };
     Stage stage(mode, dataFolder, findAssetFolder(), haveEverything);
-    stage.window.setIcon(engine::files().fullPath("icon.png").c_str());
-    engine::audio().openDevice();
-    keepLibrariesLoaded();
     stage.launch();
-    MainLoop(stage).run();
+    MainLoop loop(stage);
+    // Opening the sound device may take as long as all else; nothing sounds in the first frame.
+    loop.afterFirstPicture = [&stage] {
+        stage.window.setIcon(engine::files().fullPath("icon.png").c_str());
+        engine::audio().openDevice();
+        keepLibrariesLoaded();
+    };
+    loop.run();
     return quit();
 } catch (const std::exception& error) {
     // Missing files are what to mend first, whatever else went wrong.

@@ -4,6 +4,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Transition.h"
 
+#include <SDL_mixer.h>
 #include <png.h>
 
 #include <latch>
@@ -334,4 +335,32 @@ TEST_F(DecodingAhead, APictureDecodedBeforeTheEngineShowsAsIfReadWhenAskedForAnd
     textures().purgeUnused();
     Image(16, 16, Color::white).save(files().fullPath("unasked.png"));
     EXPECT_EQ(textures().get("unasked.png")->size(), (Vec2{16, 16}));
+}
+
+// The device opens after the first frame is on the screen. What was asked for before it opened and still holds, the
+// music and a looping effect at the volumes set, is heard once it is open; an effect that was played once is over.
+TEST_F(DecodingAhead, ASoundDeviceOpenedLateTakesUpTheMusicAndTheLoopsAskedForBefore) {
+    writeAsset("tune.wav", wave(44100 * 5));
+    writeAsset("hum.wav", wave(44100));
+    writeAsset("once.wav", wave(4410));
+    std::mutex lock;
+    std::vector<std::string> mixed;
+    setLogSink([&](Severity severity, const std::string& line) {
+        const std::scoped_lock guard(lock);
+        if (severity == Severity::problem) problems.push_back(line);
+        else if (line.starts_with("sound: ")) mixed.push_back(line.substr(7, line.find(' ', 7) - 7));
+    });
+    audio().setMusicVolume(0.5f);
+    audio().playMusic("tune.wav");
+    node->loopEffect("hum.wav");
+    playEffect("once.wav");
+    setenv("SDL_AUDIODRIVER", "dummy", true);
+    ASSERT_TRUE(audio().openDevice());
+
+    for (int i = 0; i < 200 && mixed.empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+    const std::scoped_lock guard(lock);
+    EXPECT_THAT(mixed, ElementsAre("hum.wav"));
+    EXPECT_THAT(problems, IsEmpty());
 }

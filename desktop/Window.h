@@ -4,6 +4,8 @@
 #include "engine/platform/Application.h"
 #include "engine/render/Damage.h"
 
+#include <future>
+
 struct SDL_Window;
 
 namespace desktop {
@@ -26,10 +28,6 @@ public:
     Window(Mode mode, const engine::SurfaceAttributes& surface);
     Window(const Window&) = delete;
     ~Window();
-
-    // Loads the GL libraries and the driver that the window will want, as another thread does everything else. Binding
-    // the driver's symbols is a fifth of the time that opening the window takes.
-    static void loadRendererAhead();
 
     void show();
 
@@ -56,6 +54,7 @@ private:
 
     void findPartialShowing();
 
+    std::future<void> rendererLoaded;
     SDL_Window* window = nullptr;
     void* context = nullptr;
     void* glxDisplay = nullptr;

@@ -107,9 +107,8 @@ int main(int count, char** arguments) {
         else return mistaken(engine::format("there is no option {}", given));
     }
     if (optind < count) return mistaken(engine::format("{} is not an option", arguments[optind]));
-    // Both take a good part of the time to the first picture, and neither needs the window.
+    // It takes a good part of the time to the first picture, and needs no window.
     auto assetsChecked = std::async(std::launch::async, [] { return checkAssets(findAssetFolder()); });
-    const auto rendererLoaded = std::async(std::launch::async, Window::loadRendererAhead);
     // Without a home, what is missing is said before the data folder is complained of.
     if (!dataFolder && findHome().empty()) {
         if (const std::string missing = assetsChecked.get(); !missing.empty()) {

@@ -29,6 +29,7 @@ void MainLoop::frame() {
     director().step(elapsed.count());
     redraw();
     watch.shown();
+    if (afterFirstPicture) std::exchange(afterFirstPicture, nullptr)();
     const Seconds interval = frameIntervalFor(Seconds(director().frameInterval), stage.window.refreshRate());
     std::this_thread::sleep_until(pace.next(Clock::now(), interval));
 }

@@ -3,6 +3,8 @@
 #include "desktop/FramePace.h"
 #include "desktop/Stage.h"
 
+#include <functional>
+
 union SDL_Event;
 
 namespace desktop {
@@ -16,6 +18,9 @@ public:
     void run();
     void frame();
     void handle(const SDL_Event& event);
+
+    // Runs once, as soon as the first frame is on the screen: for what the first picture need not wait.
+    std::function<void()> afterFirstPicture;
 
 private:
     void onWindow(const SDL_Event& event);

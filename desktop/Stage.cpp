@@ -14,13 +14,19 @@
 
 namespace desktop {
 
-static engine::SurfaceAttributes startGame() {
+// The window and the renderer take longest to come up, and the first screen's pictures are decoded meanwhile.
+static std::vector<engine::EarlyPicture> startGame(const std::string& assetFolder) {
     // Decoded pictures come and go by the megabyte. Mapped one by one, they go back to the system when they are freed.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     mallopt(M_ARENA_MAX, 2);
 
     NativeAppInit(nullptr);
-    return engine::application().initGLContextAttrs();
+    std::vector<engine::EarlyPicture> pictures;
+    for (std::string& name : engine::application().firstPictures()) {
+        std::string path = std::filesystem::path(assetFolder) / name;
+        pictures.emplace_back(std::move(name), std::move(path));
+    }
+    return pictures;
 }
 
 std::string findAssetFolder() {
@@ -69,8 +75,12 @@ std::string findDataFolder() {
     return {};
 }
 
-Stage::Stage(Window::Mode mode, std::string dataFolder, std::string assetFolder)
-    : window(mode, startGame()), engine(std::move(assetFolder), std::move(dataFolder)) {
+Stage::Stage(Window::Mode mode, std::string dataFolder, std::string assetFolder,
+             const std::function<void()>& windowStands)
+    : firstPictures(startGame(assetFolder)), window(mode, engine::application().initGLContextAttrs()),
+      windowStood(windowStands), engine(std::move(assetFolder), std::move(dataFolder)) {
+    for (engine::EarlyPicture& picture : std::exchange(firstPictures, {})) engine.textures.adopt(std::move(picture));
+    window.show();
     const char* whole = std::getenv("LARKSPELL_WHOLE_FRAMES");
     wholeFrames = whole && *whole && std::string_view(whole) != "0";
     if (const char* folder = std::getenv("LARKSPELL_CHECK_FRAMES"); folder && *folder) check.emplace(folder);

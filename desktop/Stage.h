@@ -5,6 +5,7 @@
 #include "desktop/Window.h"
 #include "engine/Engine.h"
 
+#include <functional>
 #include <optional>
 
 namespace desktop {
@@ -24,7 +25,10 @@ std::string checkAssets(const std::string& folder);
 
 // All that the game needs in order to run, in the order in which it is set up. The tools use it too.
 struct Stage {
-    Stage(Window::Mode mode, std::string dataFolder, std::string assetFolder = findAssetFolder());
+    // `windowStands`, if given, runs once the window is made, still hidden, and before anything else is set up; what it
+    // throws takes the window down again before it was ever shown.
+    Stage(Window::Mode mode, std::string dataFolder, std::string assetFolder = findAssetFolder(),
+          const std::function<void()>& windowStands = {});
 
     // The game builds its first scene, which is running when this returns.
     void launch();
@@ -35,7 +39,20 @@ struct Stage {
     // As when the window has lost what it showed.
     void redrawWhole() { damage.forget(); }
 
+private:
+    std::vector<engine::EarlyPicture> firstPictures;
+
+public:
     Window window;
+
+private:
+    struct Then {
+        explicit Then(const std::function<void()>& run) {
+            if (run) run();
+        }
+    } windowStood;
+
+public:
     DesktopHost host;
     engine::Engine engine;
 

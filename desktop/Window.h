@@ -4,6 +4,8 @@
 #include "engine/platform/Application.h"
 #include "engine/render/Damage.h"
 
+#include <future>
+
 struct SDL_Window;
 
 namespace desktop {
@@ -22,9 +24,12 @@ class Window {
 public:
     enum class Mode { windowed, fullscreen, offscreen };
 
+    // It stands hidden until it is shown.
     Window(Mode mode, const engine::SurfaceAttributes& surface);
     Window(const Window&) = delete;
     ~Window();
+
+    void show();
 
     void setIcon(const char* path);
     void toggleFullscreen();
@@ -49,6 +54,7 @@ private:
 
     void findPartialShowing();
 
+    std::future<void> rendererLoaded;
     SDL_Window* window = nullptr;
     void* context = nullptr;
     void* glxDisplay = nullptr;

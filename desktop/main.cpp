@@ -8,7 +8,9 @@
 #include <link.h>
 #endif
 
+#include <future>
 #include <optional>
+#include <stdexcept>
 
 using namespace desktop;
 
@@ -27,7 +29,8 @@ The mouse is a finger, Ctrl with a drag pinches, Esc goes back, and Ctrl+Q quits
 #ifdef LEAK_SUPPRESSIONS
 // The leak check runs at exit, after SDL has unloaded the GL driver: all that the driver still held would then look
 // leaked, allocated in frames of no module, which no suppression can name. So every library that is loaded by the
-// time the window stands stays loaded to the end. What libdbus never frees is suppressed in leaks.supp.
+// time the window and the sound device stand stays loaded to the end. What libdbus never frees is suppressed in
+// leaks.supp.
 // NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" const char* __lsan_default_options() { return "suppressions=" LEAK_SUPPRESSIONS; }
 
@@ -54,16 +57,27 @@ static int quit() {
     return EXIT_SUCCESS;
 }
 
-static int play(Window::Mode mode, const std::string& dataFolder) try {
-    Stage stage(mode, dataFolder);
-    stage.window.setIcon(engine::files().fullPath("icon.png").c_str());
-    engine::audio().openDevice();
-    keepLibrariesLoaded();
+// The window is opened as the files are checked, and shown only once they are all there.
+static int play(Window::Mode mode, const std::string& dataFolder, std::future<std::string>& assetsChecked) try {
+    const auto haveEverything = [&assetsChecked] {
+        if (!assetsChecked.valid()) return;
+        if (std::string missing = assetsChecked.get(); !missing.empty()) throw std::runtime_error(missing);
+    };
+    Stage stage(mode, dataFolder, findAssetFolder(), haveEverything);
     stage.launch();
-    MainLoop(stage).run();
+    MainLoop loop(stage);
+    // Opening the sound device may take as long as all else; nothing sounds in the first frame.
+    loop.afterFirstPicture = [&stage] {
+        stage.window.setIcon(engine::files().fullPath("icon.png").c_str());
+        engine::audio().openDevice();
+        keepLibrariesLoaded();
+    };
+    loop.run();
     return quit();
 } catch (const std::exception& error) {
-    engine::logProblem("{}", error.what());
+    // Missing files are what to mend first, whatever else went wrong.
+    const std::string missing = assetsChecked.valid() ? assetsChecked.get() : "";
+    engine::logProblem("{}", missing.empty() ? error.what() : missing);
     return EXIT_FAILURE;
 }
 
@@ -93,9 +107,14 @@ int main(int count, char** arguments) {
         else return mistaken(engine::format("there is no option {}", given));
     }
     if (optind < count) return mistaken(engine::format("{} is not an option", arguments[optind]));
-    if (const std::string missing = checkAssets(findAssetFolder()); !missing.empty()) {
-        engine::logProblem("{}", missing);
-        return EXIT_FAILURE;
+    // It takes a good part of the time to the first picture, and needs no window.
+    auto assetsChecked = std::async(std::launch::async, [] { return checkAssets(findAssetFolder()); });
+    // Without a home, what is missing is said before the data folder is complained of.
+    if (!dataFolder && findHome().empty()) {
+        if (const std::string missing = assetsChecked.get(); !missing.empty()) {
+            engine::logProblem("{}", missing);
+            return EXIT_FAILURE;
+        }
     }
-    return play(mode, dataFolder ? *dataFolder : findDataFolder());
+    return play(mode, dataFolder ? *dataFolder : findDataFolder(), assetsChecked);
 }

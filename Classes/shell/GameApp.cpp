@@ -16,6 +16,9 @@ SurfaceAttributes GameApp::initGLContextAttrs() {
     return {.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8};
 }
 
+// The splash's.
+std::vector<std::string> GameApp::firstPictures() const { return {"Splash.png"}; }
+
 bool GameApp::applicationDidFinishLaunching() {
     LanguageID = chosenLanguage().value_or(getCurrentLanguageID());
     demoClass::My_LanguageCodeIs(English);

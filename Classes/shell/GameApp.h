@@ -6,6 +6,7 @@
 class GameApp : public engine::Application {
 public:
     engine::SurfaceAttributes initGLContextAttrs() override;
+    std::vector<std::string> firstPictures() const override;
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;

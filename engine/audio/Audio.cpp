@@ -9,9 +9,15 @@ namespace engine {
 Audio::Audio() = default;
 Audio::~Audio() = default;
 
+// Opened late, it takes up what its books hold: the volumes, the music and the looping effects. A single effect asked
+// for before is over.
 bool Audio::openDevice() {
     speaker = Speaker::open(decodeAhead);
-    return speaker != nullptr;
+    if (!speaker) return false;
+    speaker->setVolumes(volumes.effects, volumes.music);
+    if (!musicFile.empty()) speaker->playMusic(musicFile);
+    for (const Loop& loop : loops) speaker->play(loop.id, loop.file, loop.owner);
+    return true;
 }
 
 void Audio::setSuspended(bool suspended) {

@@ -26,6 +26,7 @@ public:
     // Decodes effects on a worker, instead of on the game's thread when each is first played. Set before the device is
     // opened.
     bool decodeAhead = true;
+    // It may be opened once the game has begun.
     bool openDevice();
     // While it is suspended, the music is not decoded, which muting alone would not spare.
     void setSuspended(bool suspended);

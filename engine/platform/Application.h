@@ -2,6 +2,9 @@
 
 #include "engine/core/Service.h"
 
+#include <string>
+#include <vector>
+
 // The game's start hook. A host calls it once, first of all; it makes the game's Application.
 extern "C" void NativeAppInit(void* environment);
 
@@ -18,6 +21,8 @@ public:
     virtual ~Application() = default;
 
     virtual SurfaceAttributes initGLContextAttrs() = 0;
+    // The pictures that the first screen shows, which a host may decode while it sets up everything else.
+    virtual std::vector<std::string> firstPictures() const { return {}; }
     virtual bool applicationDidFinishLaunching() = 0;
     virtual void applicationDidEnterBackground() = 0;
     virtual void applicationWillEnterForeground() = 0;

@@ -17,6 +17,17 @@ static std::string versionOf(std::string_view file) {
     return format("{} {} {}.{}", info.st_ino, info.st_size, info.st_mtim.tv_sec, info.st_mtim.tv_nsec);
 }
 
+// Read, measured and decoded as `load` does.
+EarlyPicture::EarlyPicture(std::string name, std::string path) : name(std::move(name)), path(std::move(path)) {
+    decoded = std::async(std::launch::async, [path = this->path]() -> std::optional<Decoded> {
+        std::string png, reason;
+        if (!readWhole(path, png)) return std::nullopt;
+        const auto size = Image::measure(png, reason);
+        if (!size) return std::nullopt;
+        return Decoded{*size, Pixels::scanned(Image::decode(png, Checksums::skip))};
+    });
+}
+
 TextureCache::TextureCache() {
 #ifdef __GLIBC__
     // Pixels are decoded on the workers and freed on this thread once uploaded. With a heap of its own for each
@@ -33,7 +44,27 @@ TexturePtr TextureCache::get(std::string_view file) {
     return (entries[std::string(file)] = {load(file), std::move(version)}).texture;
 }
 
+void TextureCache::adopt(EarlyPicture picture) {
+    std::string name = picture.name;
+    early.insert_or_assign(std::move(name), std::move(picture));
+}
+
+TexturePtr TextureCache::takeEarly(std::string_view file) {
+    const auto found = early.find(file);
+    if (found == early.end()) return nullptr;
+    EarlyPicture picture = std::move(found->second);
+    early.erase(found);
+    if (!decodeAhead || picture.path != files().fullPath(file)) return nullptr;
+    std::optional<EarlyPicture::Decoded> decoded = picture.decoded.get();
+    if (!decoded) return nullptr;
+
+    auto pixels = std::make_shared<Pixels>(std::move(decoded->pixels));
+    return std::make_shared<Texture>(
+        picture.name, decoded->size, [pixels] { return std::move(*pixels); }, [] { return true; });
+}
+
 TexturePtr TextureCache::load(std::string_view file) {
+    if (auto texture = takeEarly(file)) return texture;
     auto png = files().read(file);
     if (!png) return nullptr;
 
@@ -55,6 +86,7 @@ TexturePtr TextureCache::load(std::string_view file) {
 }
 
 void TextureCache::purgeUnused() {
+    early.clear();
     std::erase_if(entries, [](const auto& entry) { return entry.second.texture.use_count() <= 1; });
 }
 

@@ -4,9 +4,28 @@
 #include "engine/core/Workers.h"
 #include "engine/render/Texture.h"
 
+#include <future>
 #include <map>
+#include <optional>
 
 namespace engine {
+
+// A picture of the asset folder decoded on a thread of its own from the moment it is made, before the engine is, so
+// that the first screen's picture waits for nothing while the window opens. A cache takes it when it is asked for.
+class EarlyPicture {
+public:
+    EarlyPicture(std::string name, std::string path);
+
+private:
+    friend class TextureCache;
+    struct Decoded {
+        Vec2 size;
+        Pixels pixels;
+    };
+
+    std::string name, path;
+    std::future<std::optional<Decoded>> decoded;
+};
 
 // Textures by file. The director purges it after every change of scene, so screens need not.
 class TextureCache : public Service<TextureCache> {
@@ -19,6 +38,11 @@ public:
     // Textures in use stay valid through both.
     void purgeUnused();
     void purgeAll();
+
+    // Given for the asset of its name, which it stands for the first time that name is asked for. One that could not be
+    // read or decoded is left to `get`, which complains of it as ever, and one that nobody asks for before the first
+    // purge is dropped.
+    void adopt(EarlyPicture picture);
 
     void addFrame(std::string name, SpriteFrame frame);
     const SpriteFrame* frame(std::string_view name) const;
@@ -34,9 +58,11 @@ private:
     };
 
     TexturePtr load(std::string_view file);
+    TexturePtr takeEarly(std::string_view file);
 
     std::map<std::string, Entry, std::less<>> entries;
     std::map<std::string, SpriteFrame, std::less<>> frames;
+    std::map<std::string, EarlyPicture, std::less<>> early;
     Workers decoders;
 };
 

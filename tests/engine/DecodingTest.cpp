@@ -4,6 +4,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Transition.h"
 
+#include <SDL_mixer.h>
 #include <png.h>
 
 #include <latch>
@@ -296,4 +297,70 @@ TEST_F(DecodingAhead, SoundsDecodedAheadStartWhenReadyUnlessStoppedAndABrokenOne
     const std::scoped_lock guard(lock);
     EXPECT_THAT(mixed, ElementsAre("long.wav"));
     EXPECT_THAT(problems, ElementsAre(HasSubstr("garbled.wav")));
+}
+
+// The first screen's pictures are decoded as the window opens, before the engine is made. Taken when asked for, one
+// shows as if it had been read then; one that is cut off or missing is complained of as ever, when it is asked for; and
+// one that nobody asked for before the first purge is forgotten, so that the file is read when it is.
+TEST_F(DecodingAhead, APictureDecodedBeforeTheEngineShowsAsIfReadWhenAskedForAndABrokenOneIsComplainedOfAsEver) {
+    textures().decodeAhead = true;
+    Image picture(64, 64, Color::clear);
+    for (int y = 16; y < 48; ++y) std::fill_n(&picture.at(8, y), 40, Color{200, 40, 90});
+    picture.save(files().fullPath("early.png"));
+    picture.save(files().fullPath("copy.png"));
+    const std::string png = *files().read("early.png");
+    writeAsset("cut.png", png.substr(0, png.size() / 2));
+    Image(8, 8, Color::white).save(files().fullPath("unasked.png"));
+    for (const char* name : {"early.png", "cut.png", "gone.png", "unasked.png"})
+        textures().adopt(EarlyPicture(name, files().fullPath(name)));
+
+    const TexturePtr early = textures().get("early.png"), copy = textures().get("copy.png");
+    EXPECT_EQ(early->size(), copy->size());
+    auto* one = scene->add(create<Sprite>(early));
+    auto* other = scene->add(create<Sprite>(copy));
+    one->setPosition({100, 100});
+    other->setPosition({300, 100});
+    const Image shot = director().snapshot();
+    for (int y = 60; y < 140; ++y)
+        for (int x = 60; x < 140; ++x) ASSERT_EQ(shot.at(x, y), shot.at(x + 200, y)) << x << ", " << y;
+    EXPECT_EQ(shot.at(100, 1023 - 100), (Color{200, 40, 90}));
+    EXPECT_EQ(early->isOpaque(), copy->isOpaque());
+    EXPECT_EQ(early->inkedPart(), copy->inkedPart());
+
+    for (const char* broken : {"cut.png", "gone.png"}) {
+        EXPECT_TRUE(scene->add(create<Sprite>(broken))->box().isEmpty()) << broken;
+        EXPECT_THAT(std::exchange(problems, {}), ElementsAre(HasSubstr(broken)));
+    }
+
+    textures().purgeUnused();
+    Image(16, 16, Color::white).save(files().fullPath("unasked.png"));
+    EXPECT_EQ(textures().get("unasked.png")->size(), (Vec2{16, 16}));
+}
+
+// The device opens after the first frame is on the screen. What was asked for before it opened and still holds, the
+// music and a looping effect at the volumes set, is heard once it is open; an effect that was played once is over.
+TEST_F(DecodingAhead, ASoundDeviceOpenedLateTakesUpTheMusicAndTheLoopsAskedForBefore) {
+    writeAsset("tune.wav", wave(44100 * 5));
+    writeAsset("hum.wav", wave(44100));
+    writeAsset("once.wav", wave(4410));
+    std::mutex lock;
+    std::vector<std::string> mixed;
+    setLogSink([&](Severity severity, const std::string& line) {
+        const std::scoped_lock guard(lock);
+        if (severity == Severity::problem) problems.push_back(line);
+        else if (line.starts_with("sound: ")) mixed.push_back(line.substr(7, line.find(' ', 7) - 7));
+    });
+    audio().setMusicVolume(0.5f);
+    audio().playMusic("tune.wav");
+    node->loopEffect("hum.wav");
+    playEffect("once.wav");
+    setenv("SDL_AUDIODRIVER", "dummy", true);
+    ASSERT_TRUE(audio().openDevice());
+
+    for (int i = 0; i < 200 && mixed.empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+    const std::scoped_lock guard(lock);
+    EXPECT_THAT(mixed, ElementsAre("hum.wav"));
+    EXPECT_THAT(problems, IsEmpty());
 }

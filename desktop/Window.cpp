@@ -6,11 +6,8 @@
 #include <SDL_image.h>
 
 #include <dlfcn.h>
-#include <link.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <future>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -40,29 +37,9 @@ void limitRasterizerThreads() {
     setenv("LP_NUM_THREADS", std::to_string(std::min(enough, cores)).c_str(), 0);
 }
 
-// Binding the symbols of the GL driver, and of LLVM under it, is a fifth of the time that opening the window takes. So
-// under X11, what SDL loads by name and the one driver that all of Mesa's names stand for (the drivers beside its GLX
-// library are one file, or stand-ins for one library) are loaded on a thread of their own as SDL starts. With another
-// vendor's GL, or without any, it loads nothing.
-void loadRenderer() {
-    const char* display = std::getenv("DISPLAY");
-    const char* vendor = std::getenv("__GLX_VENDOR_LIBRARY_NAME");
-    if (!display || !*display || (vendor && std::string_view(vendor) != "mesa")) return;
-    if (!dlopen("libGL.so.1", RTLD_NOW | RTLD_LOCAL)) return;
-    void* mesa = dlopen("libGLX_mesa.so.0", RTLD_NOW | RTLD_LOCAL);
-    link_map* library = nullptr;
-    if (!mesa || dlinfo(mesa, RTLD_DI_LINKMAP, &library) != 0 || !library) return;
-
-    const char* given = std::getenv("LIBGL_DRIVERS_PATH");
-    const std::string folders = given && *given ? given : std::filesystem::path(library->l_name).parent_path() / "dri";
-    const std::string folder = folders.substr(0, folders.find(':'));
-    // As Mesa opens it.
-    dlopen((folder + "/swrast_dri.so").c_str(), RTLD_NOW | RTLD_GLOBAL);
-}
-
 // Under X11, SDL makes the ES context through GLX where it can, and through EGL where GLX cannot. Asking for EGL
 // outright would load both: SDL looks into GLX first.
-std::future<void> startVideo(bool offscreen) {
+void startVideo(bool offscreen) {
     if (!offscreen && waylandIsOutOfReach()) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (offscreen) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -71,11 +48,6 @@ std::future<void> startVideo(bool offscreen) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
 
     constexpr const char* advice = "start the game from a desktop, or set DISPLAY or WAYLAND_DISPLAY";
-    // SDL binds D-Bus first of all, and a thread that loads a library holds every other off the loader until it is
-    // done.
-    require(SDL_Init(0) == 0, "no display", advice);
-    std::future<void> rendererLoaded;
-    if (!offscreen) rendererLoaded = std::async(std::launch::async, loadRenderer);
     require(SDL_Init(SDL_INIT_VIDEO) == 0, "no display", advice);
 
     // With nothing better, SDL falls back on drivers that show nothing.
@@ -83,7 +55,6 @@ std::future<void> startVideo(bool offscreen) {
     SDL_SetError("none was found");
     require(offscreen || (driver != "offscreen" && driver != "dummy"), "no display", advice);
     IMG_Init(IMG_INIT_PNG);
-    return rendererLoaded;
 }
 
 void askFor(const engine::SurfaceAttributes& surface) {
@@ -150,7 +121,7 @@ Rect frameWithin(Vec2 area) {
 }
 
 Window::Window(Mode mode, const engine::SurfaceAttributes& surface) {
-    rendererLoaded = startVideo(mode == Mode::offscreen);
+    startVideo(mode == Mode::offscreen);
     askFor(surface);
 
     const Vec2 size = mode == Mode::offscreen ? gameFrame : sizeThatFitsTheScreen();

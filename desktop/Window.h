@@ -4,8 +4,6 @@
 #include "engine/platform/Application.h"
 #include "engine/render/Damage.h"
 
-#include <future>
-
 struct SDL_Window;
 
 namespace desktop {
@@ -54,7 +52,6 @@ private:
 
     void findPartialShowing();
 
-    std::future<void> rendererLoaded;
     SDL_Window* window = nullptr;
     void* context = nullptr;
     void* glxDisplay = nullptr;

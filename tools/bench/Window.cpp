@@ -36,6 +36,8 @@ using Seconds = std::chrono::duration<double>;
 using engine::Vec2;
 
 constexpr Seconds entrance{6}, settling{2}, sampled{5};
+// How long the game may take to open its window before the row gives up, and how often it is looked for until then.
+constexpr Seconds windowAwaited{30}, windowLookedFor{0.05};
 
 struct Tap {
     Vec2 at;  // in the game's points, from the bottom left
@@ -94,8 +96,15 @@ public:
         if (pid > 0) end(SIGKILL);
     }
 
+    bool hasEnded() {
+        if (pid <= 0 || waitpid(pid, nullptr, WNOHANG) != pid) return pid <= 0;
+        pid = 0;
+        return true;
+    }
+
     // Seconds from the signal to the end.
     double end(int signal = SIGTERM) {
+        if (pid <= 0) return 0;
         const auto start = Clock::now();
         kill(pid, signal);
         waitpid(std::exchange(pid, 0), nullptr, 0);
@@ -161,6 +170,20 @@ struct XServer {
         return printed;
     }
 
+    // The game's window, which xdotool is asked for until it is there: its own wait would never end if the game died
+    // first. Empty, with the reason, if the game ended or the time ran out.
+    std::string windowOf(Child& game, std::string& failure) const {
+        const auto giveUp = Clock::now() + windowAwaited;
+        for (;;) {
+            const std::string windows = xdotool({"search", "--name", "^Larkspell$"});
+            if (!windows.empty()) return windows.substr(0, windows.find('\n'));
+            if (game.hasEnded()) failure = "the game ended before its window opened";
+            else if (Clock::now() > giveUp) failure = engine::format("no window in {} s", windowAwaited.count());
+            if (!failure.empty()) return {};
+            std::this_thread::sleep_for(windowLookedFor);
+        }
+    }
+
     Pipe pipe;
     Child server;
     std::string display;
@@ -222,8 +245,12 @@ void measureVisit(benchmark::State& state, const std::string& program, const Vis
     errors.closeEnd(1);
     Trace trace(std::exchange(errors.ends[0], -1));
 
-    const std::string windows = x.xdotool({"search", "--sync", "--name", "^Larkspell$"});
-    const std::string id = windows.substr(0, windows.find('\n'));
+    std::string failure;
+    const std::string id = x.windowOf(game, failure);
+    if (id.empty()) {
+        game.end(SIGKILL);  // which closes the trace
+        return state.SkipWithError(failure.c_str());
+    }
     std::this_thread::sleep_until(started + entrance);
     for (const Tap& tap : visit.taps) {
         std::istringstream geometry(x.xdotool({"getwindowgeometry", "--shell", id}));

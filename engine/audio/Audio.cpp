@@ -88,4 +88,8 @@ void Audio::purgeUnused() {
     if (speaker) speaker->purgeUnused();
 }
 
+void Audio::endFrame() {
+    if (speaker) speaker->report();
+}
+
 }  // namespace engine

@@ -52,6 +52,8 @@ public:
 
     // Frees the decoded effects that are not sounding.
     void purgeUnused();
+    // At the end of each frame: the log's lines of what the sound device and the decoders did since the last.
+    void endFrame();
 
     struct Loop {
         SoundId id;

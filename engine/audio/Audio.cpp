@@ -19,7 +19,9 @@ void Audio::setSuspended(bool suspended) {
 }
 
 void Audio::preload(std::string_view file) {
-    if (speaker && !file.empty()) speaker->preload(file);
+    if (file.empty()) return;
+    if (onPreload) onPreload(file);
+    if (speaker) speaker->preload(file);
 }
 
 SoundId Audio::playEffect(std::string_view file) { return start(file, nullptr); }

@@ -64,6 +64,8 @@ public:
     const std::string& currentMusic() const { return musicFile; }
 
     std::function<void(std::string_view file)> onPlay;
+    // Told of each effect that is preloaded, with a device or without one.
+    std::function<void(std::string_view file)> onPreload;
 
 private:
     SoundId start(std::string_view file, const Node* loopOwner);

@@ -80,6 +80,7 @@ void Speaker::preload(std::string_view file) {
 void Speaker::play(SoundId id, std::string_view file, bool loop) {
     const Start asked{id, loop, Clock::now()};
     const std::scoped_lock guard(lock);
+    if (decodesAhead && !sounds.contains(file)) trace("decoding: {} was played before it was preloaded", file);
     Sound& sound = wanted(file, true);
     if (!sound.decoded) return sound.waiting.push_back(asked);
     if (sound.samples) start(sound, asked);

@@ -4,6 +4,7 @@
 //   first     milliseconds from exec to the first frame on the screen
 //   change    the longest frame, in milliseconds, in the second after any change of scene on the way
 //   sound     the longest that a sound took, in milliseconds, from being asked for to reaching the mixer
+//   sound mean  what they took on average: a sound that waits for its decoder takes longer than the mixer's buffer
 //   quit      milliseconds from asking the game to quit to its end
 #include "tools/bench/Window.h"
 
@@ -22,6 +23,7 @@
 #include <cstring>
 #include <fstream>
 #include <mutex>
+#include <numeric>
 #include <regex>
 #include <sstream>
 #include <stdexcept>
@@ -277,7 +279,10 @@ void measureVisit(benchmark::State& state, const std::string& program, const Vis
     if (const auto shown = trace.timeOf("frames: the first is on the screen"))
         state.counters["first"] = std::chrono::duration<double, std::milli>(*shown - started).count();
     keepWorst(state, "change", trace.figures(std::regex("after a change of scene took ([0-9.]+) ms")));
-    keepWorst(state, "sound", trace.figures(std::regex("reached the mixer ([0-9.]+) ms")));
+    const auto sounds = trace.figures(std::regex("reached the mixer ([0-9.]+) ms"));
+    keepWorst(state, "sound", sounds);
+    if (!sounds.empty())
+        state.counters["sound mean"] = std::reduce(sounds.begin(), sounds.end()) / double(sounds.size());
 }
 
 }  // namespace

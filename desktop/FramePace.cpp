@@ -17,7 +17,7 @@ constexpr double onARefresh = 1e-6;
 Clock::time_point FramePace::next(Clock::time_point now, Seconds interval, int refreshesPerSecond) {
     const auto at = [&](int64_t frame) {
         double due = double(frame) * interval.count();
-        if (refreshesPerSecond * interval.count() >= 1)
+        if (refreshesPerSecond * interval.count() >= 1 - onARefresh)
             due = std::ceil(due * refreshesPerSecond - onARefresh) / refreshesPerSecond;
         return start + std::chrono::duration_cast<Clock::duration>(Seconds(due));
     };

@@ -104,6 +104,8 @@ TEST_F(Tour, EachScreenPlaysOnlySoundsDecodedBeforeTheyAreAskedFor) {
         played[std::string(file)] = changes;
     };
     tour(false, "through.play");
+    play("open MainScreen");
+    tour(false, "reordered.play");
     enterFromMap(11);
     std::istringstream book(*playOf(11, "book.play") + "expect scene LevelScreenNew");
     driver.play(book, "colouring/book.play");

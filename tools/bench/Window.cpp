@@ -5,6 +5,7 @@
 //   change    the longest frame, in milliseconds, in the second after any change of scene on the way
 //   sound     the longest that a sound took, in milliseconds, from being asked for to reaching the mixer
 //   sound mean  what they took on average: a sound that waits for its decoder takes longer than the mixer's buffer
+//   MiB       the game's resident memory at the end of those five seconds
 //   quit      milliseconds from asking the game to quit to its end
 #include "tools/bench/Window.h"
 
@@ -111,6 +112,13 @@ public:
         kill(pid, signal);
         waitpid(std::exchange(pid, 0), nullptr, 0);
         return Seconds(Clock::now() - start).count();
+    }
+
+    double residentMiB() const {
+        std::ifstream status(engine::format("/proc/{}/status", pid));
+        for (std::string line; std::getline(status, line);)
+            if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+        return 0;
     }
 
     // Of one core, in seconds.
@@ -274,6 +282,7 @@ void measureVisit(benchmark::State& state, const std::string& program, const Vis
     std::this_thread::sleep_for(sampled);
     state.counters["game %"] = (game.processorTime() - gameBefore) / sampled.count() * 100;
     state.counters["X %"] = (x.server.processorTime() - serverBefore) / sampled.count() * 100;
+    state.counters["MiB"] = game.residentMiB();
     state.counters["quit"] = game.end() * 1000;
 
     if (const auto shown = trace.timeOf("frames: the first is on the screen"))

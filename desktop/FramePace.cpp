@@ -10,17 +10,24 @@ namespace desktop {
 
 constexpr Seconds watchedAfterAChange{1};
 
-Seconds frameIntervalFor(Seconds wanted, int refreshesPerSecond) {
-    if (refreshesPerSecond <= 0) return wanted;
-    const Seconds refresh{1. / refreshesPerSecond};
-    return refresh * std::max(1., std::round(wanted / refresh));
-}
+// A frame's place on the grid that lies within this much of a refresh counts as on it, so that rounding in the
+// arithmetic never pushes a frame a whole refresh later.
+constexpr double onARefresh = 1e-6;
 
-Clock::time_point FramePace::next(Clock::time_point now, Seconds interval) {
-    const auto step = std::chrono::duration_cast<Clock::duration>(interval);
-    deadline += step;
-    if (deadline < now) deadline += (now - deadline) / step * step;
-    return deadline;
+Clock::time_point FramePace::next(Clock::time_point now, Seconds interval, int refreshesPerSecond) {
+    const auto at = [&](int64_t frame) {
+        double due = double(frame) * interval.count();
+        if (refreshesPerSecond * interval.count() >= 1 - onARefresh)
+            due = std::ceil(due * refreshesPerSecond - onARefresh) / refreshesPerSecond;
+        return start + std::chrono::duration_cast<Clock::duration>(Seconds(due));
+    };
+    // Of those that are already due, only the last is kept.
+    if (at(++frame) < now) {
+        frame = std::max(frame, int64_t(Seconds(now - start) / interval));
+        while (at(frame + 1) <= now) ++frame;
+        while (at(frame) > now) --frame;
+    }
+    return at(frame);
 }
 
 void FrameWatch::began(Clock::time_point now, const void* running) {

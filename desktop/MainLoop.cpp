@@ -30,8 +30,8 @@ void MainLoop::frame() {
     redraw();
     watch.shown();
     if (afterFirstPicture) std::exchange(afterFirstPicture, nullptr)();
-    const Seconds interval = frameIntervalFor(Seconds(director().frameInterval), stage.window.refreshRate());
-    std::this_thread::sleep_until(pace.next(Clock::now(), interval));
+    const Seconds interval{director().frameInterval};
+    std::this_thread::sleep_until(pace.next(Clock::now(), interval, stage.window.refreshRate()));
 }
 
 void MainLoop::handle(const SDL_Event& event) {

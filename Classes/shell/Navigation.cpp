@@ -1,6 +1,7 @@
 #include "shell/Navigation.h"
 
 #include "engine/render/TextureCache.h"
+#include "shell/ScreenSounds.h"
 #include "shell/TransitionRoundFade.h"
 
 const Screen* findScreen(std::string_view name) {
@@ -21,6 +22,7 @@ void goTo(std::string_view name, Fade fade, float seconds) {
 
     // Asked for first, the iris is decoded by a worker while the screen is built, and its first frame need not wait.
     const TexturePtr iris = fade == Fade::round ? textures().get(TransitionRoundFade::iris) : nullptr;
+    preloadSoundsOf(name);
     Scene* scene = screen->createScene();
     if (fade == Fade::round) scene = create<TransitionRoundFade>(seconds, scene);
     if (fade == Fade::black) scene = create<TransitionFade>(seconds, scene);

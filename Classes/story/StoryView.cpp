@@ -28,6 +28,7 @@ void StoryView::init() {
     setTag(StoryOverlayTag);
     createButton(this, "Complete_PopupBg.png", "Complete_PopupBg.png", {}, screenCentre)->setScale(1.5f);
 
+    for (int page = 1; page <= 4; ++page) audio().preload(format("story_{}_{}", currentPhase(), page) + ".mp3");
     panel = createSprite(this, format("story_phase_{}.png", pictureLevel()), aboveScreen);
     panel->setScale(0.8f);
     createButton(

@@ -25,7 +25,9 @@ void Audio::setSuspended(bool suspended) {
 }
 
 void Audio::preload(std::string_view file) {
-    if (speaker && !file.empty()) speaker->preload(file);
+    if (file.empty()) return;
+    if (onPreload) onPreload(file);
+    if (speaker) speaker->preload(file);
 }
 
 SoundId Audio::playEffect(std::string_view file) { return start(file, nullptr); }
@@ -92,6 +94,10 @@ void Audio::setMusicVolume(float volume) {
 
 void Audio::purgeUnused() {
     if (speaker) speaker->purgeUnused();
+}
+
+void Audio::endFrame() {
+    if (speaker) speaker->report();
 }
 
 }  // namespace engine

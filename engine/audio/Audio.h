@@ -53,6 +53,8 @@ public:
 
     // Frees the decoded effects that are not sounding.
     void purgeUnused();
+    // At the end of each frame: the log's lines of what the sound device and the decoders did since the last.
+    void endFrame();
 
     struct Loop {
         SoundId id;
@@ -63,6 +65,8 @@ public:
     const std::string& currentMusic() const { return musicFile; }
 
     std::function<void(std::string_view file)> onPlay;
+    // Told of each effect that is preloaded, with a device or without one.
+    std::function<void(std::string_view file)> onPreload;
 
 private:
     SoundId start(std::string_view file, const Node* loopOwner);

@@ -36,13 +36,20 @@ static void quietenAlsa() {
     if (setHandler) setHandler(ignoreAlsa);
 }
 
+// Unless it is initialised first, the sound library loads and sets up its mp3 decoder the first time a file needs it,
+// on whichever thread that is, and nothing keeps two decoders from doing so at once. Initialised, it does so as the
+// device opens, here on the game's thread and before there is a worker. Without the decoder every file fails to
+// load, each with its line in the log; the one thread of the game then tries them, so that no two try together.
 std::unique_ptr<Speaker> Speaker::open(bool decodeAhead) {
     quietenAlsa();
+    const bool mp3 = Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3;
+    if (!mp3) logProblem("no mp3 decoder ({})", Mix_GetError());
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         logProblem("no sound device ({}); playing silently", SDL_GetError());
+        Mix_Quit();
         return nullptr;
     }
-    return std::make_unique<Speaker>(decodeAhead);
+    return std::make_unique<Speaker>(decodeAhead && mp3);
 }
 
 // A voice line takes a decoder a few milliseconds, and the pictures have workers of their own. A sound that is played
@@ -60,6 +67,7 @@ Speaker::~Speaker() {
     stopMusic();
     purgeUnused();
     Mix_CloseAudio();
+    Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -72,6 +80,7 @@ void Speaker::preload(std::string_view file) {
 void Speaker::play(SoundId id, std::string_view file, bool loop) {
     const Start asked{id, loop, Clock::now()};
     const std::scoped_lock guard(lock);
+    if (decodesAhead && !sounds.contains(file)) trace("decoding: {} was played before it was preloaded", file);
     Sound& sound = wanted(file, true);
     if (!sound.decoded) return sound.waiting.push_back(asked);
     if (sound.samples) start(sound, asked);
@@ -122,12 +131,24 @@ void Speaker::start(const Sound& sound, const Start& start) {
     unmixed.push_back({sound.file, start.asked});
 }
 
+// The device's thread only notes when; the log is written on the game's thread, by `report`.
 void Speaker::mixed(void* speaker, Uint8*, int) {
     auto& self = *static_cast<Speaker*>(speaker);
     const std::scoped_lock guard(self.unmixedLock);
-    for (const Asked& sound : std::exchange(self.unmixed, {}))
+    const auto now = Clock::now();
+    for (Asked& sound : self.unmixed) sound.reached = now;
+    self.mixedOnes.insert(self.mixedOnes.end(), std::make_move_iterator(self.unmixed.begin()),
+                          std::make_move_iterator(self.unmixed.end()));
+    self.unmixed.clear();
+}
+
+void Speaker::report() {
+    std::vector<Asked> reached;
+    if (const std::scoped_lock guard(unmixedLock); !mixedOnes.empty()) std::swap(reached, mixedOnes);
+    for (const Asked& sound : reached)
         trace("sound: {} reached the mixer {:.1f} ms after it was asked for", sound.file,
-              std::chrono::duration<double, std::milli>(Clock::now() - sound.at).count());
+              std::chrono::duration<double, std::milli>(sound.reached - sound.at).count());
+    if (const std::scoped_lock guard(lock); !unreported.empty()) reportProblems();
 }
 
 // A silent channel, or else the one with the oldest effect that does not loop.

@@ -34,6 +34,8 @@ public:
     void stopMusic();
 
     void setVolumes(float effects, float music);
+    // On the game's thread: writes to the log what the device's thread and the decoders have noted since.
+    void report();
     // Frees the samples that are not sounding.
     void purgeUnused();
 
@@ -65,7 +67,7 @@ private:
     // A sound that has been started, and when it was asked for.
     struct Asked {
         std::string file;
-        Clock::time_point at;
+        Clock::time_point at, reached;
     };
 
     Sound& wanted(std::string_view file, bool toPlay);
@@ -83,9 +85,10 @@ private:
     // Decoders may not write to the log, so the game's thread does, at its next call.
     std::vector<std::string> unreported;
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> track{nullptr, Mix_FreeMusic};
-    // For the trace: sounds that the mixer has not yet reached.
+    // For the trace: sounds that the mixer has not yet reached, and those that it has, which the trace has not told.
+    // The device's thread writes no log: whatever a sink of the log does, it does on the game's thread.
     std::mutex unmixedLock;
-    std::vector<Asked> unmixed;
+    std::vector<Asked> unmixed, mixedOnes;
     const bool decodesAhead;
     std::optional<Workers> preloaders, players;
 };

@@ -86,6 +86,7 @@ void Director::endFrame() {
     std::exchange(loose, {});
     // However many settings the frame changed, the file is written once.
     store().flush();
+    audio().endFrame();
     if (!switching || inTransition()) return;
 
     textures().purgeUnused();

@@ -277,8 +277,11 @@ TEST_F(DecodingAhead, SoundsDecodedAheadStartWhenReadyUnlessStoppedAndABrokenOne
     writeAsset("garbled.wav", "RIFF and nothing more");
     std::mutex lock;
     std::vector<std::string> mixed;
+    const auto game = std::this_thread::get_id();
+    bool loggedElsewhere = false;  // by the sound device's thread or a decoder, for a sink that is not theirs
     setLogSink([&](Severity severity, const std::string& line) {
         const std::scoped_lock guard(lock);
+        loggedElsewhere |= std::this_thread::get_id() != game;
         if (severity == Severity::problem) problems.push_back(line);
         else if (line.starts_with("sound: ")) mixed.push_back(line.substr(7, line.find(' ', 7) - 7));
     });
@@ -289,14 +292,20 @@ TEST_F(DecodingAhead, SoundsDecodedAheadStartWhenReadyUnlessStoppedAndABrokenOne
     playEffect("long.wav");
     stopEffect(playEffect("voice.wav"));
     playEffect("garbled.wav");
-    for (int i = 0; i < 200 && mixed.empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // The log is written on the game's thread, at the end of a frame.
+    const auto waitFor = [](auto milliseconds) {
+        std::this_thread::sleep_for(milliseconds);
+        audio().endFrame();
+    };
+    for (int i = 0; i < 200 && mixed.empty(); ++i) waitFor(std::chrono::milliseconds(10));
+    waitFor(std::chrono::milliseconds(100));
     audio().purgeUnused();
     playEffect("garbled.wav");
 
     const std::scoped_lock guard(lock);
     EXPECT_THAT(mixed, ElementsAre("long.wav"));
     EXPECT_THAT(problems, ElementsAre(HasSubstr("garbled.wav")));
+    EXPECT_FALSE(loggedElsewhere);
 }
 
 // The first screen's pictures are decoded as the window opens, before the engine is made. Taken when asked for, one

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -204,13 +205,44 @@ TEST(Desktop, TheDataFolderIsInTheUsersHomeWhetherHomeIsSetOrNot) {
     EXPECT_EQ(status, 0);
 }
 
-TEST(Desktop, FramesTakeTheWholeRefreshesNearestTheirInterval) {
+// Sixty frames a second on any display: on one at least as fast, each begins on a refresh, never sooner than its place
+// on the grid, and the refreshes between two frames are as even as they can be; on a slower one, or one whose rate is
+// unknown, they keep to the grid.
+TEST(Desktop, FramesKeepTheirIntervalOnAnyDisplayAndBeginOnItsRefreshes) {
+    using namespace std::chrono;
     using desktop::Seconds;
     const Seconds wanted{1. / 60};
-    const std::pair<int, double> displays[] = {{60, 1. / 60}, {120, 2. / 120}, {144, 2. / 144}, {75, 1. / 75},
-                                               {50, 1. / 50}, {30, 1. / 30},   {0, 1. / 60}};
-    for (const auto& [rate, interval] : displays)
-        EXPECT_DOUBLE_EQ(desktop::frameIntervalFor(wanted, rate).count(), interval) << rate << " Hz";
+    const struct {
+        int rate;
+        std::vector<int> refreshesBetween;  // over a second; empty for frames that keep to the grid
+    } displays[] = {{60, {1}}, {120, {2}}, {75, {2, 1, 1, 1}}, {144, {3, 2, 3, 2, 2}}, {90, {2, 1}}, {59, {}}, {50, {}},
+                    {30, {}},  {0, {}}};
+    for (const auto& display : displays) {
+        const desktop::Clock::time_point start{};
+        desktop::FramePace pace(start);
+        const auto nextAfter = [&](double ended) {
+            const auto at = start + duration_cast<desktop::Clock::duration>(Seconds(ended));
+            return Seconds(pace.next(at, wanted, display.rate) - start).count();
+        };
+        std::vector<int> refreshes;
+        double last = 0;
+        for (int frame = 1; frame <= 60; ++frame) {
+            const double due = nextAfter(last);
+            EXPECT_GE(due, frame * wanted.count() - 1e-9) << display.rate << " Hz, frame " << frame;
+            if (display.refreshesBetween.empty()) {
+                EXPECT_NEAR(due, frame * wanted.count(), 1e-9) << display.rate << " Hz, frame " << frame;
+            } else {
+                const double count = due * display.rate;
+                EXPECT_NEAR(count, std::round(count), 1e-6) << display.rate << " Hz, frame " << frame;
+                refreshes.push_back(int(std::lround(count - last * display.rate)));
+            }
+            last = due;
+        }
+        EXPECT_NEAR(last, 1, 1e-6) << display.rate << " Hz";
+        for (size_t i = 0; i < refreshes.size(); ++i)
+            EXPECT_EQ(refreshes[i], display.refreshesBetween[i % display.refreshesBetween.size()])
+                << display.rate << " Hz, frame " << i + 1;
+    }
 }
 
 // Frames keep to a grid from the start: a late one is made up at once, and a stall skips what it missed.

@@ -1,9 +1,15 @@
 // The play-throughs again, strung together, so that what one screen leaves in the game's state meets the next.
 // Each entry of the map has a "through.play", and each story level a "reordered.play" with its tasks in another order.
 #include "GameTest.h"
+#include "shell/Navigation.h"
 
+#include <gmock/gmock.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -68,6 +74,43 @@ struct MapEntry : Tour, testing::WithParamInterface<int> {};
 TEST_F(Tour, OfTheWholeMap) { tour(false, "through.play"); }
 TEST_F(Tour, Backwards) { tour(true, "through.play"); }
 TEST_F(Tour, WithEachLevelsTasksInAnotherOrder) { tour(false, "reordered.play"); }
+
+// Each effect that a screen plays has been decoded before it is asked for: it was preloaded as the screen was built, or
+// by what plays it. What was preloaded is kept through the next change of scene, and no further unless it is preloaded
+// again; what was played is kept to the next change.
+TEST_F(Tour, EachScreenPlaysOnlySoundsDecodedBeforeTheyAreAskedFor) {
+    int changes = 0;  // of scene, as far as what is preloaded or played has seen
+    std::string screen;
+    const auto seeTheScene = [&] {
+        const std::string name = drive::sceneName();
+        if (findScreen(name) && name != std::exchange(screen, name)) ++changes;
+    };
+    std::map<std::string, int, std::less<>> preloaded, played;  // when last, in changes
+    std::set<std::string> missing;
+    audio().onPreload = [&](std::string_view file) {
+        seeTheScene();
+        preloaded[std::string(file)] = changes;
+    };
+    audio().onPlay = [&, driversOwn = audio().onPlay](std::string_view file) {
+        driversOwn(file);
+        seeTheScene();
+        if (file == audio().currentMusic()) return;
+        const auto since = [&](const auto& when, int change) {
+            const auto found = when.find(file);
+            return found != when.end() && found->second >= change;
+        };
+        if (!since(preloaded, changes - 1) && !since(played, changes))
+            missing.insert(screen + ": " + std::string(file));
+        played[std::string(file)] = changes;
+    };
+    tour(false, "through.play");
+    play("open MainScreen");
+    tour(false, "reordered.play");
+    enterFromMap(11);
+    std::istringstream book(*playOf(11, "book.play") + "expect scene LevelScreenNew");
+    driver.play(book, "colouring/book.play");
+    EXPECT_THAT(missing, testing::IsEmpty());
+}
 
 TEST_P(StoryLevel, PlaysToItsEndInTheSecondArtSet) {
     if (!playOf(GetParam(), "reordered.play")) GTEST_SKIP();

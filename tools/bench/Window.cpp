@@ -4,6 +4,8 @@
 //   first     milliseconds from exec to the first frame on the screen
 //   change    the longest frame, in milliseconds, in the second after any change of scene on the way
 //   sound     the longest that a sound took, in milliseconds, from being asked for to reaching the mixer
+//   sound mean  what they took on average: a sound that waits for its decoder takes longer than the mixer's buffer
+//   MiB       the game's resident memory at the end of those five seconds
 //   quit      milliseconds from asking the game to quit to its end
 #include "tools/bench/Window.h"
 
@@ -22,6 +24,7 @@
 #include <cstring>
 #include <fstream>
 #include <mutex>
+#include <numeric>
 #include <regex>
 #include <sstream>
 #include <stdexcept>
@@ -36,6 +39,8 @@ using Seconds = std::chrono::duration<double>;
 using engine::Vec2;
 
 constexpr Seconds entrance{6}, settling{2}, sampled{5};
+// How long the game may take to open its window before the row gives up, and how often it is looked for until then.
+constexpr Seconds windowAwaited{30}, windowLookedFor{0.05};
 
 struct Tap {
     Vec2 at;  // in the game's points, from the bottom left
@@ -94,12 +99,26 @@ public:
         if (pid > 0) end(SIGKILL);
     }
 
+    bool hasEnded() {
+        if (pid <= 0 || waitpid(pid, nullptr, WNOHANG) != pid) return pid <= 0;
+        pid = 0;
+        return true;
+    }
+
     // Seconds from the signal to the end.
     double end(int signal = SIGTERM) {
+        if (pid <= 0) return 0;
         const auto start = Clock::now();
         kill(pid, signal);
         waitpid(std::exchange(pid, 0), nullptr, 0);
         return Seconds(Clock::now() - start).count();
+    }
+
+    double residentMiB() const {
+        std::ifstream status(engine::format("/proc/{}/status", pid));
+        for (std::string line; std::getline(status, line);)
+            if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+        return 0;
     }
 
     // Of one core, in seconds.
@@ -159,6 +178,20 @@ struct XServer {
         std::string printed = readAll(output.ends[0]);
         waitpid(std::exchange(tool.pid, 0), nullptr, 0);
         return printed;
+    }
+
+    // The game's window, which xdotool is asked for until it is there: its own wait would never end if the game died
+    // first. Empty, with the reason, if the game ended or the time ran out.
+    std::string windowOf(Child& game, std::string& failure) const {
+        const auto giveUp = Clock::now() + windowAwaited;
+        for (;;) {
+            const std::string windows = xdotool({"search", "--name", "^Larkspell$"});
+            if (!windows.empty()) return windows.substr(0, windows.find('\n'));
+            if (game.hasEnded()) failure = "the game ended before its window opened";
+            else if (Clock::now() > giveUp) failure = engine::format("no window in {} s", windowAwaited.count());
+            if (!failure.empty()) return {};
+            std::this_thread::sleep_for(windowLookedFor);
+        }
     }
 
     Pipe pipe;
@@ -222,8 +255,12 @@ void measureVisit(benchmark::State& state, const std::string& program, const Vis
     errors.closeEnd(1);
     Trace trace(std::exchange(errors.ends[0], -1));
 
-    const std::string windows = x.xdotool({"search", "--sync", "--name", "^Larkspell$"});
-    const std::string id = windows.substr(0, windows.find('\n'));
+    std::string failure;
+    const std::string id = x.windowOf(game, failure);
+    if (id.empty()) {
+        game.end(SIGKILL);  // which closes the trace
+        return state.SkipWithError(failure.c_str());
+    }
     std::this_thread::sleep_until(started + entrance);
     for (const Tap& tap : visit.taps) {
         std::istringstream geometry(x.xdotool({"getwindowgeometry", "--shell", id}));
@@ -245,12 +282,16 @@ void measureVisit(benchmark::State& state, const std::string& program, const Vis
     std::this_thread::sleep_for(sampled);
     state.counters["game %"] = (game.processorTime() - gameBefore) / sampled.count() * 100;
     state.counters["X %"] = (x.server.processorTime() - serverBefore) / sampled.count() * 100;
+    state.counters["MiB"] = game.residentMiB();
     state.counters["quit"] = game.end() * 1000;
 
     if (const auto shown = trace.timeOf("frames: the first is on the screen"))
         state.counters["first"] = std::chrono::duration<double, std::milli>(*shown - started).count();
     keepWorst(state, "change", trace.figures(std::regex("after a change of scene took ([0-9.]+) ms")));
-    keepWorst(state, "sound", trace.figures(std::regex("reached the mixer ([0-9.]+) ms")));
+    const auto sounds = trace.figures(std::regex("reached the mixer ([0-9.]+) ms"));
+    keepWorst(state, "sound", sounds);
+    if (!sounds.empty())
+        state.counters["sound mean"] = std::reduce(sounds.begin(), sounds.end()) / double(sounds.size());
 }
 
 }  // namespace

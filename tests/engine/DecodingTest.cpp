@@ -366,7 +366,11 @@ TEST_F(DecodingAhead, ASoundDeviceOpenedLateTakesUpTheMusicAndTheLoopsAskedForBe
     setenv("SDL_AUDIODRIVER", "dummy", true);
     ASSERT_TRUE(audio().openDevice());
 
-    for (int i = 0; i < 200 && mixed.empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // What reached the mixer is logged at a frame's end.
+    for (int i = 0; i < 200 && mixed.empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        audio().endFrame();
+    }
     EXPECT_EQ(Mix_PlayingMusic(), 1);
     EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
     const std::scoped_lock guard(lock);

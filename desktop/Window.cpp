@@ -85,6 +85,12 @@ template <class Function> Function* glxCall(const char* name) {
     return library ? reinterpret_cast<Function*>(dlsym(library, name)) : nullptr;
 }
 
+// The same for Xlib, which GLX brings in.
+template <class Function> Function* xlibCall(const char* name) {
+    static void* const library = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    return library ? reinterpret_cast<Function*>(dlsym(library, name)) : nullptr;
+}
+
 }  // namespace
 
 // A window drawn through GLX with GLX_MESA_copy_sub_buffer can be shown a part at a time, from a back buffer that is
@@ -112,6 +118,20 @@ void Window::findPartialShowing() {
     const char* extensions = queryExtensions(glxDisplay, screen);
     if (extensions && std::string_view(extensions).find("GLX_MESA_copy_sub_buffer") != std::string_view::npos)
         copySubBuffer = copy;
+    serverGeometry = xlibCall<ServerGeometry>("XGetGeometry");
+}
+
+// The renderer's back buffer takes the size that the X server gives the window, which need not be the size that SDL
+// reports: filling the screen with no window manager to do it, SDL counts the screen's size while the window keeps its
+// own. A part of the frame is shown only from within both, since one from beyond the back buffer would be refused, and
+// that ends the program.
+glm::ivec2 Window::showableSize() const {
+    unsigned long root = 0;
+    int x = 0, y = 0;
+    unsigned width = 0, height = 0, border = 0, depth = 0;
+    if (!serverGeometry || !serverGeometry(glxDisplay, glxDrawable, &root, &x, &y, &width, &height, &border, &depth))
+        return shownSize;
+    return glm::min(shownSize, glm::ivec2(int(width), int(height)));
 }
 
 Rect frameWithin(Vec2 area) {
@@ -177,9 +197,14 @@ void Window::present(const engine::Regions& regions) {
     if (regions.isEmpty()) return;
     if (!showsParts) return SDL_GL_SwapWindow(window);
 
-    if (regions.whole) copySubBuffer(glxDisplay, glxDrawable, 0, 0, shownSize.x, shownSize.y);
-    for (const engine::PixelBox& box : regions.boxes)
-        copySubBuffer(glxDisplay, glxDrawable, box.x, box.y, box.width, box.height);
+    const glm::ivec2 showable = showableSize();
+    const engine::PixelBox within{0, 0, showable.x, showable.y};
+    const auto show = [&](const engine::PixelBox& box) {
+        const engine::PixelBox part = box.clippedTo(within);
+        if (!part.isEmpty()) copySubBuffer(glxDisplay, glxDrawable, part.x, part.y, part.width, part.height);
+    };
+    if (regions.whole) show(within);
+    for (const engine::PixelBox& box : regions.boxes) show(box);
 }
 
 Rect Window::viewport() const {

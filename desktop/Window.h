@@ -49,14 +49,18 @@ public:
 
 private:
     using CopySubBuffer = void(void* display, unsigned long drawable, int x, int y, int width, int height);
+    using ServerGeometry = int(void* display, unsigned long drawable, unsigned long* root, int* x, int* y,
+                               unsigned* width, unsigned* height, unsigned* border, unsigned* depth);
 
     void findPartialShowing();
+    glm::ivec2 showableSize() const;
 
     SDL_Window* window = nullptr;
     void* context = nullptr;
     void* glxDisplay = nullptr;
     unsigned long glxDrawable = 0;
     CopySubBuffer* copySubBuffer = nullptr;
+    ServerGeometry* serverGeometry = nullptr;
     glm::ivec2 shownSize{0, 0};
     int framesAtThisSize = 0;
     bool showsParts = false;

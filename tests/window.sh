@@ -89,3 +89,14 @@ if kill -0 "$game" 2>/dev/null; then echo "Ctrl+Q did not end the game" >&2; exi
 wait "$game"
 game=
 [ "$(cat "$data/settings.json")" = "$settings" ]
+
+# Filled with no window manager to do it, the screen is larger than the window that shows it: shown a part at a time
+# once the title has settled, the game lives on.
+SDL_AUDIODRIVER=none LARKSPELL_TRACE=1 "$program" --fullscreen --data-dir "$data" 2>"$data/log" &
+game=$!
+soon logged "music: MAIN SCREEN.mp3"
+sleep 2
+kill -0 "$game" 2>/dev/null || { echo "the game ended filling the screen" >&2; cat "$data/log" >&2; exit 1; }
+kill "$game"
+wait "$game" || true
+game=

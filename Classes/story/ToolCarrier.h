@@ -18,7 +18,7 @@ class ToolCarrier {
 public:
     static constexpr int toolCount = 5;
     // One thing more that a level may carry beside its panel's tools, such as the ring tool or the violin that come
-    // before the panel does. It has an icon and a twin of the level's own, and is no task.
+    // before the panel does. It has an icon, a twin and a home of the level's own, and is no task.
     static constexpr int extra = toolCount, carriedCount = toolCount + 1;
 
     // A panel of five tools, each with a twin that waits off the screen until it is carried.
@@ -68,8 +68,11 @@ public:
         homes.at(which) = home;
     }
     void setTwin(int which, Sprite* twin) { twins.at(which) = twin; }
-    // The one thing more: what stands for it on the screen, and what is carried.
-    void setExtra(Sprite* icon, Sprite* twin) { extraParts = {icon, twin}; }
+    // The one thing more: what stands for it on the screen, what is carried, and where its icon stands once it is in.
+    void setExtra(Sprite* icon, Sprite* twin, Vec2 home) {
+        extraParts = {icon, twin};
+        homes.at(extra) = home;
+    }
     // For an icon that has come to stand elsewhere on the panel.
     void moveHome(int which, Vec2 to) { homes.at(which) = to; }
 
@@ -81,7 +84,7 @@ public:
     // A tool's icon and twin, the one thing more's at `extra`.
     Sprite* icon(int which) const { return which == extra ? extraParts.icon : icons.at(which); }
     Sprite* twin(int which) const { return which == extra ? extraParts.twin : twins.at(which); }
-    // Where a panel tool's icon stands, and where its twin flies back to.
+    // Where a tool's icon stands, and where its twin flies back to.
     Vec2 home(int which) const { return homes.at(which); }
     // The icons on the panel, without the one thing more: what slides in and out with the panel.
     std::span<Sprite* const, toolCount> panelIcons() const { return icons; }
@@ -161,7 +164,7 @@ private:
     Sprite* panelPicture = nullptr;
     Vec2 panelPlace;
     std::array<Sprite*, toolCount> icons{}, twins{};
-    std::array<Vec2, toolCount> homes;
+    std::array<Vec2, carriedCount> homes;
     struct {
         Sprite *icon = nullptr, *twin = nullptr;
     } extraParts;

@@ -41,9 +41,11 @@ TEST_F(GameTest, ThePanelSlidesWithoutWhatCameBeforeIt) {
 
 namespace {
 
-// A bare level with two tools, of which only the first has a working tip.
+// A bare level with two tools, of which only the first has a working tip, and one thing more beside them.
 class TwoTools : public StoryPhase {
 public:
+    static constexpr Vec2 extraHome{100, 300};
+
     TwoTools() : StoryPhase({.number = 1}) {}
     using StoryPhase::carrier;
 
@@ -54,11 +56,15 @@ private:
             carrier.placeIcon(tool, createSprite(this, "Common_Arrow.png", offScreen), offScreen);
             carrier.setTwin(tool, createSprite(this, "Common_Arrow.png", offScreen));
         }
+        carrier.setExtra(createSprite(this, "Common_Arrow.png", extraHome),
+                         createSprite(this, "Common_Arrow.png", offScreen), extraHome);
         ToolCarrier::Manner manner;
         manner.grips[0].tipSize = {40, 40};
         carrier.setManner(manner);
     }
 };
+
+const Touch finger{.finger = 1, .at = {300, 300}, .previous = {300, 300}, .onScreen = {300, 300}};
 
 }  // namespace
 
@@ -66,7 +72,6 @@ private:
 TEST_F(GameTest, AToolWithoutATipFindsNothingWhereTheLastOneWorked) {
     auto* level = blankScene()->add(create<TwoTools>());
     ToolCarrier& carrier = level->carrier;
-    const Touch finger{.finger = 1, .at = {300, 300}, .previous = {300, 300}, .onScreen = {300, 300}};
 
     carrier.take(0, finger.at);
     carrier.move(finger);
@@ -77,4 +82,26 @@ TEST_F(GameTest, AToolWithoutATipFindsNothingWhereTheLastOneWorked) {
     carrier.move(finger);
     EXPECT_TRUE(carrier.tip().isEmpty());
     EXPECT_FALSE(carrier.isTipOn({300, 300}));
+}
+
+// The thing carried beside the panel goes home as a panel tool does when the level lets it, and only a finger that
+// holds something lets go of it.
+TEST_F(GameTest, TheExtraToolLetGoFliesToItsOwnHome) {
+    auto* level = blankScene()->add(create<TwoTools>());
+    ToolCarrier& carrier = level->carrier;
+    EXPECT_FALSE(carrier.release());
+
+    carrier.take(ToolCarrier::extra, finger.at);
+    carrier.move(finger);
+    EXPECT_TRUE(isGone(*carrier.icon(ToolCarrier::extra)));
+    EXPECT_TRUE(carrier.release());
+    EXPECT_FALSE(carrier.held());
+    EXPECT_FALSE(carrier.release());
+
+    play("wait 0.25");
+    const Vec2 halfway = (finger.at + TwoTools::extraHome) / 2.f;
+    EXPECT_NEAR(carrier.twin(ToolCarrier::extra)->x(), halfway.x, 5);
+    EXPECT_NEAR(carrier.twin(ToolCarrier::extra)->y(), halfway.y, 5);
+    play("wait 0.5");
+    EXPECT_TRUE(isLit(*carrier.icon(ToolCarrier::extra)));
 }

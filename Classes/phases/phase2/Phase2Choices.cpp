@@ -8,7 +8,7 @@ void Phase2::createRingTool() {
     ringPanelBg = createSprite(this, "p2_ring_Panel.png", ringToolHome + waitingAt(Side::left));
     ringTool = createSprite(this, "p2_ring_Tool_Panel_1.png", ringToolHome + waitingAt(Side::left));
     ringToolUse = createSprite(this, "p2_ringUse.png", offScreen, 10);
-    carrier.setExtra(ringTool, ringToolUse);
+    carrier.setExtra(ringTool, ringToolUse, ringToolHome);
 }
 
 void Phase2::createChoicePanels() {

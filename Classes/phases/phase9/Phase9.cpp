@@ -42,10 +42,10 @@ void Phase9::createTable() {
 }
 
 void Phase9::createMainViolinView() {
-    const Vec2 waiting = Vec2{93.48f, 612.83f} + waitingAt(Side::left);
-    violinSocket = createSprite(this, "P9_Violin_button.png", waiting);
-    violin = createSprite(this, "P9_Violin.png", waiting);
-    carrier.setExtra(violinSocket, violin);
+    constexpr Vec2 home{93.48f, 612.83f};
+    violinSocket = createSprite(this, "P9_Violin_button.png", home + waitingAt(Side::left));
+    violin = createSprite(this, "P9_Violin.png", home + waitingAt(Side::left));
+    carrier.setExtra(violinSocket, violin, home);
 }
 
 void Phase9::createToolView() {

@@ -57,13 +57,14 @@ public:
 
     explicit ToolCarrier(StoryPhase& owner) : owner(owner) {}
 
-    // On the phase. A phase with a panel of its own gives its parts with `setPanel`, `placeIcon` and `setTwin`.
+    // On the phase. A phase with a panel of its own gives its parts with `setPanel`, `setIcon` and `setTwin`.
     void createPanel(const Panel& layout);
     void setPanel(Sprite* picture, Vec2 home = {}) {
         panelPicture = picture;
         panelPlace = home;
     }
-    void placeIcon(int which, Sprite* icon, Vec2 home) {
+    // The icon, wherever the phase has put it until its panel comes in, and where it stands once it has.
+    void setIcon(int which, Sprite* icon, Vec2 home) {
         icons.at(which) = icon;
         homes.at(which) = home;
     }

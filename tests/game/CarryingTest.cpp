@@ -53,7 +53,7 @@ private:
     void createContent() override {
         background = createBackground(this, "P1_bg.png");
         for (int tool : {0, 1}) {
-            carrier.placeIcon(tool, createSprite(this, "Common_Arrow.png", offScreen), offScreen);
+            carrier.setIcon(tool, createSprite(this, "Common_Arrow.png", offScreen), offScreen);
             carrier.setTwin(tool, createSprite(this, "Common_Arrow.png", offScreen));
         }
         carrier.setExtra(createSprite(this, "Common_Arrow.png", extraHome),

@@ -106,7 +106,12 @@ void ToolCarrier::sendHome(int which, Vec2 to) {
     returnIcon(which, 0.5f);
 }
 
-void ToolCarrier::sendHome(int which) { sendHome(which, homes.at(which)); }
+void ToolCarrier::sendHome(int which) { sendHome(which, landing(which)); }
+
+Vec2 ToolCarrier::landing(int which) const {
+    if (!manner.landsAsHeld) return home(which);
+    return home(which) + (grip(which).anchor - 0.5f) * icon(which)->size();
+}
 
 void ToolCarrier::holdInput(float seconds) {
     if (manner.hold == Hold::gate) owner.holdInputFor(seconds);

@@ -53,6 +53,9 @@ public:
         Icon icon = Icon::fades;
         bool keepsTwinMoving = false;  // a twin that is put down goes on with what it was doing, as a brush's wiggle
         bool hidesHomeButton = true;   // while a tool is carried
+        // A twin that goes home lands the point by which it is held on that point of its icon, as a tool that stands
+        // on the finger comes down on its icon's foot, and not on the icon's centre.
+        bool landsAsHeld = false;
     };
 
     explicit ToolCarrier(StoryPhase& owner) : owner(owner) {}
@@ -74,7 +77,7 @@ public:
         extraParts = {icon, twin};
         homes.at(extra) = home;
     }
-    // For an icon that has come to stand elsewhere on the panel.
+    // Where the icon stands from now on, and its twin flies back to, as after the icon has moved on the panel.
     void moveHome(int which, Vec2 to) { homes.at(which) = to; }
 
     // The topmost tool on the panel under the point.
@@ -132,9 +135,9 @@ public:
         return useTarget(phase, which, targets, [&](Vec2 point) { return twin(which)->contains(point); });
     }
 
-    // The twin flies to its icon's home and is parked, and the icon comes back.
-    void sendHome(int which, Vec2 to);
+    // The twin flies home, or to another point, and is parked, and the icon comes back.
     void sendHome(int which);
+    void sendHome(int which, Vec2 to);
     // The icon comes back to the panel after so long, as it left it, for a twin that went elsewhere.
     void returnIcon(int which, float after);
 
@@ -159,6 +162,7 @@ private:
         return false;
     }
     void hideIcon(int which);
+    Vec2 landing(int which) const;
     void measureTip(const Touch& touch, const Grip& held);
 
     StoryPhase& owner;

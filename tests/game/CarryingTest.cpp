@@ -44,27 +44,36 @@ namespace {
 // A bare level with two tools, of which only the first has a working tip, and one thing more beside them.
 class TwoTools : public StoryPhase {
 public:
+    static constexpr std::array<Vec2, 2> homes{{{100, 700}, {100, 500}}};
     static constexpr Vec2 extraHome{100, 300};
 
-    TwoTools() : StoryPhase({.number = 1}) {}
+    explicit TwoTools(const ToolCarrier::Manner& manner = {}) : StoryPhase({.number = 1}), manner(manner) {}
     using StoryPhase::carrier;
 
 private:
     void createContent() override {
         background = createBackground(this, "P1_bg.png");
         for (int tool : {0, 1}) {
-            carrier.setIcon(tool, createSprite(this, "Common_Arrow.png", offScreen), offScreen);
+            carrier.setIcon(tool, createSprite(this, "Common_Arrow.png", homes[tool]), homes[tool]);
             carrier.setTwin(tool, createSprite(this, "Common_Arrow.png", offScreen));
         }
         carrier.setExtra(createSprite(this, "Common_Arrow.png", extraHome),
                          createSprite(this, "Common_Arrow.png", offScreen), extraHome);
-        ToolCarrier::Manner manner;
         manner.grips[0].tipSize = {40, 40};
         carrier.setManner(manner);
     }
+
+    ToolCarrier::Manner manner;
 };
 
 const Touch finger{.finger = 1, .at = {300, 300}, .previous = {300, 300}, .onScreen = {300, 300}};
+
+// A twin that set off home from the finger a quarter of a second ago is halfway there.
+void expectHalfwayHome(const Node& twin, Vec2 landing) {
+    const Vec2 halfway = (finger.at + landing) / 2.f;
+    EXPECT_NEAR(twin.x(), halfway.x, 3);
+    EXPECT_NEAR(twin.y(), halfway.y, 3);
+}
 
 }  // namespace
 
@@ -99,9 +108,24 @@ TEST_F(GameTest, TheExtraToolLetGoFliesToItsOwnHome) {
     EXPECT_FALSE(carrier.release());
 
     play("wait 0.25");
-    const Vec2 halfway = (finger.at + TwoTools::extraHome) / 2.f;
-    EXPECT_NEAR(carrier.twin(ToolCarrier::extra)->x(), halfway.x, 5);
-    EXPECT_NEAR(carrier.twin(ToolCarrier::extra)->y(), halfway.y, 5);
+    expectHalfwayHome(*carrier.twin(ToolCarrier::extra), TwoTools::extraHome);
     play("wait 0.5");
     EXPECT_TRUE(isLit(*carrier.icon(ToolCarrier::extra)));
+}
+
+// A tool that stands on the finger comes home onto its icon's foot where the level says so, and onto the icon's centre
+// where it does not.
+TEST_F(GameTest, ATwinComesHomeAsItIsHeldOnlyWhereTheLevelSaysSo) {
+    const float iconHeight = pictureSize("Common_Arrow.png").y;
+    for (bool landsAsHeld : {false, true}) {
+        SCOPED_TRACE(landsAsHeld);
+        ToolCarrier::Manner manner{.landsAsHeld = landsAsHeld};
+        manner.grips[1].anchor = {0.5f, 0};
+        ToolCarrier& carrier = blankScene()->add(create<TwoTools>(manner))->carrier;
+
+        carrier.take(1, finger.at);
+        carrier.putDown();
+        play("wait 0.25");
+        expectHalfwayHome(*carrier.twin(1), TwoTools::homes[1] - Vec2{0, landsAsHeld ? iconHeight / 2 : 0});
+    }
 }

@@ -51,10 +51,9 @@ void Phase2::dropRingTool() {
     after(1, [this] { ToolEntryExit(Stage::ringChoice); });
 }
 
-// To the foot of its icon.
 void Phase2::returnRingTool() {
     after(0.5f, &Phase2::hintRingTool);
-    carrier.sendHome(ringToolSlot, {ringTool->x(), ringTool->box().y});
+    carrier.sendHome(ringToolSlot);
 }
 
 void Phase2::touchRingPanel(Vec2 point) {

@@ -60,9 +60,11 @@ void Phase9::createToolView() {
          .z = 0,
          .twinZ = 10});
 
-    // Each is held where the finger does not hide it, and input is held by the scene's own lock. The violin is its own
-    // twin, and is played where its middle reaches his hands.
-    ToolCarrier::Manner manner{.tipSpace = this, .hold = ToolCarrier::Hold::phaseLock, .keepsTwinMoving = true};
+    // Each is held where the finger does not hide it, and comes home onto the point of its icon by which it is held;
+    // input is held by the scene's own lock. The violin is its own twin, and is played where its middle reaches his
+    // hands.
+    ToolCarrier::Manner manner{
+        .tipSpace = this, .hold = ToolCarrier::Hold::phaseLock, .keepsTwinMoving = true, .landsAsHeld = true};
     for (int tool = 0; tool < toolCount; ++tool) manner.grips[tool].anchor = {0.5f, 0};
     manner.grips[match].anchor = {1, 0};
     manner.grips[brush].anchor = {1, 1};

@@ -1,6 +1,6 @@
 #include "GameTest.h"
 
-#include "story/StoryPhase.h"
+#include "story/ToolPhase.h"
 
 #include <fstream>
 
@@ -128,4 +128,28 @@ TEST_F(GameTest, ATwinComesHomeAsItIsHeldOnlyWhereTheLevelSaysSo) {
         play("wait 0.25");
         expectHalfwayHome(*carrier.twin(1), TwoTools::homes[1] - Vec2{0, landsAsHeld ? iconHeight / 2 : 0});
     }
+}
+
+namespace {
+
+// A bare level of the kind whose touches mind a tool at work themselves.
+class Minding : public ToolPhase {
+public:
+    Minding() : ToolPhase({.number = 1}, {}) {}
+    using ToolPhase::isOccupied;
+    using ToolPhase::putToolDown;
+
+private:
+    void createContent() override { background = createBackground(this, "P1_bg.png"); }
+    void touchTool(int, Vec2) override {}
+};
+
+}  // namespace
+
+// Its touches wait for a tool that is to be put down, whichever level's name the timer gives the one way of doing so.
+TEST_F(GameTest, AToolPhaseMindsEveryTimerThatPutsAToolDown) {
+    Minding* level = blankScene()->add(create<Minding>());
+    ASSERT_FALSE(level->isOccupied());
+    level->after(1, &Minding::putToolDown);
+    EXPECT_TRUE(level->isOccupied());
 }

@@ -1,5 +1,6 @@
 #include "GameTest.h"
 
+#include "shell/LevelPanel.h"
 #include "story/ToolPhase.h"
 
 #include <fstream>
@@ -49,6 +50,7 @@ public:
 
     explicit TwoTools(const ToolCarrier::Manner& manner = {}) : StoryPhase({.number = 1}), manner(manner) {}
     using StoryPhase::carrier;
+    using StoryPhase::showHomeButton;
 
 private:
     void createContent() override {
@@ -61,6 +63,7 @@ private:
                          createSprite(this, "Common_Arrow.png", offScreen), extraHome);
         manner.grips[0].tipSize = {40, 40};
         carrier.setManner(manner);
+        addHomeButton(this);
     }
 
     ToolCarrier::Manner manner;
@@ -111,6 +114,23 @@ TEST_F(GameTest, TheExtraToolLetGoFliesToItsOwnHome) {
     expectHalfwayHome(*carrier.twin(ToolCarrier::extra), TwoTools::extraHome);
     play("wait 0.5");
     EXPECT_TRUE(isLit(*carrier.icon(ToolCarrier::extra)));
+}
+
+// Carrying hides the home button, and putting the tool down brings it back, however the level's own work has left it,
+// where the level's manner says so; elsewhere the button is the level's alone.
+TEST_F(GameTest, CarryingHidesAndBringsBackTheHomeButtonOnlyWhereTheLevelSaysSo) {
+    for (bool hides : {true, false}) {
+        SCOPED_TRACE(hides);
+        TwoTools* level = blankScene()->add(create<TwoTools>(ToolCarrier::Manner{.hidesHomeButton = hides}));
+        const Node* button = level->childByTag(HomePanelTag);
+
+        level->carrier.take(0, finger.at);
+        level->carrier.move(finger);
+        EXPECT_EQ(button->isVisible(), !hides);
+        level->showHomeButton(false);
+        level->carrier.putDown();
+        EXPECT_EQ(button->isVisible(), hides);
+    }
 }
 
 // A tool that stands on the finger comes home onto its icon's foot where the level says so, and onto the icon's centre

@@ -174,7 +174,7 @@ void Phase3::toolMoved(int tool, const Touch&) {
 
 void Phase3::drop(const CakeTarget& target) {
     lastTarget = &target;
-    carrier.putDown();
+    putToolDown();
     carrier.returnIcon(target.task, target.task == topperTask ? 0 : 0.2f);
 
     switch (target.task) {

@@ -52,6 +52,11 @@ public:
     using StoryPhase::carrier;
     using StoryPhase::showHomeButton;
 
+    std::string used;  // the targets that the tools were used on, in turn
+    void useOnA() { used += 'a'; }
+    void useOnB() { used += 'b'; }
+    void useOnC() { used += 'c'; }
+
 private:
     void createContent() override {
         background = createBackground(this, "P1_bg.png");
@@ -96,8 +101,8 @@ TEST_F(GameTest, AToolWithoutATipFindsNothingWhereTheLastOneWorked) {
     EXPECT_FALSE(carrier.isTipOn({300, 300}));
 }
 
-// The thing carried beside the panel goes home as a panel tool does when the level lets it, and only a finger that
-// holds something lets go of it.
+// The thing carried beside the panel, let go in a level that gives it no way home of its own, flies to its own home;
+// and only a finger that holds something lets go of it.
 TEST_F(GameTest, TheExtraToolLetGoFliesToItsOwnHome) {
     auto* level = blankScene()->add(create<TwoTools>());
     ToolCarrier& carrier = level->carrier;
@@ -114,6 +119,23 @@ TEST_F(GameTest, TheExtraToolLetGoFliesToItsOwnHome) {
     expectHalfwayHome(*carrier.twin(ToolCarrier::extra), TwoTools::extraHome);
     play("wait 0.5");
     EXPECT_TRUE(isLit(*carrier.icon(ToolCarrier::extra)));
+}
+
+// Of a tool's own targets, the first that its twin covers is used, and nobody else's.
+TEST_F(GameTest, AToolIsUsedOnTheFirstOfItsOwnTargetsThatItsTwinCovers) {
+    TwoTools* level = blankScene()->add(create<TwoTools>());
+    const std::array<ToolTarget<TwoTools>, 4> targets{{{1, finger.at, &TwoTools::useOnA},
+                                                       {0, {600, 600}, &TwoTools::useOnA},
+                                                       {0, finger.at + Vec2{10, 20}, &TwoTools::useOnB},
+                                                       {0, finger.at - Vec2{10, 20}, &TwoTools::useOnC}}};
+    ToolCarrier& carrier = level->carrier;
+    carrier.take(0, finger.at);
+    EXPECT_TRUE(carrier.useTargetUnderTwin(*level, 0, targets));
+    EXPECT_EQ(level->used, "b");
+
+    carrier.twin(0)->setPosition({900, 900});
+    EXPECT_FALSE(carrier.useTargetUnderTwin(*level, 0, targets));
+    EXPECT_EQ(level->used, "b");
 }
 
 // Carrying hides the home button, and putting the tool down brings it back, however the level's own work has left it,
@@ -166,7 +188,7 @@ private:
 
 }  // namespace
 
-// Its touches wait for a tool that is to be put down, whichever level's name the timer gives the one way of doing so.
+// Its touches wait while a timer is to put a tool down, by whichever name of the level's the timer calls the one way.
 TEST_F(GameTest, AToolPhaseMindsEveryTimerThatPutsAToolDown) {
     Minding* level = blankScene()->add(create<Minding>());
     ASSERT_FALSE(level->isOccupied());

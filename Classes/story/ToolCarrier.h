@@ -109,8 +109,9 @@ public:
     // The finger has lifted from a tool that it still held: the phase hears `toolReleased`, and the tool is put down.
     // False if no tool was on the finger.
     bool release();
-    // Nothing is held any more. The hold for work ends, input waits a moment, the twin stops and stands straight, the
-    // home button comes back if carrying hid it, and the phase hears `toolDropped`, which sends it on its way home.
+    // Nothing is held any more. Input is held a moment more (see `holdInput`), the twin stops and stands straight, the
+    // home button comes back if carrying hid it, and the phase hears `toolDropped`, which sends it on its way home. A
+    // phase calls it as `StoryPhase::putToolDown`.
     void putDown();
     // The twin leaves the finger to work by itself; whatever ends the work puts it down.
     void letWork() { onFinger = false; }
@@ -143,9 +144,9 @@ public:
 
     // Carrying's one hold on input. On the gate it is the phase's own hold, so an end already pending stands.
     void holdInput(float seconds);
-    // While a tool works by itself. The gate stays shut until the tool is put down, unless the phase's own hold ends
-    // first, for the popup that a tool's work opens holds the gate as long as it needs and the phase's touches mind
-    // the work themselves; a phase's lock is set for at most so long.
+    // While a tool works by itself. On the gate the phase's hold has no end of its own until the tool is put down, but
+    // an end that an earlier hold left pending stands, for the popup that a tool's work opens holds the gate as long as
+    // it needs and the phase's touches mind the work themselves; a phase's lock is set for at most so long.
     void holdForWork(float atMost);
     // For a work that ends without the tool's being put down: a phase's lock is no longer held for it.
     void endWork();

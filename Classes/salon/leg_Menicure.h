@@ -40,7 +40,9 @@ private:
         onTheMove,     // as soon as a move brings the count to its goal, or the rinse timer does
         afterTheSnip,  // as the cutter goes home after the snip that brought the count to its goal
         atPanelsDone,  // at the nail-paint panel's done button
-        atTheDrop,     // as the tub drops under the feet; the soak's end lights what comes next
+        // as the tub drops under the feet: either tub's drop ends only its own step, and so goes by the tool, not by
+        // `endAt`; the soak's end lights what comes next
+        atTheDrop,
     };
     struct Burst {
         Vec2 at;
@@ -94,8 +96,7 @@ private:
     bool isOver(const Step& step) const { return step.count && this->*step.count == step.goal; }
     void close(const Step& step);
     // The moment has come: the steps that it ends, as their rows say, close, those with a count once it is reached.
-    // Either tub's drop ends only its own step, and so goes by the tool.
-    void closeAt(Ends moment);
+    void endAt(Ends moment);
     void lather();
     void restSoap();
     void rinse();

@@ -184,7 +184,7 @@ void leg_Menicure::workWith(const Step& step) {
     close(step);
 }
 
-void leg_Menicure::closeAt(Ends moment) {
+void leg_Menicure::endAt(Ends moment) {
     for (const Step& step : steps)
         if (step.ends == moment && (!step.count || isOver(step))) close(step);
 }
@@ -404,7 +404,7 @@ void leg_Menicure::NailCutterAnimation() {
 
 // At the end of every snip; only the last edge's hands the light on to the remover. Two snips may end after the last
 // edge, and each does so.
-void leg_Menicure::ScaleEffectTool4() { closeAt(Ends::afterTheSnip); }
+void leg_Menicure::ScaleEffectTool4() { endAt(Ends::afterTheSnip); }
 
 // The remover's copy waits on the tray beside its icon, and lights with it.
 void leg_Menicure::lightRemoverCopy() {
@@ -456,7 +456,7 @@ void leg_Menicure::bringPanel() {
     paintPanel->PanelMove(1);
 }
 
-void leg_Menicure::nailPaintDone() { closeAt(Ends::atPanelsDone); }
+void leg_Menicure::nailPaintDone() { endAt(Ends::atPanelsDone); }
 
 // Step 6: three patches of dry skin hop off, and the step ends at the third.
 void leg_Menicure::removeDeadSkin() {

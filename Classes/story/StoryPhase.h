@@ -92,8 +92,9 @@ protected:
     virtual void toolMoved(int, const Touch&) {}
     virtual void toolReleased(int) {}
     virtual void toolDropped(int tool) { carrier.sendHome(tool); }
-    // For a tool's work that ends in an action or a timer of the phase's.
-    void putToolDown() { carrier.putDown(); }
+    // The carried tool's work is over, and `carrier` puts it down: the one way in which a phase does so, a member so
+    // that actions and timers can name it.
+    virtual void putToolDown() { carrier.putDown(); }
 
     // On the background, leaning, and transparent until its tool is picked up.
     Sprite* createArrow(Vec2 position);

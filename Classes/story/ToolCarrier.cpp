@@ -2,6 +2,8 @@
 
 #include "story/StoryPhase.h"
 
+#include <algorithm>
+
 // Carrying's hold on a phase's own lock.
 constexpr std::string_view carrying = "carrying";
 
@@ -9,7 +11,7 @@ Vec2 pictureSize(std::string_view picture) { return Sprite(picture).size(); }
 
 void ToolCarrier::createPanel(const Panel& layout) {
     panelPlace = layout.home;
-    homes = layout.toolHomes;
+    std::ranges::copy(layout.toolHomes, homes.begin());
     panelPicture = createSprite(&owner, layout.picture, layout.home + layout.waiting, layout.z);
     for (int i = 0; i < toolCount; ++i) {
         icons[i] =
@@ -104,7 +106,12 @@ void ToolCarrier::sendHome(int which, Vec2 to) {
     returnIcon(which, 0.5f);
 }
 
-void ToolCarrier::sendHome(int which) { sendHome(which, homes.at(which)); }
+void ToolCarrier::sendHome(int which) { sendHome(which, landing(which)); }
+
+Vec2 ToolCarrier::landing(int which) const {
+    if (!manner.landsAsHeld) return home(which);
+    return home(which) + (grip(which).anchor - 0.5f) * icon(which)->size();
+}
 
 void ToolCarrier::holdInput(float seconds) {
     if (manner.hold == Hold::gate) owner.holdInputFor(seconds);

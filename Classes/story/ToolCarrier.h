@@ -18,7 +18,7 @@ class ToolCarrier {
 public:
     static constexpr int toolCount = 5;
     // One thing more that a level may carry beside its panel's tools, such as the ring tool or the violin that come
-    // before the panel does. It has an icon and a twin of the level's own, and is no task.
+    // before the panel does. It has an icon, a twin and a home of the level's own, and is no task.
     static constexpr int extra = toolCount, carriedCount = toolCount + 1;
 
     // A panel of five tools, each with a twin that waits off the screen until it is carried.
@@ -53,24 +53,31 @@ public:
         Icon icon = Icon::fades;
         bool keepsTwinMoving = false;  // a twin that is put down goes on with what it was doing, as a brush's wiggle
         bool hidesHomeButton = true;   // while a tool is carried
+        // A twin that goes home lands the point by which it is held on that point of its icon, as a tool that stands
+        // on the finger comes down on its icon's foot, and not on the icon's centre.
+        bool landsAsHeld = false;
     };
 
     explicit ToolCarrier(StoryPhase& owner) : owner(owner) {}
 
-    // On the phase. A phase with a panel of its own gives its parts with `setPanel`, `placeIcon` and `setTwin`.
+    // On the phase. A phase with a panel of its own gives its parts with `setPanel`, `setIcon` and `setTwin`.
     void createPanel(const Panel& layout);
     void setPanel(Sprite* picture, Vec2 home = {}) {
         panelPicture = picture;
         panelPlace = home;
     }
-    void placeIcon(int which, Sprite* icon, Vec2 home) {
+    // The icon, wherever the phase has put it until its panel comes in, and where it stands once it has.
+    void setIcon(int which, Sprite* icon, Vec2 home) {
         icons.at(which) = icon;
         homes.at(which) = home;
     }
     void setTwin(int which, Sprite* twin) { twins.at(which) = twin; }
-    // The one thing more: what stands for it on the screen, and what is carried.
-    void setExtra(Sprite* icon, Sprite* twin) { extraParts = {icon, twin}; }
-    // For an icon that has come to stand elsewhere on the panel.
+    // The one thing more: what stands for it on the screen, what is carried, and where its icon stands once it is in.
+    void setExtra(Sprite* icon, Sprite* twin, Vec2 home) {
+        extraParts = {icon, twin};
+        homes.at(extra) = home;
+    }
+    // Where the icon stands from now on, and its twin flies back to, as after the icon has moved on the panel.
     void moveHome(int which, Vec2 to) { homes.at(which) = to; }
 
     // The topmost tool on the panel under the point.
@@ -81,7 +88,7 @@ public:
     // A tool's icon and twin, the one thing more's at `extra`.
     Sprite* icon(int which) const { return which == extra ? extraParts.icon : icons.at(which); }
     Sprite* twin(int which) const { return which == extra ? extraParts.twin : twins.at(which); }
-    // Where a panel tool's icon stands, and where its twin flies back to.
+    // Where a tool's icon stands, and where its twin flies back to.
     Vec2 home(int which) const { return homes.at(which); }
     // The icons on the panel, without the one thing more: what slides in and out with the panel.
     std::span<Sprite* const, toolCount> panelIcons() const { return icons; }
@@ -102,8 +109,9 @@ public:
     // The finger has lifted from a tool that it still held: the phase hears `toolReleased`, and the tool is put down.
     // False if no tool was on the finger.
     bool release();
-    // Nothing is held any more. The hold for work ends, input waits a moment, the twin stops and stands straight, the
-    // home button comes back if carrying hid it, and the phase hears `toolDropped`, which sends it on its way home.
+    // Nothing is held any more. Input is held a moment more (see `holdInput`), the twin stops and stands straight, the
+    // home button comes back if carrying hid it, and the phase hears `toolDropped`, which sends it on its way home. A
+    // phase calls it as `StoryPhase::putToolDown`.
     void putDown();
     // The twin leaves the finger to work by itself; whatever ends the work puts it down.
     void letWork() { onFinger = false; }
@@ -128,17 +136,17 @@ public:
         return useTarget(phase, which, targets, [&](Vec2 point) { return twin(which)->contains(point); });
     }
 
-    // The twin flies to its icon's home and is parked, and the icon comes back.
-    void sendHome(int which, Vec2 to);
+    // The twin flies home, or to another point, and is parked, and the icon comes back.
     void sendHome(int which);
+    void sendHome(int which, Vec2 to);
     // The icon comes back to the panel after so long, as it left it, for a twin that went elsewhere.
     void returnIcon(int which, float after);
 
     // Carrying's one hold on input. On the gate it is the phase's own hold, so an end already pending stands.
     void holdInput(float seconds);
-    // While a tool works by itself. The gate stays shut until the tool is put down, unless the phase's own hold ends
-    // first, for the popup that a tool's work opens holds the gate as long as it needs and the phase's touches mind
-    // the work themselves; a phase's lock is set for at most so long.
+    // While a tool works by itself. On the gate the phase's hold has no end of its own until the tool is put down, but
+    // an end that an earlier hold left pending stands, for the popup that a tool's work opens holds the gate as long as
+    // it needs and the phase's touches mind the work themselves; a phase's lock is set for at most so long.
     void holdForWork(float atMost);
     // For a work that ends without the tool's being put down: a phase's lock is no longer held for it.
     void endWork();
@@ -155,13 +163,14 @@ private:
         return false;
     }
     void hideIcon(int which);
+    Vec2 landing(int which) const;
     void measureTip(const Touch& touch, const Grip& held);
 
     StoryPhase& owner;
     Sprite* panelPicture = nullptr;
     Vec2 panelPlace;
     std::array<Sprite*, toolCount> icons{}, twins{};
-    std::array<Vec2, toolCount> homes;
+    std::array<Vec2, carriedCount> homes;
     struct {
         Sprite *icon = nullptr, *twin = nullptr;
     } extraParts;

@@ -1,8 +1,7 @@
 #include "story/ToolPhase.h"
 
 bool ToolPhase::isOccupied() const {
-    return isCovered() || isTouch() || endingStarted || isPending(&ToolPhase::toolTouchEnd) ||
-           isPending("CreateObject");
+    return isCovered() || isTouch() || endingStarted || isPending(&ToolPhase::putToolDown) || isPending("CreateObject");
 }
 
 void ToolPhase::onTouchesBegan(const Touch& touch) {
@@ -45,12 +44,12 @@ void ToolPhase::touchToolPanel(Vec2 point) {
 void ToolPhase::setToWork(float seconds) {
     hideArrows();
     carrier.holdForWork(seconds);
-    after(seconds, &ToolPhase::toolTouchEnd);
+    after(seconds, &ToolPhase::putToolDown);
 }
 
-void ToolPhase::toolTouchEnd() {
+void ToolPhase::putToolDown() {
     if (carrier.out()) hideArrows();
-    carrier.putDown();
+    StoryPhase::putToolDown();
 }
 
 void ToolPhase::prepareInPopup(int tool, const Overlay& overlay) {

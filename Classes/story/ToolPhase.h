@@ -34,7 +34,8 @@ protected:
 
     // The tool leaves the finger and works by itself for a while.
     void setToWork(float seconds);
-    void toolTouchEnd();
+    // The arrows over the tool's work go with it.
+    void putToolDown() override;
 
     // For a tool that cannot be used until it has been made ready: it nods, and the popup follows.
     void prepareInPopup(int tool, const Overlay& overlay);

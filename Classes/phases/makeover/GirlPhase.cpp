@@ -53,7 +53,7 @@ std::vector<Sprite*> GirlPhase::toolTray() const {
 
 void GirlPhase::addPanelTool(int tool, std::string_view picture, Vec2 centre, int z) {
     Sprite* sprite = createSprite(this, picture, {}, z);
-    carrier.placeIcon(tool, sprite, centre - Vec2{0, sprite->height() / 2});
+    carrier.setIcon(tool, sprite, centre - Vec2{0, sprite->height() / 2});
     sprite->setAnchor({0.5f, 0});
     sprite->setPosition(carrier.home(tool) + waitingAt(Side::left));
 }

@@ -144,7 +144,7 @@ void Phase10::ViewDone() {
     if (!allTasksDone()) return;
 
     trace("e vyt");
-    toolTouchEnd();
+    putToolDown();
     (closingPopup() ? static_cast<Node&>(*closingPopup()) : *this).holdInput("ending");
     startEnding();
 }

@@ -47,10 +47,7 @@ void Phase2::createToolView() {
          .waiting = waitingAt(Side::left),
          .z = 0,
          .twinZ = 10});
-
-    // A tool stands on the finger, so it flies home to the foot of its icon.
     gripTools();
-    for (int i = 0; i < toolCount; ++i) carrier.moveHome(i, {carrier.home(i).x, carrier.icon(i)->box().y});
     AddParticle(carrier.twin(torch), "P2_Welding_1.plist", torchTip);
 }
 

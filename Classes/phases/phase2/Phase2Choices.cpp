@@ -8,7 +8,7 @@ void Phase2::createRingTool() {
     ringPanelBg = createSprite(this, "p2_ring_Panel.png", ringToolHome + waitingAt(Side::left));
     ringTool = createSprite(this, "p2_ring_Tool_Panel_1.png", ringToolHome + waitingAt(Side::left));
     ringToolUse = createSprite(this, "p2_ringUse.png", offScreen, 10);
-    carrier.setExtra(ringTool, ringToolUse);
+    carrier.setExtra(ringTool, ringToolUse, ringToolHome);
 }
 
 void Phase2::createChoicePanels() {
@@ -51,10 +51,9 @@ void Phase2::dropRingTool() {
     after(1, [this] { ToolEntryExit(Stage::ringChoice); });
 }
 
-// To the foot of its icon.
 void Phase2::returnRingTool() {
     after(0.5f, &Phase2::hintRingTool);
-    carrier.sendHome(ringToolSlot, {ringTool->x(), ringTool->box().y});
+    carrier.sendHome(ringToolSlot);
 }
 
 void Phase2::touchRingPanel(Vec2 point) {

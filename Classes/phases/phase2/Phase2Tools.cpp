@@ -50,10 +50,10 @@ void Phase2::createInjuries() {
             createSprite(background, format("p2_injury_{}.png", number++), injury.place + waitingAt(Side::right));
 }
 
-// Input is held by the scene's own lock.
+// Input is held by the scene's own lock. A tool stands on the finger, and so comes home onto the foot of its icon.
 void Phase2::gripTools() {
     const Vec2 icon = pictureSize("p2_Panel_4.png");
-    ToolCarrier::Manner manner{.hold = ToolCarrier::Hold::phaseLock};
+    ToolCarrier::Manner manner{.hold = ToolCarrier::Hold::phaseLock, .landsAsHeld = true};
     for (int i = 0; i < toolCount; ++i)
         manner.grips[i] = {.anchor = {0.5f, 0}, .tip = manners[i].probeOffset, .tipSize = icon * manners[i].probeScale};
     manner.grips[ringToolSlot].anchor = {0.5f, 0};

@@ -79,8 +79,8 @@ void Phase3::Create_Side_Panel() {
     createSprite(sidePanel, "Common_Panel1.png", {70, 512});
     for (int i = 0; i < toolCount; ++i) {
         createSprite(sidePanel, "view3_prgbutton.png", cakeTools[i].slot);
-        carrier.placeIcon(i, createSprite(sidePanel, format("view6_toolitem{}.png", i + 1), cakeTools[i].slot),
-                          cakeTools[i].slot);
+        carrier.setIcon(i, createSprite(sidePanel, format("view6_toolitem{}.png", i + 1), cakeTools[i].slot),
+                        cakeTools[i].slot);
         carrier.setTwin(i, createSprite(this, cakeTools[i].twin, offScreen, 100));
     }
     gripTools();
@@ -174,7 +174,7 @@ void Phase3::toolMoved(int tool, const Touch&) {
 
 void Phase3::drop(const CakeTarget& target) {
     lastTarget = &target;
-    carrier.putDown();
+    putToolDown();
     carrier.returnIcon(target.task, target.task == topperTask ? 0 : 0.2f);
 
     switch (target.task) {

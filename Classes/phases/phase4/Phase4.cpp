@@ -139,6 +139,6 @@ void Phase4::ViewDone() {
     trace("x = {}", std::ranges::count(toolDone, true));
     if (!allTasksDone()) return;
 
-    toolTouchEnd();  // the finger that has taken another tool meanwhile will never be heard to let go
+    putToolDown();  // the finger that has taken another tool meanwhile will never be heard to let go
     startEnding();
 }

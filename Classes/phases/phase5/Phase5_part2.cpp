@@ -75,7 +75,7 @@ void Phase5_part2::createToolView() {
     EntryFromBottomSpriteTool(carrier.panel(), 1.5f);
 
     for (int tool = 0; tool < int(tools.size()); ++tool) {
-        carrier.placeIcon(tool, createSprite(this, tools[tool].picture, tools[tool].foot + below, 9), tools[tool].foot);
+        carrier.setIcon(tool, createSprite(this, tools[tool].picture, tools[tool].foot + below, 9), tools[tool].foot);
         carrier.icon(tool)->setAnchor({0.5f, 0});
         EntryFromBottomSpriteTool(carrier.icon(tool), 1.6f + 0.1f * tool);
     }

@@ -66,7 +66,6 @@ private:
     void toolPicked(int tool) override;
     void toolMoved(int tool, const Touch& touch) override;
     void toolReleased(int tool) override;
-    void toolTouchEnd();
     void toolDropped(int tool) override;
     void showArrows(Tool tool, bool shown);
     bool isTipOn(Vec2 point) const;

@@ -116,12 +116,6 @@ void Phase6::toolPicked(int held) {
     Tap_Sound();
 }
 
-// Puts the held tool back.
-void Phase6::toolTouchEnd() {
-    showHomeButton(true);
-    carrier.putDown();
-}
-
 void Phase6::toolDropped(int held) {
     const Tool tool = Tool(held);
     if (needsBonnetOpened(tool) && !popupActive) CarClose();
@@ -174,7 +168,7 @@ void Phase6::finishPolishing() {
         spot.star->setOpacity(255);
         spot.arrow->setVisible(false);
     }
-    toolTouchEnd();
+    putToolDown();
     finishByHand(cloth);
 }
 
@@ -188,7 +182,7 @@ void Phase6::dropOnCar(Tool tool) {
                                      together(scaleTo(0.5f, 0.3f), jumpTo(0.5f, repair.settling, 20))));
     run(sequence(wait(0.4f), SoundAction(repair.dropSound, 0.5f)));
     after(0.7f, "CreateObject", [this, tool] { CreateObject(tool); });
-    after(0.8f, &Phase6::toolTouchEnd);
+    after(0.8f, &Phase6::putToolDown);
 }
 
 // The fuel.
@@ -224,7 +218,7 @@ void Phase6::CheckClock() {
     toolArrows[can]->setVisible(false);
     finishByHand(can);
     if (isEngineMended()) CarClose();
-    toolTouchEnd();
+    putToolDown();
 }
 
 void Phase6::ClockExit(float streamDiesIn) {

@@ -88,7 +88,7 @@ void Phase7::createToolView() {
                                     toolSlots[i] + waitingAt(Side::left));
         tool->setY(tool->y() - tool->height() / 2);
         tool->setAnchor({0.5f, 0});
-        carrier.placeIcon(i, tool, tool->position() - waitingAt(Side::left));
+        carrier.setIcon(i, tool, tool->position() - waitingAt(Side::left));
         carrier.setTwin(i, createSprite(this, heldPictures[i], offScreen, 10));
     }
     gripTools();

@@ -42,10 +42,10 @@ void Phase9::createTable() {
 }
 
 void Phase9::createMainViolinView() {
-    const Vec2 waiting = Vec2{93.48f, 612.83f} + waitingAt(Side::left);
-    violinSocket = createSprite(this, "P9_Violin_button.png", waiting);
-    violin = createSprite(this, "P9_Violin.png", waiting);
-    carrier.setExtra(violinSocket, violin);
+    constexpr Vec2 home{93.48f, 612.83f};
+    violinSocket = createSprite(this, "P9_Violin_button.png", home + waitingAt(Side::left));
+    violin = createSprite(this, "P9_Violin.png", home + waitingAt(Side::left));
+    carrier.setExtra(violinSocket, violin, home);
 }
 
 void Phase9::createToolView() {
@@ -60,9 +60,11 @@ void Phase9::createToolView() {
          .z = 0,
          .twinZ = 10});
 
-    // Each is held where the finger does not hide it, and input is held by the scene's own lock. The violin is its own
-    // twin, and is played where its middle reaches his hands.
-    ToolCarrier::Manner manner{.tipSpace = this, .hold = ToolCarrier::Hold::phaseLock, .keepsTwinMoving = true};
+    // Each is held where the finger does not hide it, and comes home onto the point of its icon by which it is held;
+    // input is held by the scene's own lock. The violin is its own twin, and is played where its middle reaches his
+    // hands.
+    ToolCarrier::Manner manner{
+        .tipSpace = this, .hold = ToolCarrier::Hold::phaseLock, .keepsTwinMoving = true, .landsAsHeld = true};
     for (int tool = 0; tool < toolCount; ++tool) manner.grips[tool].anchor = {0.5f, 0};
     manner.grips[match].anchor = {1, 0};
     manner.grips[brush].anchor = {1, 1};

@@ -84,13 +84,12 @@ void Phase9::letGo(Action flight, float backAfter) {
     carrier.icon(tool)->run(sequence(wait(backAfter), fadeIn(0.1f)));
 }
 
-// It flies to the point of its icon by which it is held.
 void Phase9::toolDropped(int tool) {
     if (tool == violinSlot) return putViolinBack();
 
     ZoomOut();
     hints.clear();
     matchBox->setOpacity(0);
-    carrier.sendHome(tool, carrier.home(tool) + (carrier.twin(tool)->anchor() - 0.5f) * carrier.icon(tool)->size());
+    carrier.sendHome(tool);
     ViewComplete();
 }

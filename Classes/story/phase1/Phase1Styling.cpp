@@ -78,7 +78,7 @@ void Phase1::openWardrobe() {
     for (Node* thing : thingsOnToolPanel()) ExitSpriteTool(thing, Side::right, 0);
     EntrySpriteTool(dressPanel, Side::right, slideTime);
     carrier.twin(outfit)->setPosition(offScreen);
-    toolTouchEnd();
+    putToolDown();
 }
 
 void Phase1::touchWardrobe(Vec2 point) {

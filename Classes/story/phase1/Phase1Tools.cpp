@@ -176,7 +176,7 @@ void Phase1::rubClouds(const Rect& toolProbe) {
     carrier.icon(fragrance)->setPicture("P1_PTool1.png");
     gaze.eye_Rotation_End();
     HappyAnimation();
-    toolTouchEnd();
+    putToolDown();
     finishTask(fragrance);
 }
 

@@ -19,10 +19,13 @@ void goTo(std::string_view name, Fade fade, float seconds) {
     const Screen* screen = findScreen(name);
     if (!check(screen, format("there is no screen {}", name)) || director().inTransition()) return;
 
-    // Asked for first, the iris is decoded by a worker while the screen is built, and its first frame need not wait.
-    const TexturePtr iris = fade == Fade::round ? textures().get(TransitionRoundFade::iris) : nullptr;
+    // Most changes of scene open with the iris. Asked for with the first, it is decoded while the splash stays and
+    // kept, so that no transition's first frame waits for it to be decoded or sent to the GPU.
+    textures().keep(TransitionRoundFade::iris);
     Scene* scene = screen->createScene();
     if (fade == Fade::round) scene = create<TransitionRoundFade>(seconds, scene);
     if (fade == Fade::black) scene = create<TransitionFade>(seconds, scene);
-    director().replaceScene(scene);
+    // Without a transition to close meanwhile, the old scene stays until the new one's pictures are ready.
+    if (fade == Fade::none) director().replaceSceneWhenReady(scene);
+    else director().replaceScene(scene);
 }

@@ -23,6 +23,7 @@ bool GameApp::applicationDidFinishLaunching() {
     LanguageID = chosenLanguage().value_or(getCurrentLanguageID());
     demoClass::My_LanguageCodeIs(English);
     SkeletonDataCache::reset();
+    SkeletonData::readAllAhead();
     towerPositions = Plist::load("MultiLanguage.plist");
     classifyScreen(director().winSize());
     SceneBannerScale::install();

@@ -20,11 +20,18 @@ void goTo(std::string_view name, Fade fade, float seconds) {
     const Screen* screen = findScreen(name);
     if (!check(screen, format("there is no screen {}", name)) || director().inTransition()) return;
 
-    // Asked for first, the iris is decoded by a worker while the screen is built, and its first frame need not wait.
-    const TexturePtr iris = fade == Fade::round ? textures().get(TransitionRoundFade::iris) : nullptr;
     preloadSoundsOf(name);
+    // Most changes of scene open with the iris. Once asked for, it is decoded and kept, so that no transition's first
+    // frame waits for it to be decoded or sent to the GPU. A change with a fade asks for it before the build, so that
+    // the workers take it first; one without, as the title comes after the splash, a second after the new screen has
+    // come, which leaves the workers to its pictures and the game's memory on coming to the title as it was.
+    const auto keepTheIris = [] { textures().keep(TransitionRoundFade::iris); };
+    if (fade != Fade::none) keepTheIris();
     Scene* scene = screen->createScene();
+    if (fade == Fade::none) scene->after(1, "the iris", keepTheIris);
     if (fade == Fade::round) scene = create<TransitionRoundFade>(seconds, scene);
     if (fade == Fade::black) scene = create<TransitionFade>(seconds, scene);
-    director().replaceScene(scene);
+    // Without a transition to close meanwhile, the old scene stays until the new one's pictures are ready.
+    if (fade == Fade::none) director().replaceSceneWhenReady(scene);
+    else director().replaceScene(scene);
 }

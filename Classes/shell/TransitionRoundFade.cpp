@@ -13,6 +13,8 @@ void TransitionRoundFade::onEnter() {
     Sprite* opening = createSprite(this, iris, screenCentre, 2);
     opening->setTag(irisTag);
     opening->setScale(wideOpen);
-    opening->run(sequence(scaleTo(duration / 2, 1), &TransitionRoundFade::hideOutShowIn,
+    // Wide open it shows nothing, so the first frame, which follows the new scene's build, draws nothing again.
+    opening->setVisible(false);
+    opening->run(sequence(show(), scaleTo(duration / 2, 1), &TransitionRoundFade::hideOutShowIn,
                           scaleTo(duration / 2, wideOpen), &TransitionRoundFade::finish));
 }

@@ -45,6 +45,8 @@ public:
     unsigned bind();
     // Sends its pixels to the GPU ahead of its first draw, if they can be had without waiting. True if it did.
     bool uploadIfReady();
+    // Its file's pixels are still to be fetched and uploaded.
+    bool awaitsPixels() const { return bool(fetch); }
 
     // What spares a software renderer work, as far as it is known: nothing is until a file's pixels have been fetched.
     bool isOpaque() const { return opaque; }

@@ -4,6 +4,8 @@
 #include "engine/platform/Files.h"
 
 #include <sys/stat.h>
+
+#include <algorithm>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -75,14 +77,28 @@ TexturePtr TextureCache::load(std::string_view file) {
         return nullptr;
     }
     // Measuring checked every chunk, so decoding need not.
-    const auto decode = [png = std::move(*png)] { return Pixels::scanned(Image::decode(png, Checksums::skip)); };
-    Ahead<Pixels> pixels(decode, decodeAhead ? &decoders : nullptr);
+    auto decode = [png = std::move(*png)] { return Pixels::scanned(Image::decode(png, Checksums::skip)); };
+    Ahead<Pixels> pixels(std::move(decode), decodeAhead ? &decoders : nullptr);
     const std::string bareName(file.substr(file.rfind('/') + 1));
     // Without workers there is nothing to wait for, and nothing is done ahead.
     const bool ahead = decodeAhead;
     return std::make_shared<Texture>(
         bareName, *size, [pixels]() mutable { return pixels.take(); },
         [pixels, ahead] { return ahead && pixels.isReady(); });
+}
+
+TexturePtr TextureCache::keep(std::string_view file) {
+    TexturePtr texture = get(file);
+    if (texture && std::ranges::find(kept, texture) == kept.end()) {
+        kept.push_back(texture);
+        keptToUpload.push_back(texture);
+    }
+    return texture;
+}
+
+void TextureCache::uploadKept() {
+    std::erase_if(keptToUpload,
+                  [](const TexturePtr& texture) { return texture->uploadIfReady() || !texture->awaitsPixels(); });
 }
 
 void TextureCache::purgeUnused() {

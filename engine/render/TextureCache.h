@@ -34,6 +34,11 @@ public:
 
     // Null for a missing or garbled file. A file that was rewritten is read again.
     TexturePtr get(std::string_view file);
+    // The same, and kept to the end of the run, never purged: for a picture that many scenes show at a moment when
+    // nothing may wait, such as a transition's. Once decoded, it goes to the GPU at the next `uploadKept`.
+    TexturePtr keep(std::string_view file);
+    // Sends those kept that the workers have decoded to the GPU. Cheap when there are none.
+    void uploadKept();
 
     // Textures in use stay valid through both.
     void purgeUnused();
@@ -63,6 +68,7 @@ private:
     std::map<std::string, Entry, std::less<>> entries;
     std::map<std::string, SpriteFrame, std::less<>> frames;
     std::map<std::string, EarlyPicture, std::less<>> early;
+    std::vector<TexturePtr> kept, keptToUpload;
     Workers decoders;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/scene/Transition.h"
 
 #include <algorithm>
+#include <chrono>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -35,6 +36,38 @@ void Director::replaceScene(Scene* scene) {
     if (scene && !inTransition() && scene != stack.back().get()) ask(Change::replace, *scene);
 }
 
+void Director::replaceSceneWhenReady(Scene* scene) {
+    if (!scene || inTransition() || stack.empty()) return replaceScene(scene);
+    if (!textures().decodeAhead) return replaceScene(scene);
+    waiting = keep(scene);
+    waitedFor = 0;
+    askedThisFrame = true;
+}
+
+// Should a picture never come, the scene shows without it, as it would have at once.
+constexpr double longestWait = 0.5;
+// Of each frame, for sending a scene's pictures to the GPU.
+constexpr std::chrono::milliseconds uploadsAFrame{4};
+
+bool sendPicturesAhead(const Scene& scene) {
+    Batch batch(director().winSize());
+    for (Node* child : scene.children()) child->visit(batch, scene.toParent());
+    const auto start = std::chrono::steady_clock::now();
+    bool sent = true;
+    for (const Batch::Call& call : batch.calls) {
+        Texture& texture = *call.paint.texture;
+        if (!texture.awaitsPixels()) continue;
+        if (std::chrono::steady_clock::now() - start > uploadsAFrame || !texture.uploadIfReady()) sent = false;
+    }
+    return sent;
+}
+
+void Director::replaceOnceReady(double seconds) {
+    waitedFor += seconds;
+    if (!sendPicturesAhead(*waiting) && waitedFor < longestWait) return;
+    ask(Change::replace, *std::exchange(waiting, nullptr));
+}
+
 void Director::pushScene(Scene* scene) {
     if (scene && !inTransition()) ask(Change::push, *scene);
 }
@@ -56,7 +89,7 @@ void Director::ask(Change change, Scene& scene) {
 }
 
 bool Director::inTransition() const {
-    return dynamic_cast<Transition*>(running.get()) ||
+    return waiting || dynamic_cast<Transition*>(running.get()) ||
            (!stack.empty() && dynamic_cast<Transition*>(stack.back().get()));
 }
 
@@ -70,6 +103,8 @@ void Director::step(double seconds) {
         updateNodes(float(seconds));
         timers().advance(seconds);
     }
+    // The frame that asked for it has had its work; the next ones send the pictures.
+    if (waiting && !std::exchange(askedThisFrame, false)) replaceOnceReady(seconds);
     endFrame();
 }
 
@@ -84,6 +119,7 @@ void Director::endFrame() {
     const bool switching = !stack.empty() && stack.back() != running;
     if (switching) switchScene();
     std::exchange(loose, {});
+    textures().uploadKept();
     // However many settings the frame changed, the file is written once.
     store().flush();
     audio().endFrame();

@@ -22,6 +22,10 @@ public:
     // A change takes effect at the end of the frame. During a transition it is ignored.
     void runWithScene(Scene* scene) { pushScene(scene); }
     void replaceScene(Scene* scene);
+    // The same, without a transition, once the pictures that the new scene shows first have been decoded and sent to
+    // the GPU, a few a frame, so that its first frame waits for none of them; until then the old one runs on, as in a
+    // transition. Without decoding ahead (see TextureCache), at once.
+    void replaceSceneWhenReady(Scene* scene);
     void pushScene(Scene* scene);
     void popScene();
 
@@ -29,7 +33,7 @@ public:
     std::function<void(Change, Scene* outgoing, Scene& incoming)> onSceneChange;
 
     Scene* runningScene() const { return running.get(); }
-    // True from the moment that one is asked for.
+    // True from the moment that one is asked for, and while a scene waits to be ready.
     bool inTransition() const;
 
     void pause() { paused = true; }
@@ -56,14 +60,22 @@ private:
     void endTransition(Scene& incoming);
     void updateNodes(float seconds);
     void switchScene();
+    void replaceOnceReady(double seconds);
 
     std::vector<std::shared_ptr<Scene>> stack;  // its top runs, or will at the end of the frame
     std::shared_ptr<Scene> running;
+    std::shared_ptr<Scene> waiting;  // for replaceSceneWhenReady
+    double waitedFor = 0;
+    bool askedThisFrame = false;
     std::vector<std::shared_ptr<Node>> loose;
     Vec2 designSize;
     double clock = 0;
     bool paused = false, ended = false;
 };
+
+// Sends the pictures that a scene that does not show yet will show first to the GPU, as far as the workers have decoded
+// them and for a few milliseconds at most. True once all of them are there.
+bool sendPicturesAhead(const Scene& scene);
 
 inline Director& director() { return Director::instance(); }
 

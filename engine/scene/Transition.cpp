@@ -5,14 +5,9 @@
 #include "engine/scene/Holds.h"
 #include "engine/scene/Sprite.h"
 
-#include <chrono>
-
 namespace engine {
 
 Transition::Transition(float duration, Scene* incoming) : duration(duration), incoming(keep(incoming)) {}
-
-// Of each frame while the incoming scene is hidden, for sending its pictures to the GPU.
-constexpr std::chrono::milliseconds uploadsAFrame{4};
 
 void Transition::onEnter() {
     holdInput();
@@ -31,12 +26,7 @@ void Transition::onExit() {
 // workers have decoded them, so that its first frame waits for none of them.
 void Transition::update(float) {
     if (incoming->isVisible()) return setUpdating(false);
-
-    Batch batch(size());
-    for (Node* child : incoming->children()) child->visit(batch, incoming->toParent());
-    const auto start = std::chrono::steady_clock::now();
-    for (const Batch::Call& call : batch.calls)
-        if (call.paint.texture->uploadIfReady() && std::chrono::steady_clock::now() - start > uploadsAFrame) return;
+    sendPicturesAhead(*incoming);
 }
 
 void Transition::hideOutShowIn() {

@@ -1,12 +1,18 @@
 #include "engine/skeleton/SkeletonData.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Workers.h"
 #include "engine/platform/Files.h"
+#include "engine/render/TextureCache.h"
 
 #include <glm/gtx/easing.hpp>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <map>
+#include <mutex>
 
 namespace engine {
 
@@ -115,6 +121,57 @@ bool readFile(std::string_view file, const std::function<void(const Json&)>& rea
     }
 }
 
+// What tells a file that was rewritten from the one that was read.
+std::string versionOf(const std::string& path) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) return {};
+    return format("{} {} {}.{}", info.st_ino, info.st_size, info.st_mtim.tv_sec, info.st_mtim.tv_nsec);
+}
+
+struct ReadAhead {
+    std::shared_ptr<SkeletonData> data;
+    std::string versions;
+};
+
+// Only touched under the lock: rigs read ahead, by the full paths of their two files.
+std::mutex readAheadLock;
+std::map<std::string, ReadAhead, std::less<>> readAhead;
+
+std::string keyOf(const std::string& jsonPath, const std::string& atlasPath) {
+    const auto normal = [](const std::string& path) { return std::filesystem::path(path).lexically_normal().string(); };
+    return normal(jsonPath) + '\n' + normal(atlasPath);
+}
+
+// Quietly, on the reading thread: whatever is amiss gives nothing.
+void readRigAhead(const std::string& jsonPath, const std::string& atlasPath) {
+    std::string json, atlas;
+    const std::string versions = versionOf(jsonPath) + '|' + versionOf(atlasPath);
+    if (!readWhole(atlasPath, atlas) || !readWhole(jsonPath, json)) return;
+    try {
+        auto data = std::make_shared<SkeletonData>();
+        const Regions regions = readAtlas(Json::parse(atlas), *data);
+        readSkeleton(Json::parse(json), regions, *data);
+        const std::scoped_lock guard(readAheadLock);
+        readAhead[keyOf(jsonPath, atlasPath)] = {std::move(data), versions};
+    } catch (const std::exception&) {
+    }
+}
+
+std::shared_ptr<const SkeletonData> takeReadAhead(std::string_view jsonFile, std::string_view atlasFile) {
+    const std::string jsonPath = files().fullPath(jsonFile), atlasPath = files().fullPath(atlasFile);
+    ReadAhead found;
+    {
+        const std::scoped_lock guard(readAheadLock);
+        const auto entry = readAhead.find(keyOf(jsonPath, atlasPath));
+        if (entry == readAhead.end()) return nullptr;
+        found = std::move(entry->second);
+        readAhead.erase(entry);
+    }
+    if (found.versions != versionOf(jsonPath) + '|' + versionOf(atlasPath)) return nullptr;
+    found.data->name = jsonFile;
+    return found.data;
+}
+
 float eased(Ease ease, float t) {
     switch (ease) {
         case Ease::smooth: return glm::smoothstep(0.f, 1.f, t);
@@ -139,6 +196,8 @@ Vec2 Timeline::valueAt(float time) const {
 }
 
 std::shared_ptr<const SkeletonData> SkeletonData::load(std::string_view jsonFile, std::string_view atlasFile) {
+    if (auto ready = takeReadAhead(jsonFile, atlasFile)) return ready;
+
     auto data = std::make_shared<SkeletonData>();
     data->name = jsonFile;
 
@@ -146,6 +205,31 @@ std::shared_ptr<const SkeletonData> SkeletonData::load(std::string_view jsonFile
     const bool isWhole = readFile(atlasFile, [&](const Json& json) { regions = readAtlas(json, *data); }) &&
                          readFile(jsonFile, [&](const Json& json) { readSkeleton(json, regions, *data); });
     return isWhole ? data : nullptr;
+}
+
+// Like the pictures, only where they are decoded ahead: the driver reads each when it is asked for, so that its runs
+// repeat.
+std::shared_future<void> SkeletonData::readAllAhead() {
+    auto done = std::make_shared<std::promise<void>>();
+    std::shared_future<void> allRead = done->get_future().share();
+    if (!textures().decodeAhead) {
+        done->set_value();
+        return allRead;
+    }
+    static Workers reader(1);
+    reader.post([folder = files().fullPath(""), done] {
+        namespace fs = std::filesystem;
+        std::error_code unreadable;
+        for (fs::directory_iterator file(folder, unreadable), end; !unreadable && file != end;
+             file.increment(unreadable)) {
+            const fs::path atlas = file->path();
+            if (atlas.extension() != ".atlas") continue;
+            const fs::path json = fs::path(atlas).replace_extension(".json");
+            readRigAhead(json.string(), atlas.string());
+        }
+        done->set_value();
+    });
+    return allRead;
 }
 
 const Animation* SkeletonData::findAnimation(std::string_view animation) const {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Geometry.h"
 
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,6 +63,11 @@ struct SkeletonData {
 
     // Null, with a line in the log, if either file is missing or garbled.
     static std::shared_ptr<const SkeletonData> load(std::string_view jsonFile, std::string_view atlasFile);
+    // Reads every rig of the asset folder (an atlas beside a JSON file of the same name) on a thread of its own, so
+    // that `load` takes a rig that is done instead of reading it then. What cannot be read is left to `load` to find
+    // and complain of, and a file that has changed since is read again.
+    // Ready once all have been read.
+    static std::shared_future<void> readAllAhead();
 
     const Animation* findAnimation(std::string_view animation) const;
 

@@ -253,6 +253,37 @@ TEST_F(DecodingAhead, AnIncomingScenesPicturesReachTheGpuWhileTheTransitionClose
     EXPECT_FALSE(incoming->isVisible());
 }
 
+// The old scene runs on, taking no input and no other change, until the new one's first pictures are on the GPU; a kept
+// picture outlives the purge that follows. Without decoding ahead the change is made at once.
+TEST_F(DecodingAhead, AChangeWithoutATransitionWaitsForTheNewScenesPicturesAndAKeptOneStays) {
+    Image(64, 64, Color::white).save(files().fullPath("page.png"));
+    Image(8, 8, Color::black).save(files().fullPath("iris.png"));
+    for (const bool ahead : {true, false}) {
+        textures().decodeAhead = ahead;
+        const TexturePtr iris = textures().keep("iris.png");
+        const Scene* old = director().runningScene();
+        Scene* incoming = create<Scene>();
+        const Sprite* page = incoming->add(create<Sprite>("page.png"));
+        director().replaceSceneWhenReady(incoming);
+        step();
+        if (!ahead) {
+            EXPECT_EQ(director().runningScene(), incoming);
+            continue;
+        }
+        director().replaceScene(create<Scene>());
+        EXPECT_EQ(director().runningScene(), old);
+        EXPECT_TRUE(director().inTransition());
+        for (int i = 0; i < 200 && director().runningScene() == old; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            step();
+        }
+        EXPECT_EQ(director().runningScene(), incoming);
+        EXPECT_FALSE(page->texture()->awaitsPixels());
+        EXPECT_FALSE(iris->awaitsPixels());
+        EXPECT_EQ(textures().get("iris.png"), iris);
+    }
+}
+
 namespace {
 
 // Mono, 16 bits, silent.

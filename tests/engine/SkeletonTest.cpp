@@ -79,3 +79,28 @@ TEST_F(Skeletons, AnIndexOutOfRangeIsRefused) {
     EXPECT_EQ(SkeletonData::load("bad.json", "rig.atlas"), nullptr);
     EXPECT_THAT(problems, ElementsAre(HasSubstr("bad.json")));
 }
+
+// Reading ahead says nothing. A rig read ahead is the one in the files, unless they were rewritten since, and a broken
+// one is still one line in the log when it is asked for.
+TEST_F(Skeletons, ARigReadAheadIsTheOneInItsFilesAndABrokenOneIsComplainedOfWhenAskedFor) {
+    const std::string json = *files().read("rig.json"), atlas = *files().read("rig.atlas");
+    writeAsset("later.json", json);
+    writeAsset("later.atlas", atlas);
+    writeAsset("broken.json", json.substr(0, json.size() / 2));
+    writeAsset("broken.atlas", atlas);
+    textures().decodeAhead = true;
+    SkeletonData::readAllAhead().wait();
+    EXPECT_THAT(problems, IsEmpty());
+
+    std::string renamed = json;
+    writeAsset("later.json", renamed.replace(renamed.find("\"turn\""), 6, "\"back\""));
+    const auto same = SkeletonData::load("rig.json", "rig.atlas"),
+               later = SkeletonData::load("later.json", "later.atlas");
+    ASSERT_TRUE(same && later);
+    EXPECT_EQ(same->name, "rig.json");
+    EXPECT_EQ(same->animations.size(), data->animations.size());
+    EXPECT_EQ(same->slots.at(0).pictures.at(0).pose.position, data->slots.at(0).pictures.at(0).pose.position);
+    EXPECT_TRUE(later->findAnimation("back"));
+    EXPECT_EQ(SkeletonData::load("broken.json", "broken.atlas"), nullptr);
+    EXPECT_THAT(problems, ElementsAre(HasSubstr("broken.json")));
+}

@@ -74,7 +74,7 @@ void DressUpScreen::onKeyReleased(Key key) {
 }
 
 // Unlike the opening's hold, this one holds the back key too.
-void DressUpScreen::HoldTouchOFF(float seconds) { reholdInputFor(seconds); }
+void DressUpScreen::HoldTouchOFF(float seconds) { reholdInputFor(seconds, tapped); }
 
 void DressUpScreen::chooseCategory(int category) {
     Tap_Sound();

@@ -55,7 +55,9 @@ private:
 
     void onTouchesBegan(const Touch& touch) override;
     void onKeyReleased(Key key) override;
+    // The screen's one lock, the gate, held after a tap; the latest tap sets its end.
     void HoldTouchOFF(float seconds);
+    static constexpr std::string_view tapped = "tap";
 
     void chooseCategory(int category);
     void announce(int category);

@@ -29,7 +29,9 @@ private:
     }
     void view_complete();
 
-    void start_touch() { Touch_Enable(); }
+    // A design picked just before the done button ends the finishing's hold, as it always has.
+    void start_touch() { Touch_Enable(finishing); }
+    static constexpr std::string_view finishing = "finishing";
     void popu_di_open();
     void setIsSelectionScreenOpen() { chooserOpen = false; }
     void ShowCloseButton();

@@ -302,7 +302,7 @@ void Paint_Images::onKeyReleased(Key key) {
     photo_work();
     TapSound();
     add(create<ParticleSetup>(), finalBurstZ)->phaseBurst(0);
-    holdInput();
+    Touch_Disable(finishing);
     viewChange();
 }
 

@@ -7,7 +7,6 @@ void SalonLayer::startListening(float backKeyAfter) {
     EnableTouch();
     DisableKeyBack();
     after(backKeyAfter, &SalonLayer::EnableKeyBack);
-    Touch_Enable();
     setUpdating(true);
 }
 
@@ -23,7 +22,7 @@ void SalonLayer::onKeyReleased(Key key) {
     isShare = true;
     stopAllEffects();
     setUpdating(false);
-    Touch_Disable();
+    Touch_Disable(leaving);
     goTo("LevelScreenNew", Fade::round, 1);
 }
 

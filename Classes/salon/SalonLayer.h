@@ -23,6 +23,8 @@ protected:
     // Off now, and on again after so long, whatever was pending.
     void Touch_Method(float seconds);
     void EnableKeyBack() { listen(Sense::keys); }
+    // The back key's hold on the gate, as the salon leaves.
+    static constexpr std::string_view leaving = "leaving";
     void DisableKeyBack() { listen(Sense::keys, false); }
 
     // Off the left edge until a soak runs.

@@ -5,9 +5,10 @@
 // What the game's screens and popups have in common: their locks, their voices and their sliding panels.
 class GameLayer : public Layer {
 public:
-    // This layer's hold on the input gate, which the whole game shares and which holds the back key too.
-    void Touch_Enable() { releaseInput(); }
-    void Touch_Disable() { holdInput(); }
+    // This layer's holds on the input gate, which the whole game shares and which holds the back key too. Each is
+    // known by the piece that holds it and ends only when that piece lets go: what other pieces hold stands.
+    void Touch_Disable(std::string_view piece) { holdInput(piece); }
+    void Touch_Enable(std::string_view piece) { releaseInput(piece); }
     // A hold that nothing releases: it ends when the layer does, as the next scene's transition ends.
     void shutInputForGood() { holdInput("for good"); }
 

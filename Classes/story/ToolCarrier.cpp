@@ -107,12 +107,12 @@ void ToolCarrier::sendHome(int which, Vec2 to) {
 void ToolCarrier::sendHome(int which) { sendHome(which, homes.at(which)); }
 
 void ToolCarrier::holdInput(float seconds) {
-    if (manner.hold == Hold::gate) owner.holdInputFor(seconds);
+    if (manner.hold == Hold::gate) owner.holdInputFor(seconds, StoryPhase::held);
     if (manner.hold == Hold::phaseLock) owner.HoldTouchOff(seconds, carrying);
 }
 
 void ToolCarrier::holdForWork(float atMost) {
-    if (manner.hold == Hold::gate) owner.Touch_Disable();
+    if (manner.hold == Hold::gate) owner.Touch_Disable(StoryPhase::held);
     if (manner.hold == Hold::phaseLock) owner.HoldTouchOff(atMost, carrying);
 }
 

@@ -36,7 +36,6 @@ void LevelScreen::loadInit() {
     setUpdating(true);
     HoldTouchOff(3, "entry");
     listen(Sense::touch);
-    Touch_Enable();
 }
 
 // It opens close up on where the player last was.

@@ -132,8 +132,8 @@ void Phase10::CreateObject() {
     ToolPhase::CreateObject();
     if (!closing) return;
 
-    releaseInput();
-    if (openedPopup != closing) openedPopup->releaseInput();
+    releaseInput(held);
+    if (openedPopup != closing) openedPopup->releaseInput(MiniGamePopup::opening);
     closing->holdInput("next popup");
 }
 

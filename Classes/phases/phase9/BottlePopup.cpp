@@ -41,7 +41,7 @@ void BottlePopup::onTouchesBegan(const Touch& touch) {
     if (twists == twistsNeeded) return;
 
     if (!isTouch() && openerArea.contains(touch.at)) twist();
-    else if (pressCloseButton(touch.at)) Touch_Disable();
+    else if (pressCloseButton(touch.at)) Touch_Disable(folding);
 }
 
 void BottlePopup::twist() {

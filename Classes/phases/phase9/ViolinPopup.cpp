@@ -75,7 +75,7 @@ void ViolinPopup::onTouchesBegan(const Touch& touch) {
         after(2.1f, &MiniGamePopup::ViewZoomInAtPoint);
     } else if (pressCloseButton(touch.at)) {
         HoldTouchOff(10, "closing");
-        Touch_Disable();
+        Touch_Disable(folding);
     }
 }
 

@@ -146,7 +146,7 @@ void Spray_Popup::PlayHint() {
 
 void Spray_Popup::onTouchesBegan(const Touch& touch) {
     if (isSparyDone) return;
-    if (pressCloseButton(touch.at)) return Touch_Disable();
+    if (pressCloseButton(touch.at)) return Touch_Disable(folding);
     if (isTouch()) return;
 
     for (int i = 0; i < bottleCount; ++i)
@@ -292,7 +292,7 @@ void Spray_Popup::BottlePar() {
 
 void Spray_Popup::PopupDone() {
     add(create<ParticleSetup>(), 50)->toolBurst(screenCentre, 0, 1);
-    holdInputFor(0.5f);
+    holdInputFor(0.5f, settling);
     after(1, &Spray_Popup::ViewZoomInAtPoint);
 }
 

@@ -55,9 +55,11 @@ private:
 
     void onTouchesBegan(const Touch& touch) override;
     void onKeyReleased(Key key) override;
-    // The screen's one lock, the gate, held after a tap; the latest tap sets its end.
+    // The gate, held after a tap; the latest tap sets its end. The screen's own lock holds for its entry.
     void HoldTouchOFF(float seconds);
-    static constexpr std::string_view tapped = "tap";
+    struct piece {
+        static constexpr std::string_view tapped = "tap", entry = "entry";
+    };
 
     void chooseCategory(int category);
     void announce(int category);

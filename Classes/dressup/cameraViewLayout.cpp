@@ -4,15 +4,13 @@
 enum { coupleZ = 1, homeZ = 4, panelZ = 5, captionZ = 6 };
 
 constexpr Vec2 topEdge{screenCentre.x, designSize.y}, bottomEdge{screenCentre.x, 0};
-// The camera's hold on the gate while it comes in.
-constexpr std::string_view entering = "entry";
 
 static float squeeze() { return isIphone5 ? 0.85f : 1; }
 
 void cameraView::init() {
     WhichLevel = 6;
     hidePromotions();
-    holdInputFor(7, entering);  // the end of the transition opens it sooner
+    holdInputFor(7, piece::entering);  // the end of the transition opens it sooner
 
     createScenery();
     createCouple();

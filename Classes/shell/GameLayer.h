@@ -29,6 +29,8 @@ protected:
     // A hit holds the lock for its finger, unless a piece holds it already. The next piece to hold the lock takes
     // over what the hit began, so the finger's hold ends as that one begins.
     void holdForFinger();
+    // What a finger's hold becomes as it lifts, for a moment.
+    static constexpr std::string_view lettingGo = "letting go";
     // Only a fully opaque sprite can be hit, so dimming one switches it off. A hit pulses it and holds for the finger.
     bool checkSpriteInterection(Node* sprite, Vec2 point, bool playTap = true);
 

@@ -5,6 +5,11 @@
 
 #include <algorithm>
 
+// The holds on the gate that outlast the popups' own.
+namespace piece {
+constexpr std::string_view nextPopup = "next popup", ending = "ending";
+}  // namespace piece
+
 namespace {
 
 // Throughout, she holds one hand out for the flower and the other up for the ring box.
@@ -134,7 +139,7 @@ void Phase10::CreateObject() {
 
     releaseInput(held);
     if (openedPopup != closing) openedPopup->releaseInput(MiniGamePopup::opening);
-    closing->holdInput("next popup");
+    closing->holdInput(piece::nextPopup);
 }
 
 // Input is held for the rest of the level, or, when the last task's popup is still closing, only until it has gone,
@@ -145,6 +150,6 @@ void Phase10::ViewDone() {
 
     trace("e vyt");
     toolTouchEnd();
-    (closingPopup() ? static_cast<Node&>(*closingPopup()) : *this).holdInput("ending");
+    (closingPopup() ? static_cast<Node&>(*closingPopup()) : *this).holdInput(piece::ending);
     startEnding();
 }

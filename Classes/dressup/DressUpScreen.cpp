@@ -18,7 +18,7 @@ void DressUpScreen::init() {
     createPanel();
     photo = add(create<FramedPhoto>(FramedPhoto::Look{}), photoZ);
 
-    HoldTouchOff(3, "entry");
+    HoldTouchOff(3, piece::entry);
     after(1, [this] { playEffect(values.greeting); });
     after(1, &DressUpScreen::EnabledKeyBack);
     after(1.2f, &DressUpScreen::ViewEntry);
@@ -74,7 +74,7 @@ void DressUpScreen::onKeyReleased(Key key) {
 }
 
 // Unlike the opening's hold, this one holds the back key too.
-void DressUpScreen::HoldTouchOFF(float seconds) { reholdInputFor(seconds); }
+void DressUpScreen::HoldTouchOFF(float seconds) { reholdInputFor(seconds, piece::tapped); }
 
 void DressUpScreen::chooseCategory(int category) {
     Tap_Sound();

@@ -102,7 +102,7 @@ bool cameraView::pressThumbnail(Vec2 finger) {
 void cameraView::answerThumbnail(Sprite* thumb) {
     appreciation();
     ScaleInOutEffectOnce(thumb);
-    HoldTouchOff(0.4f, "thumbnail");
+    HoldTouchOff(0.4f, piece::thumbnail);
 }
 
 void cameraView::chooseBackdrop(Backdrop backdrop) {

@@ -11,6 +11,11 @@ public:
     void BoyAnimation(SkeletonAnimation* boySkeleton);
 
 private:
+    // Its hold on the gate while it comes in, and the piece that holds its own lock.
+    struct piece {
+        static constexpr std::string_view entering = "entry", thumbnail = "thumbnail";
+    };
+
     enum Backdrop { orchard, beach, night, backdropCount };
     struct Theme {
         Sprite* thumb = nullptr;

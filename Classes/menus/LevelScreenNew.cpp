@@ -120,11 +120,11 @@ void LevelScreenNew::onKeyReleased(Key) {
 
 void LevelScreenNew::EnableTouch() {
     listen(Sense::touch);
-    Touch_Enable();
+    Touch_Enable(touches);
 }
 
 void LevelScreenNew::DisableTouch() {
-    Touch_Disable();
+    Touch_Disable(touches);
     listen(Sense::touch, false);
 }
 

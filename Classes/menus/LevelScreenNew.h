@@ -30,9 +30,11 @@ private:
     void pressHome();
     void homeNevigate() { goTo("MainScreen"); }
 
+    // The map's lock: it hears no touch, and holds the gate by one piece.
     void EnableTouch();
     void DisableTouch();
     void Touch_Method(float seconds);
+    static constexpr std::string_view touches = "touches";
 
     Sprite* background = nullptr;  // busy while a page turns
     Sprite *leftArrow = nullptr, *rightArrow = nullptr, *homeButton = nullptr;

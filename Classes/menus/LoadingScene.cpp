@@ -16,7 +16,6 @@ void LoadingScene::init() {
 
     after(fillDelay + fillTime, &LoadingScene::Redirect);
     run(sequence(wait(1), demoClass::ShowFullScreenAd));
-    Touch_Enable();
 }
 
 void LoadingScene::addLark() {

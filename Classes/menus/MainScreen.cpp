@@ -5,6 +5,8 @@
 constexpr Vec2 playPlace{661, 469};
 constexpr float titleScale = 0.65f;
 constexpr int switchBusyTag = 10, switchFreeTag = 1;
+// The title's holds on the gate: its first seconds, and the play button's leaving.
+constexpr std::string_view entering = "entry", leaving = "leaving";
 
 static Vec2 switchScale() { return {1, isIphone5 ? 0.8f : 1}; }
 
@@ -27,7 +29,7 @@ void MainScreen::init() {
     after(0.5f, &MainScreen::TitleInitialEffect);
     after(0.8f, &MainScreen::ShowPopup);
     after(1.3f, &MainScreen::Start_Vocal);
-    holdInputFor(3.5f);
+    holdInputFor(3.5f, entering);
     listen(Sense::touch);
 }
 
@@ -106,7 +108,7 @@ void MainScreen::pressPlay() {
     playBurst->setPosition(playButton->position());
     playBurst->restart();
 
-    holdInput("leaving");
+    holdInput(leaving);
     demoClass::KivPromotion_HideMoreButton();
 }
 

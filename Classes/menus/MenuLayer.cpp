@@ -14,8 +14,9 @@ void MenuLayer::pressMoreGames(Vec2 point, std::string_view tapSound) {
 
     TapEffect(moreGamesButton, moreGamesScale);
     playEffect(tapSound);
-    Touch_Disable();
-    run(sequence(wait(0.4f), &MenuLayer::Touch_Enable, openMoreGamesLink));
+    Touch_Disable(moreGames);
+    run(sequence(
+        wait(0.4f), [this] { Touch_Enable(moreGames); }, openMoreGamesLink));
 }
 
 Action spinInAndWobble(Vec2 scale) {

@@ -8,6 +8,8 @@ protected:
     // It waits unseen at the first scale, and after a second hops in at the other.
     void addMoreGamesButton(int raisedBy, Vec2 hiddenScale, Vec2 scale);
     void pressMoreGames(Vec2 point, std::string_view tapSound);
+    // Its press holds the gate until the link opens.
+    static constexpr std::string_view moreGames = "more games";
 
 private:
     Sprite* moreGamesButton = nullptr;

@@ -3,7 +3,6 @@
 void TimedGameLayer::startListening() {
     EnableTouch();
     after(1, &TimedGameLayer::EnabledKeyBack);
-    Touch_Enable();
 }
 
 void TimedGameLayer::stopListening() {

@@ -31,7 +31,6 @@ void Design_PopUp::init() {
     busy = true;
     after(1, &Design_PopUp::setIsSelect);
     listen(Sense::touch);
-    Touch_Enable();
 }
 
 void Design_PopUp::onTouchesBegan(const Touch& touch) {

@@ -14,7 +14,8 @@ public:
     // Not reached: nothing listens for the back key here, the book closes the chooser itself.
     void EnabledKeyBack() { GameLayer::EnabledKeyBack(); }
     void ResetKeyback() { isKeybackTR = false; }
-    void SetTouch() { Touch_Enable(); }
+    // Nothing of the chooser's holds the gate, so there is nothing for it to end.
+    void SetTouch() {}
     void StartPhaseVocal() {}
     void PhaseComplate() {}
     void Next_Design();

@@ -8,6 +8,8 @@ enum { panelZ = 5, stampZ = -100, closeMarksZ = 10, doneZ = 1000 };
 
 constexpr Vec2 canvasSize{555, 596}, canvasCentre{385, 642}, canvasOffset{110, 330};
 constexpr float smallBrush = 0.3f, largeBrush = 0.55f;
+// The painter's holds on the gate: a tap's, whose first end stands, and the done button's, until it leaves.
+constexpr std::string_view tapped = "tap", done = "done";
 constexpr std::array toolButtonX{0.f, 144.875f, 303.1641f, 464.0938f, 623.7891f};
 
 // The brush picture's round dot is its top square; what lies below serves the colouring book's brush alone.
@@ -36,7 +38,7 @@ void PaintView::open() {
         if (paint_View_opne || panelLayer->isBusy()) return;
         cancel("closed");
         after(1, [this] {
-            releaseInput();
+            Touch_Enable(done);
             goToMap();
         });
     });
@@ -63,7 +65,7 @@ PaintView::Group PaintView::groupOf(int level) {
 }
 
 void PaintView::init() {
-    holdInputFor(0);
+    holdInputFor(0, tapped);
     setcolor = 0;
     brushColourNo = 1;
     demoClass::setMultiTouchOn(true);
@@ -132,8 +134,6 @@ void PaintView::CreateSubPannel() {
     panel = panelLayer->add(create<PaintPanel>(painter, pageArrowLeft, pageArrowRight), panelZ);
 }
 
-void PaintView::inputOffFor(float seconds) { holdInputFor(seconds); }
-
 // The stamp breathes in once a second, so every stroke's strength follows it.
 void PaintView::magicSticSelect() {
     brushStamp->setOpacity(100);
@@ -175,7 +175,7 @@ void PaintView::onTouchesBegan(const Touch& touch) {
 }
 
 void PaintView::pressDone() {
-    holdInput();
+    Touch_Disable(done);
     paint_View_opne = false;
     panelLayer->run(together(scaleTo(0.2f, 0), SoundAction("Panel Exit.mp3", 0.5f)));
     playEffect("tap button.mp3");
@@ -189,7 +189,7 @@ void PaintView::pressToolButtons(Vec2 q) {
         if ((b == 2 || b == 3) && currentPanel == b) continue;
 
         MyEffect::ShakingJelly(button, 0.1f, 0.1f);
-        inputOffFor(0.1f);
+        holdInputFor(0.1f, tapped);
         if (b == 1) chooseBrush();
         else if (b == 4) clear();
         else choosePanel(b);
@@ -245,7 +245,7 @@ bool PaintView::pressArrows(Vec2 q) {
         TapSound();
         ActionEffectKit::EntryAction(arrow, JellyWobble, 0.2f);
         (forward ? pageArrowLeft : pageArrowRight)->setOpacity(opacity::lit);
-        inputOffFor(0.3f);
+        holdInputFor(0.3f, tapped);
         if (forward) panel->nextPage(currentPanel);
         else panel->previousPage(currentPanel);
         return true;
@@ -257,7 +257,7 @@ void PaintView::pickSticker(int l) {
     stickeredFlag = true;
     playEffect("tap button.mp3");
     panel->wobble(PaintPanel::stickers, l);
-    inputOffFor(0.1f);
+    holdInputFor(0.1f, tapped);
     pickedItemNo = wobbling[PaintPanel::stickers] = l + 1;
     Appreciation_sound();
     closeMarksButton->setOpacity(opacity::lit);
@@ -287,7 +287,7 @@ void PaintView::grabStickers(Vec2 q) {
 void PaintView::pressCloseMarks(Vec2 q, Vec2 p) {
     if (closeMarksButton->contains(q) && looksWhole(*closeMarksButton)) {
         playEffect("tap button.mp3");
-        inputOffFor(0.5f);
+        holdInputFor(0.5f, tapped);
         if (closeMarks == CloseMarks::hidden) ShowCloseButton();
         else HideCloseButton();
         ActionEffectKit::EntryAction(closeMarksButton, JellyWobble, 0.2f);

@@ -28,7 +28,6 @@ private:
     void ColorSet() { BrushColourTable = brushColours; }
     void CreateSubPannel();
     void resetPanels() { panel->resetPanels(currentPanel, wobbling[currentPanel]); }
-    void inputOffFor(float seconds);
     // Clear answers only once something was painted, tinted or stuck.
     void lightClear(bool lit);
     // Its tile is the colouring book's, so the painter's own signs go over it: those of clearing and the big brush.

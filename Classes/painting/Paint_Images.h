@@ -16,6 +16,13 @@ public:
     void checkIsColorDraw();
 
 private:
+    // The pieces that hold the screen's lock, and the finishing's hold on the gate.
+    struct piece {
+        static constexpr std::string_view panels = "panels", colour = "colour", button = "button", page = "page",
+                                          sticker = "sticker", closeMarks = "close marks", leaving = "leaving",
+                                          photo = "photo", ending = "ending", finishing = "finishing";
+    };
+
     enum Button { brushButton = 1, fillButton, stickerButton, designsButton, deleteButton };
     enum Grab { none, holding, twoFingers };
 
@@ -24,12 +31,13 @@ private:
     void ColorSet();
     void CreateSubPannel();
     void resetPanels() {
-        HoldTouchOff(1, "panels");
+        HoldTouchOff(1, piece::panels);
         panel->resetPanels(currentPanel, panelPick[currentPanel]);
     }
     void view_complete();
 
-    void start_touch() { Touch_Enable(); }
+    // A design picked just before the done button ends the finishing's hold, as it always has.
+    void start_touch() { Touch_Enable(piece::finishing); }
     void popu_di_open();
     void setIsSelectionScreenOpen() { chooserOpen = false; }
     void ShowCloseButton();

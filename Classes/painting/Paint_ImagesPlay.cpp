@@ -60,7 +60,7 @@ bool Paint_Images::pressControls() {
 bool Paint_Images::pickBrushColour(int k) {
     if (k == panelPick[PaintPanel::brushes]) return false;
 
-    HoldTouchOff(0.5f, "colour");
+    HoldTouchOff(0.5f, piece::colour);
     panel->wobble(PaintPanel::brushes, k - 1);
     playEffect("Tap Button.mp3");
     MyEffect::ShakingJelly(panel->item(PaintPanel::brushes, k - 1), 0.1f, 0.1f);
@@ -73,7 +73,7 @@ bool Paint_Images::pickBrushColour(int k) {
 bool Paint_Images::pickFillColour(int k) {
     if (k == panelPick[PaintPanel::colours]) return false;
 
-    HoldTouchOff(0.5f, "colour");
+    HoldTouchOff(0.5f, piece::colour);
     panel->wobble(PaintPanel::colours, k - 1);
     playEffect("Tap Button.mp3");
     panelPick[PaintPanel::colours] = k;
@@ -86,7 +86,7 @@ bool Paint_Images::pressMainButton(int m) {
     if (!button->contains(touchPoint) || !isNearlyLit(*button) || (m == currentPanel && m != brushButton)) return false;
     if (m == designsButton && chooserOpen) return true;
 
-    HoldTouchOff(1, "button");
+    HoldTouchOff(1, piece::button);
     for (int k = brushButton; k <= deleteButton; ++k) {
         mainButtons[k]->stopAllActions();
         mainButtons[k]->setScale(0.9f);
@@ -163,7 +163,7 @@ void Paint_Images::highlightAgain(int m) {
 void Paint_Images::turnPage(Sprite* arrow, bool forward) {
     TapSound();
     ActionEffectKit::EntryAction(arrow, JellyWobble, 0.2f);
-    HoldTouchOff(0.5f, "page");
+    HoldTouchOff(0.5f, piece::page);
     if (forward) panel->nextPage(currentPanel);
     else panel->previousPage(currentPanel);
 }
@@ -173,7 +173,7 @@ void Paint_Images::placeSticker(int k) {
     playEffect("Sparkle for Stickers.mp3");
     Sprite* item = panel->item(PaintPanel::stickers, k - 1);
     item->run(sequence(scaleTo(0.1f, 0.9f), scaleTo(0.1f, 1)));
-    HoldTouchOff(0.3f, "sticker");
+    HoldTouchOff(0.3f, piece::sticker);
     panelPick[PaintPanel::stickers] = k;
 
     Sprite* sticker = panel->placeSticker(panelLayer, k, item->position());
@@ -198,7 +198,7 @@ void Paint_Images::grabSticker() {
 
 void Paint_Images::toggleCloseMarks() {
     playEffect("Tap Button.mp3");
-    HoldTouchOff(0.5f, "close marks");
+    HoldTouchOff(0.5f, piece::closeMarks);
     if (closeMarks == CloseMarks::hidden) ShowCloseButton();
     else HideCloseButton();
     ActionEffectKit::EntryAction(closeMarksButton, JellyWobble, 0.2f);
@@ -298,17 +298,17 @@ void Paint_Images::onKeyReleased(Key key) {
         restoreMode();
         return;
     }
-    HoldTouchOff(1000, "leaving");
+    HoldTouchOff(1000, piece::leaving);
     photo_work();
     TapSound();
     add(create<ParticleSetup>(), finalBurstZ)->phaseBurst(0);
-    holdInput();
+    Touch_Disable(piece::finishing);
     viewChange();
 }
 
 // A frame is drawn round the sheet; the brush rests meanwhile, so that the tap on its close button leaves no blot.
 void Paint_Images::takePhoto() {
-    HoldTouchOff(2, "photo");
+    HoldTouchOff(2, piece::photo);
     TapSound();
     saveButton->run(sequence(scaleTo(0.3f, 1.05f), scaleTo(0.3f, 1)));
     canvas->setEnabledDrawing(false);
@@ -322,7 +322,7 @@ void Paint_Images::FrameGone() {
 }
 
 void Paint_Images::finish() {
-    HoldTouchOff(1000, "ending");
+    HoldTouchOff(1000, piece::ending);
     photo_work();
     TapSound();
     shutInputForGood();

@@ -4,16 +4,25 @@ constexpr Vec2 clockAway{-77, 572}, clockShown{77, 572};
 constexpr float clockTurn = 4;
 
 void SalonLayer::startListening(float backKeyAfter) {
-    EnableTouch();
+    listen(Sense::touch);
     DisableKeyBack();
     after(backKeyAfter, &SalonLayer::EnableKeyBack);
-    Touch_Enable();
     setUpdating(true);
 }
 
-void SalonLayer::Touch_Method(float seconds) {
-    DisableTouch();
-    restartTimer(seconds, &SalonLayer::EnableTouch);
+void SalonLayer::DisableTouch(std::string_view piece) {
+    holdInput(piece, Gate::own);
+    listen(Sense::touch, false);
+}
+
+void SalonLayer::EnableTouch(std::string_view piece) {
+    releaseInput(piece, Gate::own);
+    listen(Sense::touch, !isTouch());
+}
+
+void SalonLayer::Touch_Method(float seconds, std::string_view piece) {
+    DisableTouch(piece);
+    restartTimer(seconds, "touch back for " + std::string(piece), [this, piece] { EnableTouch(piece); });
 }
 
 // No lock: the scene is on its way out, and the gate stays shut until the map's fade opens it.
@@ -23,7 +32,7 @@ void SalonLayer::onKeyReleased(Key key) {
     isShare = true;
     stopAllEffects();
     setUpdating(false);
-    Touch_Disable();
+    Touch_Disable(piece::leaving);
     goTo("LevelScreenNew", Fade::round, 1);
 }
 

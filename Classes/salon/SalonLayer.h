@@ -15,13 +15,19 @@ class SalonLayer : public GameLayer {
 protected:
     explicit SalonLayer(SoakClock soak) : soak(soak) {}
 
-    // Touches are heard at once and the back key after a while; the gate is opened for both.
+    // Touches are heard at once and the back key after a while.
     void startListening(float backKeyAfter);
 
-    void EnableTouch() { listen(Sense::touch); }
-    void DisableTouch() { listen(Sense::touch, false); }
-    // Off now, and on again after so long, whatever was pending.
-    void Touch_Method(float seconds);
+    // The salon's own lock: while any of its pieces holds it, the screen hears no touch at all, not even the rest
+    // of one that is down. A piece ends only its own hold. Touch_Method holds for so long, whatever it had pending.
+    void EnableTouch(std::string_view piece);
+    void DisableTouch(std::string_view piece);
+    void Touch_Method(float seconds, std::string_view piece);
+    // The pieces that hold it, and leaving holds the gate too as the back key is pressed.
+    struct piece {
+        static constexpr std::string_view leaving = "leaving", snip = "snip", soak = "soak", cream = "cream",
+                                          fishSpa = "fish spa", moving = "moving";
+    };
     void EnableKeyBack() { listen(Sense::keys); }
     void DisableKeyBack() { listen(Sense::keys, false); }
 

@@ -5,9 +5,10 @@
 // What the game's screens and popups have in common: their locks, their voices and their sliding panels.
 class GameLayer : public Layer {
 public:
-    // This layer's hold on the input gate, which the whole game shares and which holds the back key too.
-    void Touch_Enable() { releaseInput(); }
-    void Touch_Disable() { holdInput(); }
+    // This layer's holds on the input gate, which the whole game shares and which holds the back key too. Each is
+    // known by the piece that holds it and ends only when that piece lets go: what other pieces hold stands.
+    void Touch_Disable(std::string_view piece) { holdInput(piece); }
+    void Touch_Enable(std::string_view piece) { releaseInput(piece); }
     // A hold that nothing releases: it ends when the layer does, as the next scene's transition ends.
     void shutInputForGood() { holdInput("for good"); }
 
@@ -28,6 +29,8 @@ protected:
     // A hit holds the lock for its finger, unless a piece holds it already. The next piece to hold the lock takes
     // over what the hit began, so the finger's hold ends as that one begins.
     void holdForFinger();
+    // What a finger's hold becomes as it lifts, for a moment.
+    static constexpr std::string_view lettingGo = "letting go";
     // Only a fully opaque sprite can be hit, so dimming one switches it off. A hit pulses it and holds for the finger.
     bool checkSpriteInterection(Node* sprite, Vec2 point, bool playTap = true);
 

@@ -4,6 +4,11 @@
 
 #include <algorithm>
 
+// The pieces that hold the panel's lock.
+namespace piece {
+constexpr std::string_view dropIn = "drop in", leaving = "leaving";
+}  // namespace piece
+
 // These have their tools on the right.
 constexpr std::array levelsWithHomeOnTheLeft{1, 3, 10, 11, 13, 20};
 
@@ -14,7 +19,7 @@ void LevelPanel::init() {
 
     setY(200);
     run(together(SoundAction("Tool Entry & Exit 1.mp3", 0.42f), backIn(moveBy(0.5f, {0, -200}))));
-    HoldTouchOff(1, "drop in");
+    HoldTouchOff(1, piece::dropIn);
     listen(Sense::touch);
 }
 
@@ -22,7 +27,7 @@ void LevelPanel::onTouchesBegan(const Touch& touch) {
     if (Popupopen || parent()->childByTag(PopupTag) || !homeButton->contains(touch.at)) return;
 
     stopAllEffects();
-    HoldTouchOff(10000, "leaving");
+    HoldTouchOff(10000, piece::leaving);
     TapSound();
     goTo("LoadingScene");
 }

@@ -8,9 +8,8 @@ public:
     // Its owner may move it.
     Sprite* homeButton = nullptr;
 
-    // Marks the panel busy for a while. The mark is for its owner: the button itself heeds only its parent.
+    // Marks the panel busy for a while, as its drop and its press do; the button itself heeds only its parent.
     void LevelPanelTouchOFF(float seconds, std::string_view piece) { HoldTouchOff(seconds, piece); }
-    bool isHeldOff() const { return isTouch(); }
 
 private:
     void init() override;

@@ -4,7 +4,7 @@
 #include "shell/Language.h"
 
 void LoadingScreen::init() {
-    holdInput();
+    holdInput(loading);
 
     Sprite* background = createBackground(this, "LOS_bg.png");
     if (isIphone5) background->setScaleY(1.26f);
@@ -33,5 +33,5 @@ void LoadingScreen::addCaption(Vec2 position) {
 void LoadingScreen::LoadingDone() {
     bar->run(fillFromTo(1, 0, 100));
     run(sequence(
-        wait(2), [this] { releaseInput(); }, removeSelf()));
+        wait(2), [this] { releaseInput(loading); }, removeSelf()));
 }

@@ -6,6 +6,8 @@
 class LoadingScreen : public Layer {
 public:
     static Scene* createScene() { return engine::createScene<LoadingScreen>(); }
+    // Its hold on the gate, from its coming to its going.
+    static constexpr std::string_view loading = "loading";
 
 private:
     void init() override;

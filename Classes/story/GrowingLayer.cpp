@@ -11,5 +11,6 @@ void GrowingLayer::growFrom(Vec2 point, float seconds) {
 
 void GrowingLayer::shrink(Action last) {
     run(popupCloseSound());
-    run(sequence(shrinking(growTime), &GameLayer::Touch_Enable, std::move(last)));
+    run(sequence(
+        shrinking(growTime), [this] { Touch_Enable(folding); }, std::move(last)));
 }

@@ -13,8 +13,10 @@ protected:
     void growFrom(Vec2 point, float seconds = growTime);
     // The bare movement back into that point.
     Action shrinking(float seconds) const { return together(scaleTo(seconds, 0), moveTo(seconds, returnPoint)); }
-    // With the closing sound. The gate opens when it is gone, and then the last step runs.
+    // With the closing sound. The folding's hold on the gate ends when it is gone, and then the last step runs.
     void shrink(Action last = wait(0.f));
+    // The hold on the gate from a popup's last touch, its close button's or its finishing one's, to its being gone.
+    static constexpr std::string_view folding = "folding";
 
 private:
     Vec2 returnPoint;

@@ -13,6 +13,8 @@ public:
     // Closes it, once, with or without a result. It takes no touch from here on.
     void ViewZoomInAtPoint();
     bool isClosing() const { return closing; }
+    // The gate's holds while a popup opens, and while a move settles: a new one keeps the end that the first set.
+    static constexpr std::string_view opening = "opening", settling = "settling";
 
 protected:
     MiniGamePopup();

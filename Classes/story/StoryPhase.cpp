@@ -19,7 +19,7 @@ StoryPhase* findOwnerPhase(const Node& node) {
 void StoryPhase::init() {
     isKeybackTR = false;
     hidePromotions();
-    if (values.startLock > 0) holdInputFor(values.startLock);
+    if (values.startLock > 0) holdInputFor(values.startLock, held);
 
     createOverlays();
     createContent();
@@ -82,7 +82,7 @@ void StoryPhase::openChecklist(Vec2 from, bool dims) {
 void StoryPhase::announcePopup() {
     lockBackKey();
     run(popupOpenSound());
-    holdInputFor(values.popupLock);
+    holdInputFor(values.popupLock, held);
 }
 
 void StoryPhase::bringInTools() {
@@ -186,6 +186,6 @@ bool StoryPhase::dismissPopup() {
 }
 
 void StoryPhase::leave() {
-    Touch_Disable();
+    Touch_Disable(leaving);
     goToMap();
 }

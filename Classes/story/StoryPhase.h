@@ -60,6 +60,12 @@ public:
     void dim(bool on, float seconds = dimTime);
     static constexpr float dimTime = 0.6f;
 
+    // The phase's holds on the gate. Its entry, a popup's from the touch that asks for it to the end of its
+    // announcement, carrying a tool on the gate and the while that a level holds for itself are one hold, whose
+    // first pending end stands for all of them: a tool set to work as the entry or a popup's announcement is about
+    // to end holds only until then. Leaving for the map is a hold of its own.
+    static constexpr std::string_view held = "phase", leaving = "off to the map";
+
     const PhaseValues values;
 
 protected:

@@ -114,12 +114,12 @@ Vec2 ToolCarrier::landing(int which) const {
 }
 
 void ToolCarrier::holdInput(float seconds) {
-    if (manner.hold == Hold::gate) owner.holdInputFor(seconds);
+    if (manner.hold == Hold::gate) owner.holdInputFor(seconds, StoryPhase::held);
     if (manner.hold == Hold::phaseLock) owner.HoldTouchOff(seconds, carrying);
 }
 
 void ToolCarrier::holdForWork(float atMost) {
-    if (manner.hold == Hold::gate) owner.Touch_Disable();
+    if (manner.hold == Hold::gate) owner.Touch_Disable(StoryPhase::held);
     if (manner.hold == Hold::phaseLock) owner.HoldTouchOff(atMost, carrying);
 }
 

@@ -1,5 +1,10 @@
 #include "phases/makeover/GirlPhase.h"
 
+// The pieces that hold the make-over's lock, besides carrying and a finger's letting go.
+namespace piece {
+constexpr std::string_view page = "page";
+}  // namespace piece
+
 PhaseValues GirlPhase::salonValues(int number) {
     PhaseValues salon{.number = number, .backKeyAfter = 3};
     salon.z.bursts = 1000;
@@ -86,7 +91,7 @@ bool GirlPhase::letGo() {
     if (!isTouch() || isTouchHold()) return false;
 
     hints.clear();
-    HoldTouchOff(0.7f, "letting go");
+    HoldTouchOff(0.7f, lettingGo);
     return true;
 }
 
@@ -110,7 +115,7 @@ void GirlPhase::touchChoices(Vec2 point) {
         hideChoices();
     } else if (choices->turnPageAt(point)) {
         pageSound();
-        HoldTouchOff(PagedPanel::turnTime, "page");
+        HoldTouchOff(PagedPanel::turnTime, piece::page);
     }
 }
 

@@ -25,7 +25,7 @@ constexpr float fallTime = 0.3f;
 }  // namespace
 
 void FlowerMaking::init() {
-    holdInputFor(2);
+    holdInputFor(2, opening);
     bursts = add(create<ParticleSetup>(), 20);
     hint = add(create<HintAnimation>(), 20);
 
@@ -72,7 +72,7 @@ void FlowerMaking::PlayHint() {
 }
 
 void FlowerMaking::onTouchesBegan(const Touch& touch) {
-    if (pressCloseButton(touch.at)) return Touch_Disable();
+    if (pressCloseButton(touch.at)) return Touch_Disable(folding);
 
     // One that has not landed yet cannot be taken: its fall would hide it on the flower for good.
     for (const Piece& piece : pieces) {
@@ -95,7 +95,7 @@ void FlowerMaking::onTouchesEnded(const Touch& touch) {
     trace("{}", tracedPoint(touch.at, Digits::whole));
     if (!selected) return;
 
-    reholdInputFor(0.6f);
+    reholdInputFor(0.6f, settling);
     selected->loose->run(moveTo(0.5f, selected->slot));
 }
 

@@ -17,7 +17,7 @@ FlowerSelection::FlowerSelection()
                               .options = {{{252, 591}, {526, 591}, {252, 345}, {526, 345}}}}}) {}
 
 void FlowerSelection::showChoice(Sprite* chosen) {
-    holdInputFor(3);
+    holdInputFor(3, settling);
     chosen->run(pulse(0.3f, 0.9f));
 }
 
@@ -39,7 +39,7 @@ RingSelection::RingSelection()
 
 // The box has the card to itself.
 void RingSelection::showChoice(Sprite* chosen) {
-    holdInputFor(3);
+    holdInputFor(3, settling);
     for (Sprite* box : options)
         if (box != chosen) box->setPosition(offScreen);
     chosen->setZ(2);
@@ -47,7 +47,7 @@ void RingSelection::showChoice(Sprite* chosen) {
 }
 
 void RingSelection::setBox() {
-    holdInputFor(5);
+    holdInputFor(5, settling);
     trace("Plate No : {}", WhichRing + 1);
     for (Sprite* box : options) box->run(scaleTo(1, 0));
 }

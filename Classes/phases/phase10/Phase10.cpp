@@ -5,6 +5,11 @@
 
 #include <algorithm>
 
+// The holds on the gate that outlast the popups' own.
+namespace piece {
+constexpr std::string_view nextPopup = "next popup", ending = "ending";
+}  // namespace piece
+
 namespace {
 
 // Throughout, she holds one hand out for the flower and the other up for the ring box.
@@ -132,9 +137,9 @@ void Phase10::CreateObject() {
     ToolPhase::CreateObject();
     if (!closing) return;
 
-    releaseInput();
-    if (openedPopup != closing) openedPopup->releaseInput();
-    closing->holdInput("next popup");
+    releaseInput(held);
+    if (openedPopup != closing) openedPopup->releaseInput(MiniGamePopup::opening);
+    closing->holdInput(piece::nextPopup);
 }
 
 // Input is held for the rest of the level, or, when the last task's popup is still closing, only until it has gone,
@@ -145,6 +150,6 @@ void Phase10::ViewDone() {
 
     trace("e vyt");
     putToolDown();
-    (closingPopup() ? static_cast<Node&>(*closingPopup()) : *this).holdInput("ending");
+    (closingPopup() ? static_cast<Node&>(*closingPopup()) : *this).holdInput(piece::ending);
     startEnding();
 }

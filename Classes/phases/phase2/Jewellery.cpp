@@ -1,5 +1,10 @@
 #include "phases/phase2/Jewellery.h"
 
+// The piece that holds a jewel's lock.
+namespace piece {
+constexpr std::string_view opening = "opening";
+}  // namespace piece
+
 Sprite* createRingStar(Node* parent, Vec2 position) {
     const float growth = randomFloat(0.6f, 1), size = randomFloat(0.5f, 0.8f);
     const float fading = randomFloat(0.6f, 1), rest = randomFloat(0.8f, 1.5f);
@@ -20,7 +25,7 @@ void DiamondWindow::grow() {
     setScale(0);
     // Deaf until it stands still: a finger that came down on it sooner has no true place in it.
     run(sequence(together(scaleTo(growTime, 1), moveTo(growTime, {0, 0})), [this] { listen(Sense::touch); }));
-    HoldTouchOff(1, "opening");
+    HoldTouchOff(1, piece::opening);
 }
 
 void DiamondWindow::finish() {

@@ -88,7 +88,7 @@ void showBeardAndMustacheIn(MakeHairStyle_Popup& haircut, int beardStyle, int mu
 }
 
 void ShavingPopup::onTouchesBegan(const Touch& touch) {
-    if (pressCloseButton(touch.at)) return Touch_Disable();
+    if (pressCloseButton(touch.at)) return Touch_Disable(folding);
     if (isGone(*wildHair) || isToolHeld || !tool->contains(touch.at)) return;
 
     isToolHeld = true;
@@ -143,7 +143,7 @@ void ShavingPopup::finish() {
 void ShavingPopup::putToolDown() {
     isToolHeld = false;
     onPutDown();
-    holdInputFor(0.5f);
+    holdInputFor(0.5f, settling);
     tool->run(moveTo(0.5f, toolRest));
 }
 

@@ -111,7 +111,7 @@ void Bulb_Popup::onTouchesEnded(const Touch& touch) {
 void Bulb_Popup::ToolTouchEnd() {
     if (!std::exchange(isDragging, false)) return;
 
-    holdInputFor(0.5f);
+    holdInputFor(0.5f, settling);
     drag.piece->run(moveTo(0.5f, drag.home));
 }
 

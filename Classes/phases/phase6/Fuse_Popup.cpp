@@ -30,7 +30,7 @@ void Fuse_Popup::init() {
     for (int i = 0; i < std::ssize(fuses); ++i) addFuse(i);
     progressBar = createProgressBar(this, {391, 875});
 
-    holdInputFor(2);
+    holdInputFor(2, opening);
     after(4, &Fuse_Popup::PlayHint);
     Start_Vocal("match the socket to  the right colour.mp3", 0.3f);
 }
@@ -101,7 +101,7 @@ void Fuse_Popup::onTouchesMoved(const Touch& touch) {
 
 void Fuse_Popup::plugIn(Fuse& fuse) {
     fuse.isPlaced = true;
-    holdInputFor(1);
+    holdInputFor(1, settling);
     stopEffect(wrongSoundId);
     run(sequence(wait(0.4f), SoundAction("Fuse Put On Battery.mp3", 0.5f)));
     progressBar->run(fillTo(0.5f, 25.f * std::ranges::count(fuses, true, &Fuse::isPlaced)));
@@ -123,7 +123,7 @@ void Fuse_Popup::ToolTouchEnd() {
     const Fuse* fuse = std::exchange(selectedFuse, nullptr);
     if (!fuse) return;
 
-    holdInputFor(0.5f);
+    holdInputFor(0.5f, settling);
     fuse->inHand->run(sequence(moveTo(0.5f, fuse->inTray->position()), place(offScreen), ZorderLocal(1)));
     fuse->inTray->run(sequence(wait(0.5f), fadeIn(0)));
 }

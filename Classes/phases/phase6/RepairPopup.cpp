@@ -1,7 +1,7 @@
 #include "phases/phase6/RepairPopup.h"
 
 void RepairPopup::onTouchesBegan(const Touch& touch) {
-    if (pressCloseButton(touch.at)) Touch_Disable();
+    if (pressCloseButton(touch.at)) Touch_Disable(folding);
     else press(touch.at);
 }
 

@@ -117,7 +117,7 @@ void Wire_Popup::ToolTouchEnd() {
 
     StopWireAnimation(*end);
     stopEffect(cableSoundId);
-    holdInputFor(0.1f);
+    holdInputFor(0.1f, settling);
     end->spark->setVisible(false);
     end->row->follower->run(sequence(wait(0.3f), place(offScreen)));
 }

@@ -119,7 +119,7 @@ void JuiceMaking::onTouchesBegan(const Touch& touch) {
     }
     for (int i = 0; i < fruitCount; ++i)
         if (fruits[i]->contains(finger) && !fruits[i]->isBusy() && !draggedFruit) pickUpFruit(i, finger);
-    if (isLit(*closeButton) && pressCloseButton(finger)) Touch_Disable();
+    if (isLit(*closeButton) && pressCloseButton(finger)) Touch_Disable(folding);
 }
 
 void JuiceMaking::onTouchesMoved(const Touch& touch) {

@@ -5,6 +5,11 @@
 
 #include <algorithm>
 
+// The pieces that hold the level's lock, besides carrying and a finger's letting go.
+namespace piece {
+constexpr std::string_view deodorant = "deodorant";
+}  // namespace piece
+
 namespace {
 
 constexpr Vec2 mouth{452, 472}, glassFoot{399, 316}, lips{450, 466};
@@ -67,7 +72,7 @@ void Phase7::onTouchesEnded(const Touch& touch) {
 
     setIndication(HintStep::none);
     // A tool that is put down holds input itself.
-    if (isTouch() && !isTouchHold() && !carrier.release()) HoldTouchOff(0.7f, "letting go");
+    if (isTouch() && !isTouchHold() && !carrier.release()) HoldTouchOff(0.7f, lettingGo);
     trace("[{}] {}", releaseCount++, tracedPoint(touch.at, Digits::hundredths));
 }
 
@@ -79,7 +84,7 @@ void Phase7::touchTool(Tool tool) {
             break;
         case deodorant:
             if (!ready[deodorant]) {
-                HoldTouchOff(2, "deodorant");
+                HoldTouchOff(2, piece::deodorant);
                 playSound("aw aweful smell.mp3");
                 return after(1, &Phase7::deoPopupOpen);
             }

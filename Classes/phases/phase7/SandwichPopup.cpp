@@ -86,7 +86,7 @@ void SandwichPopup::onTouchesBegan(const Touch& touch) {
     }
     for (int v = 0; v < vegCount; ++v)
         if (vegPieces[v]->contains(finger) && isLit(*vegPieces[v]) && !vegPieces[v]->isBusy()) pickUpVeg(v);
-    if (isLit(*closeButton) && pressCloseButton(finger)) Touch_Disable();
+    if (isLit(*closeButton) && pressCloseButton(finger)) Touch_Disable(folding);
 }
 
 void SandwichPopup::onTouchesMoved(const Touch& touch) {

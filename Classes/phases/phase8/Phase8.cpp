@@ -1,5 +1,10 @@
 #include "phases/phase8/Phase8.h"
 
+// The piece that holds the level's lock, besides the slides.
+namespace piece {
+constexpr std::string_view ending = "ending";
+}  // namespace piece
+
 namespace {
 
 constexpr MakeUpValues makeUpValues{
@@ -210,7 +215,7 @@ void Phase8::ViewComplete() {
 
 void Phase8::ViewChange() {
     completeButton->setPosition(offScreen);
-    HoldTouchOff(200, "ending");
+    HoldTouchOff(200, piece::ending);
     trace("View Done.......!!!!!!!!");
     startEnding();
 }

@@ -1,5 +1,10 @@
 #include "phases/phase9/BottlePopup.h"
 
+// The pieces that hold the popup's lock.
+namespace piece {
+constexpr std::string_view twist = "twist";
+}  // namespace piece
+
 constexpr Rect openerArea{176, 712, 188, 112};
 constexpr int twistsNeeded = 3;
 constexpr const char* openerFrames = "P9_popup_Bottel_Opener_%d.png";
@@ -41,13 +46,13 @@ void BottlePopup::onTouchesBegan(const Touch& touch) {
     if (twists == twistsNeeded) return;
 
     if (!isTouch() && openerArea.contains(touch.at)) twist();
-    else if (pressCloseButton(touch.at)) Touch_Disable();
+    else if (pressCloseButton(touch.at)) Touch_Disable(folding);
 }
 
 void BottlePopup::twist() {
     ++twists;
     hideHint();
-    HoldTouchOff(1, "twist");
+    HoldTouchOff(1, piece::twist);
     playEffect("Wine Cork Move.mp3");
     opener->run(together(frames(0.3f, numbered(openerFrames, 2 * twists - 1, 2 * twists)), moveBy(0.6f, {0, -10})));
     progressBar->run(fillTo(0.6f, 33.f * twists));

@@ -102,11 +102,11 @@ void Phase9::slideToolsOut() {
 void Phase9::violinDone() {
     showHomeButton(true);
     stopAllEffects();
-    HoldTouchOff(1, "popup");  // what is left of the popup's hold, now that it is done
+    HoldTouchOff(1, piece::popup);  // what is left of the popup's hold, now that it is done
     ZoomOut();
     if (!std::exchange(isViolinDone, false)) return;
 
-    setIsTouch("popup");  // the violin's slides hold touches instead
+    setIsTouch(piece::popup);  // the violin's slides hold touches instead
 
     loopEffect("after repair violin.mp3");
     violinistSkeleton->HideSlot("vio (2)");
@@ -133,7 +133,7 @@ void Phase9::bottleDone() {
     after(isOpen ? 2.2f : 0.1f, &Phase9::ZoomOut);
     if (!isOpen) return;
 
-    HoldTouchOff(4, "popup");  // what is left of the popup's hold: the wine pours
+    HoldTouchOff(4, piece::popup);  // what is left of the popup's hold: the wine pours
     cheer();
     if (completeTask(corkscrew)) after(2.1f, &Phase9::ToolDone);
     showHomeButton(true);

@@ -16,6 +16,11 @@ public:
     void ViewEntry() override;
 
 private:
+    // The pieces that hold the level's lock, besides carrying, the slides and a finger's letting go.
+    struct piece {
+        static constexpr std::string_view popup = "popup", page = "page", cloth = "cloth";
+    };
+
     // In the order of the panel and the checklist.
     enum Tool { brush, cloth, plates, corkscrew, match };
     enum class Match { unlit, burning, burntOut };
@@ -108,7 +113,7 @@ private:
 
 template <class Popup> void Phase9::openPopupAfter(float seconds, Vec2 from, void (Phase9::*done)()) {
     Tap_Sound();
-    HoldTouchOff(5, "popup");
+    HoldTouchOff(5, piece::popup);
     after(seconds, "popup", [this, from, done] {
         if (endingStarted) return ZoomOut();
         auto* popup = create<Popup>();

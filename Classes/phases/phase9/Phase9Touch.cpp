@@ -30,7 +30,7 @@ void Phase9::onTouchesEnded(const Touch& touch) {
         hints.clear();
         if (randomBelow(3) == 1) sulk();
         // A tool that is put down holds input itself.
-        if (!carrier.release()) HoldTouchOff(0.7f, "letting go");
+        if (!carrier.release()) HoldTouchOff(0.7f, lettingGo);
     }
     trace("[{}] {}", releaseCount++, tracedPoint(touch.at, Digits::hundredths));
 }

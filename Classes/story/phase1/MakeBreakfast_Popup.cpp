@@ -106,7 +106,7 @@ void MakeBreakfast_Popup::hideHand() {
 }
 
 void MakeBreakfast_Popup::onTouchesBegan(const Touch& touch) {
-    if (pressCloseButton(touch.at)) Touch_Disable();
+    if (pressCloseButton(touch.at)) Touch_Disable(folding);
     else if (step == Step::cereal) pickUpBoxAt(touch.at);
     else if (step == Step::milk && bottle.sprite->contains(touch.at)) openBottle();
     else if (step == Step::spoon && spoon.sprite->contains(touch.at)) stir();
@@ -135,7 +135,7 @@ void MakeBreakfast_Popup::onTouchesEnded(const Touch&) {
 
 void MakeBreakfast_Popup::fillBowl(int layer) {
     isCarrying = false;
-    holdInputFor(pourLock);
+    holdInputFor(pourLock, settling);
     bowl[layer]->setPicture(bowlPicture(layer, flavour));
     bowl[layer]->run(sequence(wait(0.3f), scaleTo(pourTime, 1)));
 }
@@ -153,7 +153,7 @@ void MakeBreakfast_Popup::pickUpBoxAt(Vec2 point) {
 }
 
 void MakeBreakfast_Popup::putBoxBack() {
-    holdInputFor(0.5f);
+    holdInputFor(0.5f, settling);
     boxes[flavour].sprite->run(sequence(moveTo(0.5f, cereals[flavour].home), ZorderLocal(1)));
     boxes[flavour].showShadowAfter(0.5f);
 }
@@ -194,7 +194,7 @@ void MakeBreakfast_Popup::openBottle() {
 }
 
 void MakeBreakfast_Popup::putBottleBack() {
-    holdInputFor(0.6f);
+    holdInputFor(0.6f, settling);
     bottle.sprite->setZ(1);
     bottle.sprite->run(sequence(moveTo(0.5f, bottleHome), ZorderLocal(2)));
     bottle.showShadowAfter(0.5f);
@@ -244,6 +244,6 @@ void MakeBreakfast_Popup::stir() {
                                together(rotateTo(0.2f, -80), moveTo(0.2f, {252, 337}))));
     spoon.sprite->run(sequence(wait(0.3f), ZorderLocal(1), SoundAction("Spoon put in Cereal Bowl.mp3", 1),
                                SoundAction("the breakfast is ready.mp3", 5)));
-    holdInputFor(0.5f);
+    holdInputFor(0.5f, settling);
     celebrateAndClose(2);
 }

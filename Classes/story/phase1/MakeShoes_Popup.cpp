@@ -30,7 +30,7 @@ void MakeShoes_Popup::init() {
 }
 
 void MakeShoes_Popup::onTouchesBegan(const Touch& touch) {
-    if (pressCloseButton(touch.at)) return Touch_Disable();
+    if (pressCloseButton(touch.at)) return Touch_Disable(folding);
 
     for (int i = 0; i < std::ssize(laces); ++i)
         if (laces[i]->contains(touch.at) && ShoesConter[i] < tapsToTie) pull(i);
@@ -46,7 +46,7 @@ void MakeShoes_Popup::pull(int lace) {
         for (int i = 0; i < std::ssize(ShoesConter); ++i) trace(" ShoesConter[{}]={}", i, ShoesConter[i]);
 
     const bool allTied = std::ranges::count(ShoesConter, tapsToTie) == std::ssize(laces);
-    holdInputFor(allTied ? 0.5f : 0);
+    holdInputFor(allTied ? 0.5f : 0, settling);
     if (!allTied) return;
 
     isShoesDone = true;

@@ -58,7 +58,7 @@ void ChoosePopup::init() {
 void ChoosePopup::onTouchesBegan(const Touch& touch) {
     for (int i = 0; i < std::ssize(options); ++i)
         if (options[i]->contains(touch.at)) choose(i);
-    if (pressCloseButton(touch.at)) Touch_Disable();
+    if (pressCloseButton(touch.at)) Touch_Disable(folding);
 }
 
 void ChoosePopup::onTouchesEnded(const Touch& touch) {

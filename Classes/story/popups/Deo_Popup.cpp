@@ -26,7 +26,7 @@ void Deo_Popup::init() {
 void Deo_Popup::showHint() { hint->OneWayHintAnimation(0, {319, -80}, {450, -80}, 1); }
 
 void Deo_Popup::onTouchesBegan(const Touch& touch) {
-    if (pressCloseButton(touch.at)) Touch_Disable();
+    if (pressCloseButton(touch.at)) Touch_Disable(folding);
     else if (button->contains(touch.at)) press();
 }
 
@@ -48,6 +48,6 @@ void Deo_Popup::press() {
 
     cancel(&Deo_Popup::showHint);
     isDeoDone = true;
-    Touch_Disable();
+    Touch_Disable(folding);
     celebrateAndClose(2);
 }

@@ -62,7 +62,7 @@ void MakeHairStyle_Popup::wearOnFace(std::string_view picture, Vec2 place, float
 void MakeHairStyle_Popup::showHint() { hint->OneWayHintAnimation(0, {523, 263}, {359, 603}, 1); }
 
 void MakeHairStyle_Popup::onTouchesBegan(const Touch& touch) {
-    if (pressCloseButton(touch.at)) return Touch_Disable();
+    if (pressCloseButton(touch.at)) return Touch_Disable(folding);
     if (hairStage > lastStage || !tool->contains(touch.at)) return;
 
     Tap_Sound();
@@ -111,6 +111,6 @@ void MakeHairStyle_Popup::finish() {
 
 void MakeHairStyle_Popup::putToolDown() {
     isToolHeld = false;
-    holdInputFor(0.5f);
+    holdInputFor(0.5f, settling);
     tool->run(moveTo(0.5f, toolRest));
 }

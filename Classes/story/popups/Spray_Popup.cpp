@@ -3,6 +3,11 @@
 #include "shell/HintAnimation.h"
 #include "story/StoryPhase.h"
 
+// The pieces that hold the popup's lock.
+namespace piece {
+constexpr std::string_view bottle = "bottle", ladle = "ladle", pour = "pour";
+}  // namespace piece
+
 // What is being mixed. The pictures take the bottle's number; the jar's take 1 for its body, 2 its lid, 3 its fill.
 struct Spray_Popup::Recipe {
     struct {
@@ -146,7 +151,7 @@ void Spray_Popup::PlayHint() {
 
 void Spray_Popup::onTouchesBegan(const Touch& touch) {
     if (isSparyDone) return;
-    if (pressCloseButton(touch.at)) return Touch_Disable();
+    if (pressCloseButton(touch.at)) return Touch_Disable(folding);
     if (isTouch()) return;
 
     for (int i = 0; i < bottleCount; ++i)
@@ -175,11 +180,11 @@ void Spray_Popup::onTouchesEnded(const Touch& touch) {
     if (!isSparyDone) trace("{}", tracedPoint(touch.at, Digits::whole));
     if (heldBottle) {
         touchEndAction(*std::exchange(heldBottle, {}));
-        HoldTouchOff(0.6f, "bottle");
+        HoldTouchOff(0.6f, piece::bottle);
     } else if (ladleState == Ladle::held) {
         ladleState = Ladle::ready;
         ladle->run(moveTo(0.5f, ladleHome));
-        HoldTouchOff(0.6f, "ladle");
+        HoldTouchOff(0.6f, piece::ladle);
     }
 }
 
@@ -193,7 +198,7 @@ void Spray_Popup::pickUp(int bottle, Vec2 point) {
 }
 
 void Spray_Popup::pour(int bottle) {
-    HoldTouchOff(3, "pour");
+    HoldTouchOff(3, piece::pour);
     BottleNo = bottle + 1;
     bottles[bottle]->stopAllActions();
     bottles[bottle]->run(sequence(
@@ -292,7 +297,7 @@ void Spray_Popup::BottlePar() {
 
 void Spray_Popup::PopupDone() {
     add(create<ParticleSetup>(), 50)->toolBurst(screenCentre, 0, 1);
-    holdInputFor(0.5f);
+    holdInputFor(0.5f, settling);
     after(1, &Spray_Popup::ViewZoomInAtPoint);
 }
 

@@ -180,7 +180,7 @@ TEST_F(Culling, BoxByBoxItDrawsWhatEveryQuadWouldDraw) {
 
     const Batch batch = director().batchScene();
     gpu().drawToWindow(batch, screen);
-    for (const int side : {3, 7, 16}) {
+    for (const int side : {3, 7, 16, 150}) {
         SCOPED_TRACE(side);
         background->setColor(green);  // a frame that each box must paint over
         gpu().drawToWindow(director().batchScene(), screen);

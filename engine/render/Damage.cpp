@@ -272,51 +272,6 @@ std::vector<Showing> Sights::within(const PixelBox& box) const {
     return shown;
 }
 
-// In pixels drawn without blending, as the software renderer takes them: a pixel blended costs nearly two, a draw
-// call some hundreds.
-float Sights::costOf(const PixelBox& box, const std::vector<Showing>& shown) const {
-    constexpr float blending = 1.75f, clearing = 0.3f, call = 400;
-    float cost = std::ranges::find(shown, Showing::hidesAll) == shown.end() ? clearing * float(box.area()) : 0;
-    for (size_t i = 0; i < shown.size(); ++i)
-        if (shown[i] != Showing::nothing)
-            cost += call + float(looks[i].box.clippedTo(box).area()) * (shown[i] == Showing::blended ? blending : 1);
-    return cost;
-}
-
-// A figure's parts hide one another and are clear in places, so a large box is looked at in squares: neighbours that
-// see the same are taken together, and the box is drawn in those parts when that costs less than drawing it whole.
-std::vector<std::pair<PixelBox, std::vector<Showing>>> Sights::partsOf(const PixelBox& box) const {
-    constexpr int square = 64;
-    std::vector<std::pair<PixelBox, std::vector<Showing>>> whole{{box, within(box)}};
-    const int columns = (box.width + square - 1) / square, rows = (box.height + square - 1) / square;
-    if (columns * rows < 2) return whole;
-
-    std::vector<std::pair<PixelBox, std::vector<Showing>>> parts, open;  // open ones reach the row below
-    for (int row = 0; row <= rows; ++row) {
-        std::vector<std::pair<PixelBox, std::vector<Showing>>> runs;
-        for (int column = 0; row < rows && column < columns; ++column) {
-            const PixelBox piece =
-                PixelBox{box.x + column * square, box.y + row * square, square, square}.clippedTo(box);
-            std::vector<Showing> shown = within(piece);
-            if (!runs.empty() && runs.back().second == shown && runs.back().first.top() == piece.top())
-                runs.back().first = runs.back().first.united(piece);
-            else runs.emplace_back(piece, std::move(shown));
-        }
-        for (auto& below : open) {
-            const auto same = std::ranges::find_if(runs, [&](const auto& run) {
-                return run.first.x == below.first.x && run.first.width == below.first.width &&
-                       run.second == below.second;
-            });
-            if (same == runs.end()) parts.push_back(std::move(below));
-            else same->first = same->first.united(below.first);
-        }
-        open = std::move(runs);
-    }
-    float cost = 0;
-    for (const auto& [part, shown] : parts) cost += costOf(part, shown);
-    return cost < costOf(box, whole.front().second) ? parts : whole;
-}
-
 std::vector<Damage::Seen> Damage::seenIn(const Batch& batch, const Rect& viewport) const {
     std::vector<Seen> seen;
     seen.reserve(batch.vertices.size() / 6);

@@ -51,8 +51,6 @@ public:
 
     // One for each quad, in order; those under the last that hides all the box show nothing.
     std::vector<Showing> within(const PixelBox& box) const;
-    // The box, or the parts of it that are cheaper to draw apart, each with what each quad shows in it.
-    std::vector<std::pair<PixelBox, std::vector<Showing>>> partsOf(const PixelBox& box) const;
     const PixelBox& boxOf(int quad) const { return looks[size_t(quad)].box; }
 
 private:
@@ -70,7 +68,6 @@ private:
         float margin = 0;
     };
     static Showing showing(const Look& look, const PixelBox& box);
-    float costOf(const PixelBox& box, const std::vector<Showing>& shown) const;
 
     std::vector<Look> looks;
 };

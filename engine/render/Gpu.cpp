@@ -146,12 +146,12 @@ void Gpu::drawWithin(const Batch& batch, const Rect& viewport, std::span<const P
 
     upload(batch);
     glEnable(GL_SCISSOR_TEST);
-    for (const PixelBox& whole : boxes)
-        for (const auto& [box, shown] : sights.partsOf(whole)) {
-            glScissor(box.x, box.y, box.width, box.height);
-            if (!isCleared && std::ranges::find(shown, Showing::hidesAll) == shown.end()) clearTo(Color::black);
-            drawShown(batch, shown);
-        }
+    for (const PixelBox& box : boxes) {
+        glScissor(box.x, box.y, box.width, box.height);
+        const std::vector<Showing> shown = sights.within(box);
+        if (!isCleared && std::ranges::find(shown, Showing::hidesAll) == shown.end()) clearTo(Color::black);
+        drawShown(batch, shown);
+    }
     glDisable(GL_SCISSOR_TEST);
 }
 

@@ -173,6 +173,105 @@ PixelBox pixelBoxOf(const Batch& batch, int firstVertex, const Rect& viewport) {
     return box.clippedTo(pixelsOf(viewport));
 }
 
+namespace {
+
+float cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+// Every pixel centre of the box lies inside the convex quad, with a little room for the renderer's rounding.
+bool covers(const std::array<Vec2, 4>& corners, const PixelBox& box) {
+    constexpr float room = 1.f / 16;
+    float turning = 0;
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 a = corners[size_t(i)], b = corners[size_t((i + 1) % 4)], c = corners[size_t((i + 2) % 4)];
+        const float turn = cross(b - a, c - b);
+        if (turn == 0 || (turning != 0 && (turn > 0) != (turning > 0))) return false;
+        turning = turn;
+    }
+    const Vec2 centres[] = {{box.x + .5f, box.y + .5f},
+                            {box.right() - .5f, box.y + .5f},
+                            {box.x + .5f, box.top() - .5f},
+                            {box.right() - .5f, box.top() - .5f}};
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 a = corners[size_t(i)], edge = corners[size_t((i + 1) % 4)] - a;
+        const float reach = room * glm::length(edge);
+        for (const Vec2& centre : centres)
+            if ((turning > 0 ? cross(edge, centre - a) : cross(centre - a, edge)) < reach) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+Sights::Sights(const Batch& batch, const Rect& viewport) {
+    const Vec2 scale = viewport.size() / batch.view, origin = viewport.origin();
+    looks.reserve(batch.vertices.size() / 6);
+    for (const Batch::Call& call : batch.calls) {
+        const Batch::Paint& paint = call.paint;
+        const Tiles* tiles =
+            paint.texture && !paint.material && paint.texture->tiles().isKnown() ? &paint.texture->tiles() : nullptr;
+        const Vec2 texels = paint.texture ? paint.texture->size() : Vec2{};
+        for (int first = call.first; first < call.first + call.count; first += 6) {
+            Look look{pixelBoxOf(batch, first, viewport), tiles};
+            look.canVanish = paint.blend == Blend::normal || paint.blend == Blend::erase;
+            look.canBeOpaque = paint.blend == Blend::normal;
+            look.margin = 1 + float(paint.shrinkage) / 4;
+            for (int corner = 0; corner < 4; ++corner) {
+                const Batch::Vertex& vertex = batch.vertices[size_t(first + std::array{0, 1, 2, 4}[corner])];
+                look.corners[size_t(corner)] = origin + vertex.position * scale;
+                look.canBeOpaque = look.canBeOpaque && vertex.color.a == 255;
+            }
+            // Each triangle maps the window onto the texture in its own way.
+            for (int triangle = 0; triangle < 2 && look.tiles; ++triangle) {
+                const Batch::Vertex* three = &batch.vertices[size_t(first + 3 * triangle)];
+                const auto at = [&](int i) { return origin + three[i].position * scale; };
+                const glm::mat2 across{at(1) - at(0), at(2) - at(0)};
+                const glm::mat2 inTexture{(three[1].inTexture - three[0].inTexture) * texels,
+                                          (three[2].inTexture - three[0].inTexture) * texels};
+                if (std::abs(glm::determinant(across)) < 1e-3f) look.tiles = nullptr;
+                else
+                    look.toTexels[size_t(triangle)] = {at(0), three[0].inTexture * texels,
+                                                       inTexture * glm::inverse(across)};
+            }
+            looks.push_back(look);
+        }
+    }
+}
+
+Showing Sights::showing(const Look& look, const PixelBox& box) {
+    if (!look.box.intersects(box)) return Showing::nothing;
+    if (!look.tiles) return Showing::blended;
+
+    // Every texel that a pixel centre of the part can be given, by either triangle, with the texels that filtering
+    // blends in.
+    const PixelBox part = look.box.clippedTo(box);
+    const Vec2 centres[] = {{part.x + .5f, part.y + .5f},
+                            {part.right() - .5f, part.y + .5f},
+                            {part.x + .5f, part.top() - .5f},
+                            {part.right() - .5f, part.top() - .5f}};
+    Vec2 low(INFINITY), high(-INFINITY);
+    for (const Look::Map& map : look.toTexels)
+        for (const Vec2& centre : centres) {
+            const Vec2 texel = map.to + map.scale * (centre - map.from);
+            low = glm::min(low, texel);
+            high = glm::max(high, texel);
+        }
+    constexpr float far = 1 << 20;
+    low = glm::floor(glm::clamp(low - look.margin, -1.f, far)),
+    high = glm::floor(glm::clamp(high + look.margin, -1.f, far));
+    const Tiles::Kind kind = look.tiles->within(int(low.x), int(low.y), int(high.x), int(high.y));
+
+    if (kind == Tiles::clear && look.canVanish) return Showing::nothing;
+    if (kind != Tiles::opaque || !look.canBeOpaque) return Showing::blended;
+    return covers(look.corners, box) ? Showing::hidesAll : Showing::opaque;
+}
+
+std::vector<Showing> Sights::within(const PixelBox& box) const {
+    std::vector<Showing> shown(looks.size(), Showing::nothing);
+    for (size_t i = looks.size(); i-- > 0;)
+        if ((shown[i] = showing(looks[i], box)) == Showing::hidesAll) break;
+    return shown;
+}
+
 std::vector<Damage::Seen> Damage::seenIn(const Batch& batch, const Rect& viewport) const {
     std::vector<Seen> seen;
     seen.reserve(batch.vertices.size() / 6);

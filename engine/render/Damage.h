@@ -2,6 +2,8 @@
 
 #include "engine/render/Batch.h"
 
+#include <glm/mat2x2.hpp>
+
 namespace engine {
 
 // A part of the window in whole pixels, from its lower left corner as GL counts them.
@@ -32,6 +34,43 @@ struct Regions {
 
 // Every pixel that a quad of the batch can touch in the window, the view being drawn into the viewport.
 PixelBox pixelBoxOf(const Batch& batch, int firstVertex, const Rect& viewport);
+
+// How a quad shows within a box of the window.
+enum class Showing : uint8_t {
+    nothing,   // it is outside, or hidden, or all it brings there is clear
+    opaque,    // all it brings there is opaque, so it needs no blending
+    blended,   // it may be seen through, or nothing is known of it
+    hidesAll,  // it leaves nothing of what lies under it in the box
+};
+
+// What each quad of a batch shows in a box, from its picture's tiles and where they fall: a box is drawn from the last
+// quad that hides it all, and without the quads that bring only clear texels to it.
+class Sights {
+public:
+    Sights(const Batch& batch, const Rect& viewport);
+
+    // One for each quad, in order; those under the last that hides all the box show nothing.
+    std::vector<Showing> within(const PixelBox& box) const;
+    const PixelBox& boxOf(int quad) const { return looks[size_t(quad)].box; }
+
+private:
+    struct Look {
+        PixelBox box;
+        const Tiles* tiles = nullptr;  // none when its texels tell nothing
+        bool canVanish = false, canBeOpaque = false;
+        std::array<Vec2, 4> corners;  // in the window's pixels
+        // From the window's pixels to its texture's texels, for each of its two triangles.
+        struct Map {
+            Vec2 from, to;
+            glm::mat2 scale;
+        };
+        std::array<Map, 2> toTexels;
+        float margin = 0;
+    };
+    static Showing showing(const Look& look, const PixelBox& box);
+
+    std::vector<Look> looks;
+};
 
 // Remembers what the last frame drew, quad by quad, so that the next one is drawn again only where it differs.
 //

@@ -126,30 +126,56 @@ void Gpu::drawToWindow(const Batch& batch, const Rect& viewport, const Regions& 
     glViewport(int(viewport.x), int(viewport.y), int(viewport.width), int(viewport.height));
     if (regions.whole) {
         clearTo(Color::black);
-        submit(batch, 1);
+        const PixelBox all{int(viewport.x), int(viewport.y), int(viewport.width), int(viewport.height)};
+        drawWithin(batch, viewport, std::span(&all, 1), true);
     } else {
-        drawWithin(batch, viewport, regions.boxes);
+        drawWithin(batch, viewport, regions.boxes, false);
     }
     // Swapping a window that is not on a screen sends nothing on, and a still screen's frames piled up unrasterized
     // until the next one that was waited for: the title menu's first frame waited 30 ms behind the splash's.
     glFlush();
 }
 
-// Each box is cleared and drawn as if it were the whole window, by the quads that touch it, in the same order.
-void Gpu::drawWithin(const Batch& batch, const Rect& viewport, std::span<const PixelBox> boxes) {
-    std::vector<PixelBox> quadBoxes;
-    quadBoxes.reserve(batch.vertices.size() / 6);
-    for (size_t first = 0; first < batch.vertices.size(); first += 6)
-        quadBoxes.push_back(pixelBoxOf(batch, int(first), viewport));
+// Each box is drawn as if it were the whole window, by the quads that show in it, in the same order: from the last one
+// that hides all of it, or else over black, and with blending only where the pictures can be seen through.
+void Gpu::drawWithin(const Batch& batch, const Rect& viewport, std::span<const PixelBox> boxes, bool isCleared) {
+    // A background's pixels are fetched even where it hides everything, so that what it hides need not be.
+    for (const Batch::Call& call : batch.calls)
+        if (call.coversView && call.paint.texture) call.paint.texture->bind();
+    const Sights sights(batch, viewport);
 
     upload(batch);
     glEnable(GL_SCISSOR_TEST);
     for (const PixelBox& box : boxes) {
         glScissor(box.x, box.y, box.width, box.height);
-        clearTo(Color::black);
-        drawCalls(batch, 1, [&](int firstVertex) { return quadBoxes[size_t(firstVertex / 6)].intersects(box); });
+        const std::vector<Showing> shown = sights.within(box);
+        if (!isCleared && std::ranges::find(shown, Showing::hidesAll) == shown.end()) clearTo(Color::black);
+        drawShown(batch, shown);
     }
     glDisable(GL_SCISSOR_TEST);
+}
+
+void Gpu::drawShown(const Batch& batch, const std::vector<Showing>& shown) {
+    const auto blends = [&](int firstVertex) { return shown[size_t(firstVertex / 6)] == Showing::blended; };
+    const auto isShown = [&](int firstVertex) { return shown[size_t(firstVertex / 6)] != Showing::nothing; };
+    int blending = -1;
+    for (const Batch::Call& call : batch.calls) {
+        bool isInUse = false;
+        const int end = call.first + call.count;
+        for (int from = call.first; from < end;) {
+            if (!isShown(from)) {
+                from += 6;
+                continue;
+            }
+            int to = from + 6;
+            while (to < end && isShown(to) && blends(to) == blends(from)) to += 6;
+            if (!std::exchange(isInUse, true)) use(call.paint, batch.view, 1);
+            if (std::exchange(blending, int(blends(from))) != int(blends(from)))
+                blends(from) ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+            glDrawArrays(GL_TRIANGLES, from, to - from);
+            from = to;
+        }
+    }
 }
 
 Image Gpu::readWindow(const Rect& viewport) {

@@ -32,7 +32,8 @@ public:
 private:
     void aimAt(Texture& target);
     void letGo();
-    void drawWithin(const Batch& batch, const Rect& viewport, std::span<const PixelBox> boxes);
+    void drawWithin(const Batch& batch, const Rect& viewport, std::span<const PixelBox> boxes, bool isCleared);
+    void drawShown(const Batch& batch, const std::vector<Showing>& shown);
     void upload(const Batch& batch);
     void submit(const Batch& batch, float upwards);
     void drawCalls(const Batch& batch, float upwards, const std::function<bool(int firstVertex)>& isWanted);

@@ -34,10 +34,36 @@ static Rect inkedPartOf(const Image& image) {
     return {from.x, from.y, to.x - from.x, to.y - from.y};
 }
 
+Tiles Tiles::of(const Image& image) {
+    Tiles tiles{(image.width + size - 1) / size, (image.height + size - 1) / size, {}};
+    tiles.kinds.resize(size_t(tiles.columns) * size_t(tiles.rows));
+    for (int y = 0; y < image.height; ++y) {
+        uint8_t* kinds = &tiles.kinds[size_t(y / size) * size_t(tiles.columns)];
+        for (int x = 0; x < image.width; ++x) {
+            const Color color = image.at(x, y);
+            kinds[x / size] |= uint8_t((color.a == 255 ? 0 : clear) | (color == Color::clear ? 0 : opaque));
+        }
+    }
+    return tiles;
+}
+
+Tiles::Kind Tiles::within(int left, int top, int right, int bottom) const {
+    if (!isKnown() || left > right || top > bottom) return mixed;
+    const int maxX = columns * size - 1, maxY = rows * size - 1;
+    left = std::clamp(left, 0, maxX) / size, right = std::clamp(right, 0, maxX) / size;
+    top = std::clamp(top, 0, maxY) / size, bottom = std::clamp(bottom, 0, maxY) / size;
+    uint8_t kind = 0;
+    for (int row = top; row <= bottom; ++row)
+        for (int column = left; column <= right && kind != mixed; ++column)
+            kind |= kinds[size_t(row) * size_t(columns) + size_t(column)];
+    return Kind(kind);
+}
+
 Pixels Pixels::scanned(Image image) {
     const bool opaque = std::ranges::all_of(image.pixels, [](Color color) { return color.a == 255; });
     const Rect ink = opaque ? Rect{0, 0, 1, 1} : inkedPartOf(image);
-    return {std::move(image), opaque, ink};
+    Tiles tiles = Tiles::of(image);
+    return {std::move(image), opaque, ink, std::move(tiles)};
 }
 
 Texture::Texture(std::string name, Vec2 size, std::function<Pixels()> fetch, std::function<bool()> isReady)
@@ -73,6 +99,7 @@ void Texture::upload(const void* data, PixelFormat format, int width, int height
     isReady = nullptr;
     opaque = false;
     ink = {0, 0, 1, 1};
+    tiles_ = {};
 }
 
 void Texture::uploadRows(const void* data, int firstRow, int rows) {
@@ -82,6 +109,7 @@ void Texture::uploadRows(const void* data, int firstRow, int rows) {
     const auto [channels, type] = glFormats[int(layout)];
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, int(extent.x), rows, channels, type, data);
     version_ = nextVersion();
+    tiles_ = {};
 }
 
 // A file's pixels are what the texture showed from the start, so fetching them is no change.
@@ -94,6 +122,7 @@ unsigned Texture::bind() {
         upload(image.pixels.data(), PixelFormat::RGBA8888, image.width, image.height);
         opaque = fetched.opaque;
         ink = fetched.ink;
+        tiles_ = std::move(fetched.tiles);
         version_ = unchanged;
     }
     glBindTexture(GL_TEXTURE_2D, id);

@@ -10,12 +10,28 @@ namespace engine {
 
 enum class PixelFormat { RGBA8888, RGB888, RGB565, A8, I8, AI88, RGBA4444, RGB5A1 };
 
+// Which squares of a picture are wholly clear and which wholly opaque, so that a renderer can leave out what adds
+// nothing or lies under something opaque.
+struct Tiles {
+    static constexpr int size = 16;  // texels a side
+    enum Kind : uint8_t { opaque = 1, clear = 2, mixed = 3 };
+
+    int columns = 0, rows = 0;
+    std::vector<uint8_t> kinds;  // row by row from the top
+
+    static Tiles of(const Image& image);
+    bool isKnown() const { return !kinds.empty(); }
+    // What the texels from (left, top) to (right, bottom), both included, hold; mixed when nothing is known.
+    Kind within(int left, int top, int right, int bottom) const;
+};
+
 // Decoded pixels, and what a software renderer is spared by knowing of them.
 struct Pixels {
     Image image;
     bool opaque = false;
     // The part outside which it is clear, in fractions of its size, with y up.
     Rect ink{0, 0, 1, 1};
+    Tiles tiles;
 
     // Looks through them all, so it is best done where the picture was decoded.
     static Pixels scanned(Image image);
@@ -53,12 +69,17 @@ public:
     // The part outside which it is clear, in fractions of its size, with y up.
     const Rect& inkedPart() const { return ink; }
     void setInkedPart(const Rect& part) { ink = part; }
+    // Known only for a file's pixels, or an image's, and only once fetched; forgotten when they change.
+    const Tiles& tiles() const { return tiles_; }
 
     // Changes whenever its pixels do, and is never the same for two textures: a frame that shows the same versions in
     // the same places shows the same pixels.
     uint64_t version() const { return version_; }
     // Something was drawn into it.
-    void noteDrawnOn() { version_ = nextVersion(); }
+    void noteDrawnOn() {
+        version_ = nextVersion();
+        tiles_ = {};
+    }
 
 private:
     static uint64_t nextVersion();
@@ -72,6 +93,7 @@ private:
     uint64_t version_ = nextVersion();
     bool opaque = false;
     Rect ink{0, 0, 1, 1};
+    Tiles tiles_;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -139,3 +139,70 @@ TEST_F(Damages, PartsThatCrossAreDrawnWhereTheyAreAndNotAllAround) {
             EXPECT_FALSE(regions.boxes[i].intersects(regions.boxes[j]));
     EXPECT_LT(areaOf(regions), 310 * 310 / 3) << "the parts are drawn, not the box around them";
 }
+
+namespace {
+
+// Pictures that hide much and add little, drawn box by box: a box is drawn from the last quad that hides it all, and
+// without those that bring it only clear texels, which must give what drawing every quad gives.
+struct Culling : EngineTest {
+    Culling() {
+        scene->add(background)->setAnchor({0, 0});
+        // A clear picture with one red texel at the corner of a tile: filtering spreads it into its clear neighbours.
+        Image dot(48, 48);
+        dot.at(16, 16) = red.premultiplied();
+        // An opaque one with a hole, over a red square that shows through it.
+        Image pane(40, 40, blue.premultiplied());
+        pane.at(20, 21) = Color::clear;
+        for (const auto& [image, at, scale, turn, opacity] : {std::tuple{&dot, Vec2{100, 100}, 3.5f, 0.f, 255},
+                                                              {&dot, Vec2{300, 100}, 4.f, 30.f, 255},
+                                                              {&pane, Vec2{100, 400}, 2.5f, 0.f, 255},
+                                                              {&pane, Vec2{300, 400}, 3.f, 20.f, 255},
+                                                              {&pane, Vec2{500, 400}, 3.f, 0.f, 254}}) {
+            if (image == &pane) scene->add(plainSprite({110, 110}, red))->setPosition(at);
+            Sprite* sprite = scene->add(create<Sprite>(std::make_shared<Texture>(*image)));
+            sprite->setPosition(at);
+            sprite->setScale(scale);
+            sprite->setRotation(turn);
+            sprite->setOpacity(uint8_t(opacity));
+        }
+        step();
+    }
+
+    Sprite* background = plainSprite(screen.size(), Color::white);
+};
+
+}  // namespace
+
+TEST_F(Culling, BoxByBoxItDrawsWhatEveryQuadWouldDraw) {
+    RenderTexture* everything = create<RenderTexture>(screen.size());
+    everything->capture(*scene);
+    const Image expected = everything->image();
+
+    const Batch batch = director().batchScene();
+    gpu().drawToWindow(batch, screen);
+    for (const int side : {3, 7, 16, 150}) {
+        SCOPED_TRACE(side);
+        background->setColor(green);  // a frame that each box must paint over
+        gpu().drawToWindow(director().batchScene(), screen);
+        background->setColor(Color::white);
+
+        const PixelBox area{40, 40, 560, 480};
+        Regions regions;
+        for (int y = area.y; y < area.top(); y += side)
+            for (int x = area.x; x < area.right(); x += side)
+                regions.boxes.push_back(PixelBox{x, y, side, side}.clippedTo(area));
+        gpu().drawToWindow(batch, screen, regions);
+        const Image shown = gpu().readWindow(screen);
+        int wrong = 0;
+        for (int y = area.y; y < area.top(); ++y)
+            for (int x = area.x; x < area.right(); ++x)
+                wrong += shown.at(x, y) != expected.at(x, expected.height - 1 - y);
+        EXPECT_EQ(wrong, 0) << "pixels drawn otherwise in boxes " << side << " wide";
+    }
+    int wrong = 0;
+    gpu().drawToWindow(batch, screen);
+    const Image whole = gpu().readWindow(screen);
+    for (int y = 0; y < whole.height; ++y)
+        for (int x = 0; x < whole.width; ++x) wrong += whole.at(x, y) != expected.at(x, expected.height - 1 - y);
+    EXPECT_EQ(wrong, 0) << "pixels of the whole frame drawn otherwise";
+}

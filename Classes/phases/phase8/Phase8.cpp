@@ -127,7 +127,7 @@ void Phase8::onTouchesEnded(const Touch& touch) {
     showHomeButton(true);
     if (isCovered()) return;
 
-    if (letGo()) carrier.release();
+    releaseFinger();
     trace("->[{}] {}", touchCount++, tracedPoint(touch.at, Digits::hundredths));
 }
 

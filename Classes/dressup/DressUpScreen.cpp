@@ -18,7 +18,7 @@ void DressUpScreen::init() {
     createPanel();
     photo = add(create<FramedPhoto>(FramedPhoto::Look{}), photoZ);
 
-    HoldTouchOff(3, piece::entry);
+    HoldTouchOff(3, piece::entry);  // the screen's own lock, which only its touches consult, not the gate
     after(1, [this] { playEffect(values.greeting); });
     after(1, &DressUpScreen::EnabledKeyBack);
     after(1.2f, &DressUpScreen::ViewEntry);

@@ -5,7 +5,8 @@
 
 constexpr float slideTime = 0.7f, recoil = 0.07f;
 
-constexpr std::string_view finger = "finger";
+// A hit's hold, named as no screen names a piece of its own.
+constexpr std::string_view finger = "(a finger)";
 
 void GameLayer::HoldTouchOff(float seconds, std::string_view piece) {
     setIsTouch(finger);

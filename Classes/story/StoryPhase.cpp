@@ -101,6 +101,13 @@ Sprite* StoryPhase::createArrow(Vec2 position) {
     return arrow;
 }
 
+void StoryPhase::releaseFinger() {
+    if (!isTouch() || isTouchHold()) return;
+
+    fingerReleased();
+    if (!carrier.release()) HoldTouchOff(letGoPause, lettingGo);
+}
+
 void StoryPhase::showHomeButton(bool shown) {
     if (Node* home = childByTag(HomePanelTag)) home->setVisible(shown);
 }

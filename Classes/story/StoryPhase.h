@@ -65,6 +65,8 @@ public:
     // first pending end stands for all of them: a tool set to work as the entry or a popup's announcement is about
     // to end holds only until then. Leaving for the map is a hold of its own.
     static constexpr std::string_view held = "phase", leaving = "off to the map";
+    // How long input stays held once a finger has let go of what it tapped, or a tool is put down.
+    static constexpr float letGoPause = 0.7f;
 
     const PhaseValues values;
 
@@ -98,9 +100,16 @@ protected:
     virtual void toolMoved(int, const Touch&) {}
     virtual void toolReleased(int) {}
     virtual void toolDropped(int tool) { carrier.sendHome(tool); }
+    // The finger that picked up or tapped something has lifted, before a tool on it is released.
+    virtual void fingerReleased() {}
     // The carried tool's work is over, and `carrier` puts it down: the one way in which a phase does so, a member so
     // that actions and timers can name it.
     virtual void putToolDown() { carrier.putDown(); }
+
+    // For a level whose own lock holds for carrying, as the finger lifts: if it had picked up or tapped something and
+    // no piece has held the lock since, the level hears `fingerReleased`, and then a tool on the finger is released,
+    // or else the lock holds for `letGoPause`, as long as putting a tool down holds it.
+    void releaseFinger();
 
     // On the background, leaning, and transparent until its tool is picked up.
     Sprite* createArrow(Vec2 position);

@@ -73,7 +73,7 @@ void ToolCarrier::putDown() {
     if (!dropped) return;
 
     if (manner.hidesHomeButton) owner.showHomeButton(true);
-    holdInput(0.7f);
+    holdInput(StoryPhase::letGoPause);
     if (!manner.keepsTwinMoving) {
         twin(*dropped)->stopAllActions();
         twin(*dropped)->setRotation(0);

@@ -243,7 +243,8 @@ TEST_F(Kit, TouchEndsAreTracedInEachScreensOwnForm) {
 }
 
 // A screen's lock stays shut until the last of its holds has ended: a later, shorter hold of another piece leaves an
-// earlier, longer one standing, each piece ends only its own, and the next piece to hold takes over from a hit.
+// earlier, longer one standing, each piece ends only its own, the next piece to hold takes over from a hit, and a hit
+// while a piece holds adds nothing that outlasts it.
 TEST_F(Kit, AScreensLockIsOpenOnlyWhenTheLastOfItsPiecesHoldsHasEnded) {
     struct Screen : GameLayer {
         using GameLayer::checkSpriteInterection, GameLayer::HoldTouchOff, GameLayer::isTouch, GameLayer::isTouchHold,
@@ -272,4 +273,9 @@ TEST_F(Kit, AScreensLockIsOpenOnlyWhenTheLastOfItsPiecesHoldsHasEnded) {
     play("wait 0.3");
     EXPECT_FALSE(screen->isTouch());
     EXPECT_TRUE(input().isGateOpen());
+
+    screen->HoldTouchOff(0.2f, "page");
+    ASSERT_TRUE(screen->checkSpriteInterection(button, screenCentre, false));
+    play("wait 0.3");
+    EXPECT_FALSE(screen->isTouch());
 }

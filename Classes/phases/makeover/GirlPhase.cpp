@@ -87,13 +87,7 @@ void GirlPhase::playSFX(std::string_view file) {
 
 void GirlPhase::pointAt(int arrow, Vec2 point, Action motion) { hints.pointAt(arrow, point, 40, std::move(motion)); }
 
-bool GirlPhase::letGo() {
-    if (!isTouch() || isTouchHold()) return false;
-
-    hints.clear();
-    HoldTouchOff(0.7f, lettingGo);
-    return true;
-}
+void GirlPhase::fingerReleased() { hints.clear(); }
 
 void GirlPhase::createChoices(PagedPanel::Layout layout, int z, Sprite* target) {
     choices = add(create<PagedPanel>(std::move(layout)), z);

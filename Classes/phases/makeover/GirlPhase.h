@@ -37,8 +37,8 @@ protected:
     // Arrows lean over what they point at, and most of them bob there.
     void pointAt(int arrow, Vec2 point, Action motion = bob(0.4f, {10, 10}));
 
-    // The finger has lifted. True if it had picked or tapped something, and no hold has begun since.
-    bool letGo();
+    // As a finger lets go, the arrows go.
+    void fingerReleased() override;
 
     // The panel of ten choices.
 

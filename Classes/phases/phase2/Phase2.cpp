@@ -118,8 +118,7 @@ void Phase2::onTouchesMoved(const Touch& touch) { carrier.move(touch); }
 
 void Phase2::onTouchesEnded(const Touch& touch) {
     showHomeButton(true);
-    // A tool that is put down holds input itself.
-    if (isTouch() && !isTouchHold() && !carrier.release()) HoldTouchOff(0.7f, lettingGo);
+    releaseFinger();
     trace("[{}] {}", touchLogCount++, tracedPoint(touch.at, Digits::hundredths));
 }
 

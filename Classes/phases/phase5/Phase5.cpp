@@ -76,11 +76,14 @@ void Phase5::onTouchesEnded(const Touch& touch) {
     girl.stopEyeRotation();
     if (isCovered()) return;
 
-    if (letGo()) {
-        if (stripPulling) returnStrip();
-        carrier.release();
-    }
+    releaseFinger();
     trace("[{}] {}", touchCount++, tracedPoint(touch.at, Digits::hundredths));
+}
+
+// A strip that is let go of goes back to her lip.
+void Phase5::fingerReleased() {
+    GirlPhase::fingerReleased();
+    if (stripPulling) returnStrip();
 }
 
 void Phase5::toolPicked(int picked) {

@@ -32,6 +32,7 @@ private:
     void toolPicked(int tool) override;
     void toolMoved(int tool, const Touch& touch) override;
     void toolDropped(int tool) override;
+    void fingerReleased() override;
     void pointAtRemaining(std::span<Sprite* const> targets);
     void hideUI();
     void showUI();

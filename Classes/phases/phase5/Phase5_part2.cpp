@@ -104,7 +104,7 @@ void Phase5_part2::onTouchesEnded(const Touch& touch) {
     girl.stopEyeRotation();
     if (isCovered()) return;
 
-    if (letGo()) carrier.release();
+    releaseFinger();
     trace("[{}] {}", touchCount++, tracedPoint(touch.at, Digits::hundredths));
 }
 

@@ -71,8 +71,7 @@ void Phase7::onTouchesEnded(const Touch& touch) {
     if (isCovered()) return;
 
     setIndication(HintStep::none);
-    // A tool that is put down holds input itself.
-    if (isTouch() && !isTouchHold() && !carrier.release()) HoldTouchOff(0.7f, lettingGo);
+    releaseFinger();
     trace("[{}] {}", releaseCount++, tracedPoint(touch.at, Digits::hundredths));
 }
 

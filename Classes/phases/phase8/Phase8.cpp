@@ -72,7 +72,8 @@ void Phase8::createContent() {
     createToolView();
     createMakeUp(background);
     createBlushPanel();
-    after(1.5f, [this] { HoldTouchOff(2, sliding); });  // as her coming in does, which sets its end
+    // The slides' hold: whichever of this and her coming in is the later sets its end.
+    after(1.5f, [this] { HoldTouchOff(2, sliding); });
 }
 
 void Phase8::createDirt() {
@@ -127,7 +128,7 @@ void Phase8::onTouchesEnded(const Touch& touch) {
     showHomeButton(true);
     if (isCovered()) return;
 
-    if (letGo()) carrier.release();
+    releaseFinger();
     trace("->[{}] {}", touchCount++, tracedPoint(touch.at, Digits::hundredths));
 }
 

@@ -102,11 +102,11 @@ void Phase9::slideToolsOut() {
 void Phase9::violinDone() {
     showHomeButton(true);
     stopAllEffects();
-    HoldTouchOff(1, piece::popup);  // what is left of the popup's hold, now that it is done
     ZoomOut();
-    if (!std::exchange(isViolinDone, false)) return;
+    // What is left of the popup's hold, now that it is done, unless the violin's slides hold touches instead.
+    if (!std::exchange(isViolinDone, false)) return HoldTouchOff(1, piece::popup);
 
-    setIsTouch(piece::popup);  // the violin's slides hold touches instead
+    setIsTouch(piece::popup);
 
     loopEffect("after repair violin.mp3");
     violinistSkeleton->HideSlot("vio (2)");

@@ -68,6 +68,7 @@ private:
     // The held tool has found its place, and makes that flight before it is back on the panel.
     void letGo(Action flight, float backAfter);
     void toolDropped(int tool) override;
+    void fingerReleased() override;
 
     // The five tasks: Phase9Tasks.cpp
     void startTask(Tool tool);

@@ -25,14 +25,14 @@ void Phase9::onTouchesEnded(const Touch& touch) {
     showHomeButton(true);
     if (isCovered()) return;
 
-    if (isTouch() && !isTouchHold()) {
-        // Something was picked up, and came to nothing.
-        hints.clear();
-        if (randomBelow(3) == 1) sulk();
-        // A tool that is put down holds input itself.
-        if (!carrier.release()) HoldTouchOff(0.7f, lettingGo);
-    }
+    releaseFinger();
     trace("[{}] {}", releaseCount++, tracedPoint(touch.at, Digits::hundredths));
+}
+
+// Something was picked up, and came to nothing.
+void Phase9::fingerReleased() {
+    hints.clear();
+    if (randomBelow(3) == 1) sulk();
 }
 
 // What is still fading back in cannot be picked up.

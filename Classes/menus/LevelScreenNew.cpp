@@ -21,7 +21,7 @@ void LevelScreenNew::init() {
     addMoreGamesButton(3 * I5_Height, {0, 0}, {1, 1});
 
     after(2, &LevelScreenNew::EnabledKeyBack);
-    EnableTouch();
+    listen(Sense::touch);
 }
 
 void LevelScreenNew::Create_PlayArea() {
@@ -96,7 +96,7 @@ void LevelScreenNew::openEntry(int entry) {
     Sprite* thumb = levelThumbs[entry - 1];
     add(create<ParticleSetup>(), 100)->toolBurst(thumb->position(), 0.1f, 0.3f);
     thumb->run(pulse(0.5f, 0.4f, thumbScale));
-    DisableTouch();
+    DisableTouch(piece::opening);
 
     trace("Level no:- {}", entry);
     WhichLevel = entry;
@@ -112,28 +112,13 @@ void LevelScreenNew::pressHome() {
 }
 
 void LevelScreenNew::onKeyReleased(Key) {
-    DisableTouch();
+    DisableTouch(piece::leaving);
     listen(Sense::keys, false);
     stopAllEffects();
     goTo("MainScreen", Fade::round, 1);
 }
 
-void LevelScreenNew::EnableTouch() {
-    listen(Sense::touch);
-    Touch_Enable(touches);
-}
-
-void LevelScreenNew::DisableTouch() {
-    Touch_Disable(touches);
-    listen(Sense::touch, false);
-}
-
-void LevelScreenNew::Touch_Method(float seconds) {
-    DisableTouch();
-    restartTimer(seconds, &LevelScreenNew::EnableTouch);
-}
-
 void LevelScreenNew::Touch_End_MovingSprite(Node* sprite, Vec2 place) {
-    Touch_Method(0.4f);
+    Touch_Method(0.4f, piece::moving);
     sprite->run(sequence(backOut(moveTo(0.3f, place)), hide()));
 }

@@ -30,11 +30,15 @@ private:
     void pressHome();
     void homeNevigate() { goTo("MainScreen"); }
 
-    // The map's lock: it hears no touch, and holds the gate by one piece.
-    void EnableTouch();
-    void DisableTouch();
-    void Touch_Method(float seconds);
-    static constexpr std::string_view touches = "touches";
+    // The map's lock is the shared gate, held by its pieces: while any holds it, nothing hears a touch, the map
+    // included, nor the back key. A piece ends only its own hold; Touch_Method holds for so long, whatever that piece
+    // had pending.
+    void EnableTouch(std::string_view piece) { Touch_Enable(piece); }
+    void DisableTouch(std::string_view piece) { Touch_Disable(piece); }
+    void Touch_Method(float seconds, std::string_view piece) { reholdInputFor(seconds, piece); }
+    struct piece {
+        static constexpr std::string_view opening = "opening", leaving = "leaving", moving = "moving";
+    };
 
     Sprite* background = nullptr;  // busy while a page turns
     Sprite *leftArrow = nullptr, *rightArrow = nullptr, *homeButton = nullptr;

@@ -1,12 +1,12 @@
 #include "minigames/TimedGameLayer.h"
 
 void TimedGameLayer::startListening() {
-    EnableTouch();
+    listen(Sense::touch);
     after(1, &TimedGameLayer::EnabledKeyBack);
 }
 
 void TimedGameLayer::stopListening() {
-    DisableTouch();
+    DisableTouch(piece::leaving);
     DisableKeyBack();
 }
 

@@ -1,17 +1,20 @@
 #pragma once
 
 #include "shell/Kit.h"
+#include "shell/TouchLockLayer.h"
 
-// What a timed game and its result popup share. Each locks its own listeners and leaves the input gate open, so that
-// the back key still reaches the game under the popup.
-class TimedGameLayer : public GameLayer {
+// What a timed game and its result popup share. Each stops hearing touches by its own lock as it leaves, and leaves the
+// input gate open, so that the back key still reaches the game under the popup.
+class TimedGameLayer : public TouchLockLayer {
 protected:
     // Touches are heard at once, and the back key after a second.
     void startListening();
+    // Neither is heard again, for the layer is leaving: its lock is held by that piece.
     void stopListening();
+    struct piece {
+        static constexpr std::string_view leaving = "leaving";
+    };
 
-    void EnableTouch() { listen(Sense::touch); }
-    void DisableTouch() { listen(Sense::touch, false); }
     void DisableKeyBack() { listen(Sense::keys, false); }
 
     // The button answers, and then the screen changes. With no screen named, it stays.

@@ -10,21 +10,6 @@ void SalonLayer::startListening(float backKeyAfter) {
     setUpdating(true);
 }
 
-void SalonLayer::DisableTouch(std::string_view piece) {
-    holdInput(piece, Gate::own);
-    listen(Sense::touch, false);
-}
-
-void SalonLayer::EnableTouch(std::string_view piece) {
-    releaseInput(piece, Gate::own);
-    listen(Sense::touch, !isTouch());
-}
-
-void SalonLayer::Touch_Method(float seconds, std::string_view piece) {
-    DisableTouch(piece);
-    restartTimer(seconds, "touch back for " + std::string(piece), [this, piece] { EnableTouch(piece); });
-}
-
 // No lock: the scene is on its way out, and the gate stays shut until the map's fade opens it.
 void SalonLayer::onKeyReleased(Key key) {
     if (key != Key::back) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/Kit.h"
+#include "shell/TouchLockLayer.h"
 
 // How long the soak clock stays on screen, and what splashes as it comes.
 struct SoakClock {
@@ -11,19 +12,14 @@ struct SoakClock {
 
 // What the manicure and the pedicure share: their own touch lock, the back key, the soak clock and the breathing
 // foam. Their step machines have nothing in common and stay in the screens.
-class SalonLayer : public GameLayer {
+class SalonLayer : public TouchLockLayer {
 protected:
     explicit SalonLayer(SoakClock soak) : soak(soak) {}
 
     // Touches are heard at once and the back key after a while.
     void startListening(float backKeyAfter);
 
-    // The salon's own lock: while any of its pieces holds it, the screen hears no touch at all, not even the rest
-    // of one that is down. A piece ends only its own hold. Touch_Method holds for so long, whatever it had pending.
-    void EnableTouch(std::string_view piece);
-    void DisableTouch(std::string_view piece);
-    void Touch_Method(float seconds, std::string_view piece);
-    // The pieces that hold it, and leaving holds the gate too as the back key is pressed.
+    // The pieces that hold the salon's own lock, and leaving holds the gate too as the back key is pressed.
     struct piece {
         static constexpr std::string_view leaving = "leaving", snip = "snip", soak = "soak", cream = "cream",
                                           fishSpa = "fish spa", moving = "moving";

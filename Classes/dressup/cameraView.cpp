@@ -181,7 +181,7 @@ void cameraView::pressPreview(Vec2 finger) {
 void cameraView::goHome() {
     TapSound();
     ScaleInOutEffectOnce(backButton);
-    listen(Sense::touch, false);
+    DisableTouch(piece::leaving);
     after(0.3f, [] { goTo("LoadingScene", Fade::round, 1); });
 }
 

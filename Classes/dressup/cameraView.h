@@ -2,18 +2,20 @@
 
 #include "shell/Kit.h"
 #include "shell/SkeletonAnimation.h"
+#include "shell/TouchLockLayer.h"
 
 // The photo booth: the couple pose before a backdrop, under showers that the child switches on and off.
 // cameraViewLayout.cpp builds it, and cameraView.cpp plays it.
-class cameraView : public GameLayer {
+class cameraView : public TouchLockLayer {
 public:
     // Poses for a groom who is a rig. Ours is a still picture, so nothing starts them.
     void BoyAnimation(SkeletonAnimation* boySkeleton);
 
 private:
-    // Its hold on the gate while it comes in, and the piece that holds its own lock.
+    // Its hold on the gate while it comes in, and the pieces that hold its own lock: a thumbnail for a moment, and
+    // leaving by the back button for good, which stops every touch, even the rest of the one that pressed it.
     struct piece {
-        static constexpr std::string_view entering = "entry", thumbnail = "thumbnail";
+        static constexpr std::string_view entering = "entry", thumbnail = "thumbnail", leaving = "leaving";
     };
 
     enum Backdrop { orchard, beach, night, backdropCount };

@@ -125,6 +125,14 @@ TEST_F(DressUp, TheBrideStrikesBothOfHerPoses) {
     EXPECT_TRUE(seen.contains("Happy") && seen.contains("Happy_EB"));
 }
 
+// Once its back button is pressed the booth hears no touch, though it stays a moment longer, and leaves all the same.
+TEST_F(DressUp, TheBoothHearsNothingAfterItsBackButton) {
+    enter("cameraView");
+    play("tap Setting_2_11.png\nmark\ntap camera_camerabutton.png\ntap camera_galleryThumb2.png\n"
+         "expect scene cameraView\nexpect not played \"camera click.mp3\"\nexpect not shown camera_bg2.png\n"
+         "until scene LevelScreenNew");
+}
+
 TEST_F(DressUp, PhotosAreUprightAndLeaveOutTheControls) {
     enter("BoyDressUp");
     play("tap save-button.png\nback\nuntil scene PaintDressupView");

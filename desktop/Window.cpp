@@ -8,6 +8,7 @@
 #include <dlfcn.h>
 
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -123,16 +124,19 @@ void Window::findPartialShowing() {
 
 // The renderer's back buffer takes the size that the X server gives the window, which need not be the size that SDL
 // reports: filling the screen with no window manager to do it, SDL counts the screen's size while the window keeps its
-// own. A part of the frame is shown only from within both, since one from beyond the back buffer would be refused, and
-// that ends the program.
-glm::ivec2 Window::showableSize() const {
+// own. So under GLX the window's size is asked of the server, whenever SDL's changes.
+std::optional<glm::ivec2> Window::sizeOnTheServer() const {
     unsigned long root = 0;
     int x = 0, y = 0;
     unsigned width = 0, height = 0, border = 0, depth = 0;
     if (!serverGeometry || !serverGeometry(glxDisplay, glxDrawable, &root, &x, &y, &width, &height, &border, &depth))
-        return shownSize;
-    return glm::min(shownSize, glm::ivec2(int(width), int(height)));
+        return std::nullopt;
+    return glm::ivec2(int(width), int(height));
 }
+
+// A part of the frame is shown only from within the back buffer as it is now, since one from beyond it would be
+// refused, and that ends the program.
+glm::ivec2 Window::showableSize() const { return glm::min(shownSize, sizeOnTheServer().value_or(shownSize)); }
 
 Rect frameWithin(Vec2 area) {
     const float scale = std::min(area.x / gameFrame.x, area.y / gameFrame.y);
@@ -183,8 +187,10 @@ void Window::toggleFullscreen() {
 // program. So while the size changes, and for a little while after, frames are drawn and swapped whole.
 bool Window::followSize() {
     constexpr int settlingFrames = 30;
-    glm::ivec2 pixels;
-    SDL_GL_GetDrawableSize(window, &pixels.x, &pixels.y);
+    glm::ivec2 reported;
+    SDL_GL_GetDrawableSize(window, &reported.x, &reported.y);
+    const glm::ivec2 pixels = reported == reportedSize ? shownSize : sizeOnTheServer().value_or(reported);
+    reportedSize = reported;
     const bool resized = pixels != shownSize;
     shownSize = pixels;
     framesAtThisSize = resized ? 0 : std::min(framesAtThisSize + 1, settlingFrames);
@@ -207,13 +213,11 @@ void Window::present(const engine::Regions& regions) {
     for (const engine::PixelBox& box : regions.boxes) show(box);
 }
 
-Rect Window::viewport() const {
-    glm::ivec2 pixels;
-    SDL_GL_GetDrawableSize(window, &pixels.x, &pixels.y);
-    return frameWithin(pixels);
-}
+Rect Window::viewport() const { return frameWithin(shownSize); }
 
+// Under X11 a point is a pixel, and the pointer's place is measured in the window that the server has.
 Vec2 Window::size() const {
+    if (serverGeometry && shownSize != glm::ivec2(0)) return shownSize;
     glm::ivec2 points;
     SDL_GetWindowSize(window, &points.x, &points.y);
     return points;

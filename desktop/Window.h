@@ -4,6 +4,8 @@
 #include "engine/platform/Application.h"
 #include "engine/render/Damage.h"
 
+#include <optional>
+
 struct SDL_Window;
 
 namespace desktop {
@@ -53,6 +55,7 @@ private:
                                unsigned* width, unsigned* height, unsigned* border, unsigned* depth);
 
     void findPartialShowing();
+    std::optional<glm::ivec2> sizeOnTheServer() const;
     glm::ivec2 showableSize() const;
 
     SDL_Window* window = nullptr;
@@ -61,7 +64,7 @@ private:
     unsigned long glxDrawable = 0;
     CopySubBuffer* copySubBuffer = nullptr;
     ServerGeometry* serverGeometry = nullptr;
-    glm::ivec2 shownSize{0, 0};
+    glm::ivec2 shownSize{0, 0}, reportedSize{0, 0};  // the drawing's, and what SDL last said it was
     int framesAtThisSize = 0;
     bool showsParts = false;
 };

@@ -90,13 +90,27 @@ wait "$game"
 game=
 [ "$(cat "$data/settings.json")" = "$settings" ]
 
-# Filled with no window manager to do it, the screen is larger than the window that shows it: shown a part at a time
-# once the title has settled, the game lives on.
+# Filled with no window manager to do it, the screen is larger than the window that shows it: the game is drawn in the
+# window as the X server has it, lives on once the title is shown a part at a time, and a click on the music switch
+# reaches it there.
 SDL_AUDIODRIVER=none LARKSPELL_TRACE=1 "$program" --fullscreen --data-dir "$data" 2>"$data/log" &
 game=$!
 soon logged "music: MAIN SCREEN.mp3"
 sleep 2
 kill -0 "$game" 2>/dev/null || { echo "the game ended filling the screen" >&2; cat "$data/log" >&2; exit 1; }
+window=$(xdotool search --sync --name '^Larkspell$')
+eval "$(xdotool getwindowgeometry --shell "$window")"
+read -r x y < <(awk -v w="$WIDTH" -v h="$HEIGHT" 'BEGIN {
+    s = w / 768 < h / 1024 ? w / 768 : h / 1024
+    printf "%d %d\n", int((w - 768 * s) / 2) + 90 * s, int((h - 1024 * s) / 2) + (1024 - 648) * s }')
+switched=$(times_logged "music volume:")
+switched_again() { [ "$(times_logged "music volume:")" -gt "$switched" ]; }
+for _ in 1 2 3 4 5; do
+    xdotool mousemove --window "$window" "$x" "$y" click 1
+    sleep 0.9
+    if switched_again; then break; fi
+done
+switched_again || { echo "a click filling the screen missed the music switch" >&2; exit 1; }
 kill "$game"
 wait "$game" || true
 game=

@@ -12,5 +12,6 @@ void TouchLockLayer::EnableTouch(std::string_view piece) {
 
 void TouchLockLayer::Touch_Method(float seconds, std::string_view piece) {
     DisableTouch(piece);
-    restartTimer(seconds, "touch back for " + std::string(piece), [this, piece] { EnableTouch(piece); });
+    restartTimer(seconds, "touch back for " + std::string(piece),
+                 [this, piece = std::string(piece)] { EnableTouch(piece); });
 }

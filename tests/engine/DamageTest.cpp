@@ -157,13 +157,27 @@ struct Culling : EngineTest {
                                                               {&dot, Vec2{300, 100}, 4.f, 30.f, 255},
                                                               {&pane, Vec2{100, 400}, 2.5f, 0.f, 255},
                                                               {&pane, Vec2{300, 400}, 3.f, 20.f, 255},
-                                                              {&pane, Vec2{500, 400}, 3.f, 0.f, 254}}) {
+                                                              {&pane, Vec2{500, 400}, 3.f, 0.f, 254},
+                                                              {&dot, Vec2{500, 100}, 0.3f, 0.f, 255},
+                                                              {&dot, Vec2{540, 200}, 0.31f, 0.f, 255},
+                                                              {&dot, Vec2{450, 250}, 0.33f, 7.f, 255},
+                                                              {&dot, Vec2{560, 300}, 0.18f, 10.f, 255},
+                                                              {&dot, Vec2{420, 320}, 0.19f, 0.f, 255}}) {
             if (image == &pane) scene->add(plainSprite({110, 110}, red))->setPosition(at);
             Sprite* sprite = scene->add(create<Sprite>(std::make_shared<Texture>(*image)));
             sprite->setPosition(at);
             sprite->setScale(scale);
             sprite->setRotation(turn);
             sprite->setOpacity(uint8_t(opacity));
+        }
+        // Blends for which a clear texel is not nothing, and an opaque one is not a cover.
+        for (const auto& [image, at, blend] : {std::tuple{&dot, Vec2{200, 250}, Blend::multiply},
+                                               {&dot, Vec2{250, 300}, Blend::copy},
+                                               {&pane, Vec2{200, 330}, Blend::erase}}) {
+            Sprite* sprite = scene->add(create<Sprite>(std::make_shared<Texture>(*image)));
+            sprite->setPosition(at);
+            sprite->setScale(2);
+            sprite->setBlend(blend);
         }
         step();
     }

@@ -139,9 +139,11 @@ void Gpu::drawToWindow(const Batch& batch, const Rect& viewport, const Regions& 
 // Each box is drawn as if it were the whole window, by the quads that show in it, in the same order: from the last one
 // that hides all of it, or else over black, and with blending only where the pictures can be seen through.
 void Gpu::drawWithin(const Batch& batch, const Rect& viewport, std::span<const PixelBox> boxes, bool isCleared) {
-    // A background's pixels are fetched even where it hides everything, so that what it hides need not be.
-    for (const Batch::Call& call : batch.calls)
-        if (call.coversView && call.paint.texture) call.paint.texture->bind();
+    // A background's pixels are fetched even where it hides everything, so that what it hides need not be; those under
+    // the topmost opaque one are not.
+    for (auto call = batch.calls.rbegin(); call != batch.calls.rend(); ++call)
+        if (call->coversView && call->paint.texture && call->paint.texture->bind() && call->paint.texture->isOpaque())
+            break;
     const Sights sights(batch, viewport);
 
     upload(batch);

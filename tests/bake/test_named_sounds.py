@@ -1,13 +1,13 @@
 """The table of the sounds that each of the game's sources names."""
-import importlib.util
+import runpy
 import tempfile
+import types
 import unittest
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
-spec = importlib.util.spec_from_file_location("named_sounds", ROOT / "tools" / "named-sounds.py")
-named_sounds = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(named_sounds)
+# The tool's file name has a dash, so it is run as a script would be rather than imported.
+named_sounds = types.SimpleNamespace(**runpy.run_path(str(ROOT / "tools" / "named-sounds.py")))
 
 
 class NamedSounds(unittest.TestCase):

@@ -3,6 +3,7 @@
 #include "shell/HintAnimation.h"
 #include "shell/LoadingScreen.h"
 #include "shell/SkeletonSprite.h"
+#include "shell/TouchLockLayer.h"
 #include "shell/TransitionRoundFade.h"
 
 #include <set>
@@ -278,4 +279,38 @@ TEST_F(Kit, AScreensLockIsOpenOnlyWhenTheLastOfItsPiecesHoldsHasEnded) {
     ASSERT_TRUE(screen->checkSpriteInterection(button, screenCentre, false));
     play("wait 0.3");
     EXPECT_FALSE(screen->isTouch());
+}
+
+// A screen that obeys its own lock hears nothing while any piece holds it, not even the rest of a touch that was down
+// as the hold began; one piece letting go while another holds changes nothing, and touches are heard again once the
+// last has let go, its time up or ended.
+TEST_F(Kit, ATouchLockIsDeafUntilTheLastOfItsPiecesLetsGo) {
+    struct Screen : TouchLockLayer {
+        using TouchLockLayer::DisableTouch, TouchLockLayer::EnableTouch, TouchLockLayer::Touch_Method;
+        Screen() { listen(Sense::touch); }
+        void onTouchesBegan(const Touch&) override { ++began; }
+        void onTouchesEnded(const Touch&) override { ++ended; }
+        int began = 0, ended = 0;
+    };
+    auto* screen = blankScene()->add(create<Screen>());
+    play("down 300,300");
+    screen->DisableTouch("snip");
+    screen->Touch_Method(0.5f, "soak");
+    play("up");
+    screen->EnableTouch("soak");
+    play("tap 300,300");
+    EXPECT_EQ(screen->began, 1);
+    EXPECT_EQ(screen->ended, 0) << "the rest of a touch that was down as the lock shut";
+
+    screen->EnableTouch("snip");
+    play("tap 300,300");
+    EXPECT_EQ(screen->began, 2);
+    EXPECT_EQ(screen->ended, 1);
+
+    screen->Touch_Method(0.5f, "soak");
+    screen->Touch_Method(0.2f, "cream");
+    play("wait 0.3\ntap 300,300");
+    EXPECT_EQ(screen->began, 2) << "the longer hold stands when the shorter ends";
+    play("wait 0.3\ntap 300,300");
+    EXPECT_EQ(screen->began, 3);
 }

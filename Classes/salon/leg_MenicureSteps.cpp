@@ -132,10 +132,8 @@ const std::array<leg_Menicure::Step, 9> leg_Menicure::steps{{
 // Any tool but those of the table asks for a step that does nothing.
 const leg_Menicure::Step& leg_Menicure::stepOf(Tool tool) {
     static const Step nothing{.tool = none, .carried = Carried::nothing};
-    const auto found = std::ranges::find(steps, tool, &Step::tool);
-    if (found != steps.end()) return *found;
-    check(false, format("no pedicure step is done with tool {}", int(tool)));
-    return nothing;
+    const Step* step = rowFor(steps, tool, "pedicure step");
+    return step ? *step : nothing;
 }
 
 // The tubs, by the tool that drags each.
@@ -144,12 +142,7 @@ const std::array<leg_Menicure::Tub, 2> leg_Menicure::tubs{{
     {flowerBath, {231, 300}, &leg_Menicure::flowerTub, &leg_Menicure::flowerLeg, 8, &leg_Menicure::dripFromTheBath},
 }};
 
-const leg_Menicure::Tub* leg_Menicure::tubOf(Tool tool) {
-    const auto found = std::ranges::find(tubs, tool, &Tub::tool);
-    if (found != tubs.end()) return &*found;
-    check(false, format("no pedicure tub is dragged with tool {}", int(tool)));
-    return nullptr;
-}
+const leg_Menicure::Tub* leg_Menicure::tubOf(Tool tool) { return rowFor(tubs, tool, "pedicure tub"); }
 
 // A tub is in its place under the feet only at exactly 0.
 static bool isInPlace(const Node& tub) { return tub.x() == 0; }

@@ -111,10 +111,8 @@ const std::array<NailView::Step, 8> NailView::steps{{
 // the remover. Any other asks for a step that does nothing.
 const NailView::Step& NailView::stepOf(Tool tool) {
     static const Step nothing{.tool = none, .carried = 0};
-    const auto found = std::ranges::find(steps, tool, &Step::tool);
-    if (found != steps.end()) return *found;
-    check(false, format("no manicure step is done with tool {}", int(tool)));
-    return nothing;
+    const Step* step = rowFor(steps, tool, "manicure step");
+    return step ? *step : nothing;
 }
 
 // The three handlers only find out what was touched; the tool in hand's step does the rest.

@@ -3,6 +3,8 @@
 #include "shell/Kit.h"
 #include "shell/TouchLockLayer.h"
 
+#include <algorithm>
+
 // How long the soak clock stays on screen, and what splashes as it comes.
 struct SoakClock {
     float stay;
@@ -11,7 +13,7 @@ struct SoakClock {
 };
 
 // What the manicure and the pedicure share: their own touch lock, the back key, the soak clock and the breathing
-// foam. Their step machines have nothing in common and stay in the screens.
+// foam. Their step machines stay in the screens; only the way that a row of their tables is found by its tool is one.
 class SalonLayer : public TouchLockLayer {
 protected:
     explicit SalonLayer(SoakClock soak) : soak(soak) {}
@@ -34,6 +36,15 @@ protected:
 
     // Lather that swells and settles for ever, each bubble in its own time; transparent until soaped.
     std::vector<Sprite*> createFoam(std::span<const Vec2> places, int z);
+
+    // The row of a table that is done with the tool, or, with a complaint, none.
+    template <class Row, size_t count, class Tool>
+    static const Row* rowFor(const std::array<Row, count>& rows, Tool tool, std::string_view what) {
+        const auto found = std::ranges::find(rows, tool, &Row::tool);
+        if (found != rows.end()) return &*found;
+        check(false, format("no {} is done with tool {}", what, int(tool)));
+        return nullptr;
+    }
 
     void UIHide() { homeButton->setVisible(false); }
     void UIShow() { homeButton->setVisible(true); }

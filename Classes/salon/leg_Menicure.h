@@ -74,6 +74,18 @@ private:
     };
     static const std::array<Step, 9> steps;
     static const Step& stepOf(Tool tool);
+    // A tub that its icon drags to the feet: the point that the icon must cover for the tub to drop under them, the
+    // tub and the feet in it, what is said as it leaves, and what else its leaving does.
+    struct Tub {
+        Tool tool;
+        Vec2 dropAt;
+        Layer* leg_Menicure::*layer;
+        Sprite* leg_Menicure::*feet;
+        int saidAsItLeaves;
+        void (leg_Menicure::*left)() = nullptr;
+    };
+    static const std::array<Tub, 2> tubs;
+    static const Tub* tubOf(Tool tool);
 
     // The tray and the ways out.
     void pick(Tool k);
@@ -117,9 +129,9 @@ private:
     void clearTray();
     void hideTubHint();
     void dragTub();
-    Layer* tubOf(Tool tool) const { return tool == fishSpa ? fishTub : flowerTub; }
-    void dropTub(Tool tool);
+    void dropTub(const Tub& tub);
     void readyTheBath();
+    void dripFromTheBath();
     void wipe();
     void hangUpTowel();
     void release();

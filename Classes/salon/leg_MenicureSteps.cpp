@@ -132,11 +132,17 @@ const std::array<leg_Menicure::Step, 9> leg_Menicure::steps{{
 // Any tool but those of the table asks for a step that does nothing.
 const leg_Menicure::Step& leg_Menicure::stepOf(Tool tool) {
     static const Step nothing{.tool = none, .carried = Carried::nothing};
-    const auto found = std::ranges::find(steps, tool, &Step::tool);
-    if (found != steps.end()) return *found;
-    check(false, format("no pedicure step is done with tool {}", int(tool)));
-    return nothing;
+    const Step* step = rowFor(steps, tool, "pedicure step");
+    return step ? *step : nothing;
 }
+
+// The tubs, by the tool that drags each.
+const std::array<leg_Menicure::Tub, 2> leg_Menicure::tubs{{
+    {fishSpa, {231, 300}, &leg_Menicure::fishTub, &leg_Menicure::fishLeg, 4},
+    {flowerBath, {231, 300}, &leg_Menicure::flowerTub, &leg_Menicure::flowerLeg, 8, &leg_Menicure::dripFromTheBath},
+}};
+
+const leg_Menicure::Tub* leg_Menicure::tubOf(Tool tool) { return rowFor(tubs, tool, "pedicure tub"); }
 
 // A tub is in its place under the feet only at exactly 0.
 static bool isInPlace(const Node& tub) { return tub.x() == 0; }
@@ -241,7 +247,7 @@ void leg_Menicure::release() {
         case Home::glides: dragTool[k]->run(moveTo(0.2f, dragHome[k])); break;
         case Home::jumps: dragTool[k]->setPosition(dragHome[k]); break;
         case Home::withItsTub:
-            tubOf(k)->setX(1300);
+            if (const Tub* tub = tubOf(k)) (this->*tub->layer)->setX(1300);
             trayTool[k]->setPosition(trayHome[k]);
             break;
         case Home::hides:
@@ -489,15 +495,18 @@ void leg_Menicure::hideTubHint() { hints[1]->HideHint(); }
 
 // Steps 7 and 8: the tub follows its icon, and drops under the feet when the icon reaches them.
 void leg_Menicure::dragTub() {
-    Layer* tub = tubOf(activeTool);
+    const Tub* dragged = tubOf(activeTool);
+    if (!dragged) return;
+    Layer* tub = this->*dragged->layer;
     trayTool[activeTool]->setPosition(touchPoint);
     tub->setPosition(touchPoint - Vec2{300, 400});
-    if (trayTool[activeTool]->contains({231, 300}) && !isInPlace(*tub)) dropTub(activeTool);
+    if (trayTool[activeTool]->contains(dragged->dropAt) && !isInPlace(*tub)) dropTub(*dragged);
 }
 
-void leg_Menicure::dropTub(Tool tool) {
-    Layer* tub = tubOf(tool);
-    Sprite* feet = tool == fishSpa ? fishLeg : flowerLeg;
+void leg_Menicure::dropTub(const Tub& dropped) {
+    const Tool tool = dropped.tool;
+    Layer* tub = this->*dropped.layer;
+    Sprite* feet = this->*dropped.feet;
     Sprite* icon = trayTool[tool];
 
     ShowUI();
@@ -525,25 +534,26 @@ void leg_Menicure::readyTheBath() {
 // The end of a soak: the feet come out of the tub and the tub leaves.
 void leg_Menicure::FishGone() {
     leg->run(sequence(wait(0.5f), moveTo(0.5f, legHome)));
-    const auto leave = [this](Layer* tub, Sprite* feet, int prompt) {
-        tub->run(sequence(wait(0.5f), moveTo(1, offScreen)));
-        feet->run(moveTo(0.5f, legAway));
-        vocalNo = prompt;
+    const auto soaking = std::ranges::find_if(tubs, [this](const Tub& tub) { return isInPlace(*(this->*tub.layer)); });
+    if (soaking != tubs.end()) {
+        (this->*soaking->layer)->run(sequence(wait(0.5f), moveTo(1, offScreen)));
+        (this->*soaking->feet)->run(moveTo(0.5f, legAway));
+        vocalNo = soaking->saidAsItLeaves;
         after(0, &leg_Menicure::PlayVocal);
-    };
-    if (isInPlace(*fishTub)) {
-        leave(fishTub, fishLeg, 4);
-    } else if (isInPlace(*flowerTub)) {
-        leave(flowerTub, flowerLeg, 8);
-        for (int i = 0; i < 4; ++i) {
-            waterDrop[i]->setOpacity(opacity::lit);
-            waterDrop[i]->run(repeat(
-                4294967295u, sequence(show(), moveTo(2, dropHome[i] - Vec2{0, 50}), place(dropHome[i]), hide())));
-        }
-        growBack(trayTool[towel]);
-        after(1, &leg_Menicure::ScaleEffectTowel);
+        if (soaking->left) (this->*soaking->left)();
     }
     pillow->run(sequence(wait(0.5f), moveTo(0.2f, {389, 484})));
+}
+
+// After the flower bath: the feet drip, and the towel comes.
+void leg_Menicure::dripFromTheBath() {
+    for (int i = 0; i < 4; ++i) {
+        waterDrop[i]->setOpacity(opacity::lit);
+        waterDrop[i]->run(
+            repeat(4294967295u, sequence(show(), moveTo(2, dropHome[i] - Vec2{0, 50}), place(dropHome[i]), hide())));
+    }
+    growBack(trayTool[towel]);
+    after(1, &leg_Menicure::ScaleEffectTowel);
 }
 
 // Step 9: the towel dries the four drops, and the map follows.

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Node.h"
 
+#include <algorithm>
+
 // What a screen keeps in its nodes' own opacity, by name: a button, a tool or a spot says by it whether it answers a
 // touch, has been used, or rests. The numbers are those that the screens set and test, and must stay so.
 namespace opacity {
@@ -20,6 +22,10 @@ inline bool looksWhole(const engine::Node& node) { return node.opacity() >= opac
 inline bool isNearlyLit(const engine::Node& node) { return node.opacity() >= opacity::nearly; }
 inline bool isDimmed(const engine::Node& node) { return node.opacity() == opacity::dimmed; }
 inline bool isGone(const engine::Node& node) { return node.opacity() == opacity::gone; }
+// Every spot, hair or patch of a task has been taken away.
+template <class Nodes> bool allGone(const Nodes& nodes) {
+    return std::ranges::all_of(nodes, [](const engine::Node* node) { return isGone(*node); });
+}
 
 // A node at scale 0 is hidden, and its box is empty, so that no touch can find it. A node that still runs an action
 // is busy (`Node::isBusy`): a timer, or a lock.

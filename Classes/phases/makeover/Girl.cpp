@@ -43,7 +43,7 @@ void Girl::createCharacter(Node* parent, const Look& look, const Staging& stagin
     if (look.isAlternative) takeAlternativeLook();
     if (isSecondArtSet()) takeAmberEyes();
 
-    girlPart[leftEyeball]->setOpacity(254);
+    girlPart[leftEyeball]->setOpacity(opacity::used);
     eyeRestLeft = places[leftEyeball] + staging.shift;
     eyeRestRight = places[rightEyeball] + staging.shift;
     eyeBlinkStart();

@@ -87,6 +87,14 @@ void GirlPhase::playSFX(std::string_view file) {
 
 void GirlPhase::pointAt(int arrow, Vec2 point, Action motion) { hints.pointAt(arrow, point, 40, std::move(motion)); }
 
+void GirlPhase::onTouchesEnded(const Touch& touch) {
+    girl.stopEyeRotation();
+    if (isCovered()) return;
+
+    releaseFinger();
+    trace("[{}] {}", touchCount++, tracedPoint(touch.at, Digits::hundredths));
+}
+
 void GirlPhase::fingerReleased() { hints.clear(); }
 
 void GirlPhase::createChoices(PagedPanel::Layout layout, int z, Sprite* target) {

@@ -37,6 +37,8 @@ protected:
     // Arrows lean over what they point at, and most of them bob there.
     void pointAt(int arrow, Vec2 point, Action motion = bob(0.4f, {10, 10}));
 
+    // Her eyes stop following the finger, and it lets go by the story's one way.
+    void onTouchesEnded(const Touch& touch) override;
     // As a finger lets go, the arrows go.
     void fingerReleased() override;
 

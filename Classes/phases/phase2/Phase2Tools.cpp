@@ -156,15 +156,18 @@ void Phase2::rubDirt() {
     add(create<ParticleSetup>(), values.z.bursts)->toolBurst(ringSprite->position(), 0.1f, 0.6f);
 }
 
-// Twice on the way crumbs fly off, and the spot fades a step more.
+// Each rub fades a spot by a stroke. Twice on the way, at the crumbs' two marks, crumbs fly off and it fades a stroke
+// more; below the last mark it is clean.
+constexpr int rubStroke = 5, firstCrumbs = 175, secondCrumbs = 75, rubbedBelow = 30;
+
 void Phase2::rub(Injury& dirt) {
-    int opacity = dirt.sprite->opacity() - 5;
-    if (opacity == 175 || opacity == 75) {
+    int left = dirt.sprite->opacity() - rubStroke;
+    if (left == firstCrumbs || left == secondCrumbs) {
         AddParticle(background, "P2_TowelDirt.plist", dirt.place, 100, {.removeOnFinish = true});
-        opacity -= 5;
+        left -= rubStroke;
     }
-    dirt.mended = opacity < 30;
-    dirt.sprite->setOpacity(dirt.mended ? 0 : opacity);
+    dirt.mended = left < rubbedBelow;
+    dirt.sprite->setOpacity(dirt.mended ? opacity::gone : left);
 }
 
 // The hammer

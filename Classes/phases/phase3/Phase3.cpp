@@ -236,7 +236,7 @@ void Phase3::View_Complete() {
 }
 
 void Phase3::pressComplete() {
-    completeButton->setOpacity(254);
+    completeButton->setOpacity(opacity::used);
     startEnding();
 }
 

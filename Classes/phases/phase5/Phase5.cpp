@@ -72,14 +72,6 @@ void Phase5::onTouchesMoved(const Touch& touch) {
     carrier.move(touch);
 }
 
-void Phase5::onTouchesEnded(const Touch& touch) {
-    girl.stopEyeRotation();
-    if (isCovered()) return;
-
-    releaseFinger();
-    trace("[{}] {}", touchCount++, tracedPoint(touch.at, Digits::hundredths));
-}
-
 // A strip that is let go of goes back to her lip.
 void Phase5::fingerReleased() {
     GirlPhase::fingerReleased();

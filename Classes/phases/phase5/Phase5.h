@@ -27,7 +27,6 @@ private:
     Sprite* addMark(std::string_view picture, Vec2 place, int z = 0);
     void onTouchesBegan(const Touch& touch) override;
     void onTouchesMoved(const Touch& touch) override;
-    void onTouchesEnded(const Touch& touch) override;
     void gripTools();
     void toolPicked(int tool) override;
     void toolMoved(int tool, const Touch& touch) override;

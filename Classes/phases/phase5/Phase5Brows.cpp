@@ -55,7 +55,7 @@ void Phase5::dropHair() {
     bursts->toolBurst(dish.origin(), 0, 0.3f);
     trayHair->run(sequence(fadeIn(0), together(rotateBy(0.2f, 360), jumpBy(0.2f, {0, 0}, 50)), wait(0.1f), fadeOut(0)));
     trayHand->run(sequence(wait(0.2f), trayOut()));
-    if (std::ranges::any_of(eyebrowHair, &Node::opacity)) return;
+    if (!allGone(eyebrowHair)) return;
 
     playSound("it looks better.mp3");
     completeTask(tweezers);

@@ -58,7 +58,7 @@ void Phase5::squeezePimple() {
     magnifierPimple->run(frames(0.2f, numbered("P5_mp_pimpleAnim_%d.png", 1, 4)));
     magnifier->run(sequence(wait(1), sound("pop up Window close.mp3"), scaleTo(0.5f, 0), wait(0.5f), &Phase5::showUI));
     bursts->toolBurst(magnified->position(), 0.8f, 0.7f);
-    if (std::ranges::any_of(pimple, &Node::opacity)) return;
+    if (!allGone(pimple)) return;
 
     completeTask(magnifyingGlass);
     after(1, [this] { playSound("my face is so clean.mp3"); });

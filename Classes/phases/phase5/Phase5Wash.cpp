@@ -12,6 +12,9 @@ constexpr std::array<Vec2, 45> bubblePlaces{{
 }};
 
 constexpr std::array<Vec2, 4> patchPlaces{{{470, 623}, {462, 511}, {363, 497}, {565, 497}}};
+// Each lather fades the dust a little, never quite away; each move of the sponge fades a patch, gone below the least.
+constexpr int dustStroke = 1, dustLeast = 5;
+constexpr int spongeStroke = 5, spongedBelow = 30;
 
 void Phase5::createDirt() {
     faceDust = addMark("P5_faceDust.png", {472, 505});
@@ -49,7 +52,7 @@ void Phase5::lather() {
     hints.clear();
     playRubSFX("Soap rub.mp3");
     setOtherToolsOpacity(150);  // a wash that has begun must be finished first
-    faceDust->setOpacity(std::max(5, faceDust->opacity() - 1));
+    faceDust->setOpacity(std::max(dustLeast, faceDust->opacity() - dustStroke));
 
     if (--rubCounter == 349) {
         for (Particles* bubble : soapBubbles) bubble->restart();
@@ -119,10 +122,10 @@ void Phase5::spongeFace() {
 
         hints.clear();
         playRubSFX("sponge rub.mp3");
-        const int left = patch->opacity() - 5;
-        patch->setOpacity(left < 30 ? 0 : left);
+        const int left = patch->opacity() - spongeStroke;
+        patch->setOpacity(left < spongedBelow ? opacity::gone : left);
     }
-    if (std::ranges::any_of(skinPatch, &Node::opacity)) return;
+    if (!allGone(skinPatch)) return;
 
     rewardClean(sponge);
     // Unseen, they can be sponged again.

@@ -47,7 +47,7 @@ void Phase5::spreadCream() {
     after(2, &Phase5::showWayToLip);
 
     // Not quite opaque, so that it cannot be picked up before its twin has become the strip too.
-    carrier.icon(wax)->setOpacity(254);
+    carrier.icon(wax)->setOpacity(opacity::used);
     carrier.icon(wax)->run(sequence(wait(2), moveBy(0, {0, 30}), fadeIn(1)));
     carrier.twin(wax)->run(ImageChange("P5_UseTool_4_2.png", 3));
 }

@@ -100,14 +100,6 @@ void Phase5_part2::onTouchesMoved(const Touch& touch) {
     carrier.move(led);
 }
 
-void Phase5_part2::onTouchesEnded(const Touch& touch) {
-    girl.stopEyeRotation();
-    if (isCovered()) return;
-
-    releaseFinger();
-    trace("[{}] {}", touchCount++, tracedPoint(touch.at, Digits::hundredths));
-}
-
 void Phase5_part2::touchTool(Tool tool, Vec2 finger) {
     if (tool != blush || !areChoicesOut()) return MakeUpPhase::touchTool(tool, finger);
 

@@ -16,7 +16,6 @@ private:
 
     void onTouchesBegan(const Touch& touch) override;
     void onTouchesMoved(const Touch& touch) override;
-    void onTouchesEnded(const Touch& touch) override;
 
     void touchTool(Tool tool, Vec2 finger) override;
     void announce(Tool tool) override;

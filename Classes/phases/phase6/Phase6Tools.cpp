@@ -144,7 +144,7 @@ void Phase6::polish() {
     if (touched == rustSpots.end()) return;
 
     rub(*touched);
-    if (std::ranges::count(rustSpots, 0, [](auto& spot) { return spot.patch->opacity(); }) == spotsToClear)
+    if (std::ranges::count_if(rustSpots, [](auto& spot) { return isGone(*spot.patch); }) == spotsToClear)
         finishPolishing();
 }
 

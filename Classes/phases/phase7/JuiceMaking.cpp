@@ -50,7 +50,7 @@ void JuiceMaking::chooseFruits() {
 void JuiceMaking::createMixer() {
     mixerParts[base] = createSprite(this, "P7_mixer_part_1.png", jugHome);
     mixerParts[switchOff] = createSprite(this, "P7_mixer_part_2.png", switchPlace);
-    mixerParts[switchOff]->setOpacity(254);
+    mixerParts[switchOff]->setOpacity(opacity::used);
     mixerParts[switchShowingOn] = createSprite(this, "P7_mixer_part_3.png", switchPlace);
     mixerParts[switchShowingOn]->setOpacity(0);
 
@@ -114,7 +114,7 @@ void JuiceMaking::onTouchesBegan(const Touch& touch) {
         PlayVocal("add some ice cube.mp3");
         Tap_Sound();
         hintHand->setPosition(offScreen);
-        spoon->setOpacity(254);
+        spoon->setOpacity(opacity::used);
         spoonAction();
     }
     for (int i = 0; i < fruitCount; ++i)
@@ -157,7 +157,7 @@ void JuiceMaking::dropFruit() {
                         sequence(scaleTo(0.1f, 0.9f), scaleTo(0.1f, 1), scaleTo(0.1f, 0.9f), scaleTo(0.1f, 1)));
     }
     *wanted = inJug;
-    icons[wanted - neededFruits.begin()]->setOpacity(150);
+    icons[wanted - neededFruits.begin()]->setOpacity(opacity::dimmed);
     FruitAction(fruit);
 }
 
@@ -255,11 +255,11 @@ void JuiceMaking::switchOn() {
                                [this] { showHint(); })));
 
     mixerParts[base]->run(sequence(wait(0.5f), sound("Mixer Run sound.mp3"), shake()));
-    mixerParts[switchOff]->run(sequence(wait(0.5f), shake(), sound("Mixer on off.mp3"), fadeTo(0, 254)));
+    mixerParts[switchOff]->run(sequence(wait(0.5f), shake(), sound("Mixer on off.mp3"), fadeTo(0, opacity::used)));
     mixerParts[switchShowingOn]->run(sequence(wait(0.5f), shake(), fadeTo(0, 0)));
     for (Sprite* part : jugParts) part->run(sequence(wait(0.5f), shake()));
     for (int layer : {2, 3, 4}) jugParts[layer]->run(sequence(wait(0.5f), fadeTo(5, 0)));
-    jugParts[juice]->run(sequence(wait(0.5f), fadeTo(5, 254), wait(1), fadeTo(0.5f, 255)));
+    jugParts[juice]->run(sequence(wait(0.5f), fadeTo(5, opacity::used), wait(1), fadeTo(0.5f, 255)));
 }
 
 void JuiceMaking::pickUpJug() {
@@ -273,9 +273,9 @@ void JuiceMaking::pickUpJug() {
 // Over the glass the jug tips, and the glass fills.
 void JuiceMaking::pour() {
     isJuiceDone = true;
-    closeButton->setOpacity(254);
+    closeButton->setOpacity(opacity::used);
     jugDragging = false;
-    jugParts[juice]->setOpacity(254);
+    jugParts[juice]->setOpacity(opacity::used);
 
     Sprite* jug = jugParts[0];
     jug->setPosition(overGlass - Vec2{20, 0});

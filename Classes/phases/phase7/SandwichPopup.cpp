@@ -116,10 +116,10 @@ void SandwichPopup::putKnifeBack() {
     knife->run(moveTo(0.5f, knifeHome));
     if (isLit(*butterKnife)) {
         after(0.45f, "s", [this] { showHint(spreadHint); });
-        butterKnife->setOpacity(254);
+        butterKnife->setOpacity(opacity::used);
         butterKnife->run(sequence(wait(0.5f), fadeTo(0, 255)));
     } else {
-        knife->setOpacity(254);
+        knife->setOpacity(opacity::used);
         knife->run(sequence(wait(0.5f), fadeTo(0, 255)));
         after(0.45f, "s", [this] { showHint(takeButterHint); });
     }
@@ -149,7 +149,7 @@ void SandwichPopup::butterSpread() {
     spread->setOpacity(255);
     knifeDragging = false;
     knife->run(sequence(moveTo(0.5f, knifeHome), moveBy(0.5f, {500, 0})));
-    butterKnife->setOpacity(254);
+    butterKnife->setOpacity(opacity::used);
     butterKnife->run(sequence(wait(2), fadeTo(0, 0)));
     butterDish->run(sequence(moveBy(0.5f, {500, 0}), wait(2), fadeTo(0, 0)));
     for (int v = 0; v < vegCount; ++v) {
@@ -174,7 +174,7 @@ void SandwichPopup::placeVeg(int veg) {
     draggedVeg.reset();
     ticks[veg]->setOpacity(255);
     add(create<ParticleSetup>(), 10)->toolBurst(ticks[veg]->position(), 0.1f, 0.2f);
-    vegPieces[veg]->setOpacity(254);
+    vegPieces[veg]->setOpacity(opacity::used);
     vegPieces[veg]->setZ(5);
     vegTargets[veg]->run(sequence(wait(0.5f), sound("Food Put On Bread.mp3"), fadeTo(0, 0)));
     vegPieces[veg]->run(moveTo(0.5f, vegTargets[veg]->position()));
@@ -184,7 +184,7 @@ void SandwichPopup::placeVeg(int veg) {
     PlayVocal("that sandwich sure look good.mp3");
     isSwichDone = true;
     after(3, &MiniGamePopup::ViewZoomInAtPoint);
-    closeButton->setOpacity(254);
+    closeButton->setOpacity(opacity::used);
     for (Sprite* part : {vegPieces[0], vegPieces[1], vegPieces[2], breads[0], breads[1], spread})
         part->run(sequence(wait(1), fadeTo(0, 0)));
     finishedSandwich->run(sequence(wait(1), fadeTo(0, 255)));

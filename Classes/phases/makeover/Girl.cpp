@@ -43,6 +43,7 @@ void Girl::createCharacter(Node* parent, const Look& look, const Staging& stagin
     if (look.isAlternative) takeAlternativeLook();
     if (isSecondArtSet()) takeAmberEyes();
 
+    // Her left eye, as whole as lit to look at, says by being lit that her eyes follow the finger: not yet.
     girlPart[leftEyeball]->setOpacity(opacity::used);
     eyeRestLeft = places[leftEyeball] + staging.shift;
     eyeRestRight = places[rightEyeball] + staging.shift;

@@ -13,7 +13,7 @@ constexpr int picturesKept = 10;
 void FrameCheck::compare(const Batch& batch, const Rect& viewport) {
     ++frame;
     Image shown = gpu().readWindow(viewport);
-    gpu().drawToWindow(batch, viewport);
+    gpu().drawWholeToWindow(batch, viewport);
     Image expected = gpu().readWindow(viewport);
 
     int differing = 0;

@@ -35,6 +35,7 @@ void MainLoop::frame() {
 }
 
 void MainLoop::handle(const SDL_Event& event) {
+    stage.window.notice(event);
     switch (event.type) {
         case SDL_QUIT: return director().end();
         case SDL_WINDOWEVENT: return onWindow(event);

@@ -119,24 +119,27 @@ void Window::findPartialShowing() {
     const char* extensions = queryExtensions(glxDisplay, screen);
     if (extensions && std::string_view(extensions).find("GLX_MESA_copy_sub_buffer") != std::string_view::npos)
         copySubBuffer = copy;
-    serverGeometry = xlibCall<ServerGeometry>("XGetGeometry");
-}
 
-// The renderer's back buffer takes the size that the X server gives the window, which need not be the size that SDL
-// reports: filling the screen with no window manager to do it, SDL counts the screen's size while the window keeps its
-// own. So under GLX the window's size is asked of the server, whenever SDL's changes.
-std::optional<glm::ivec2> Window::sizeOnTheServer() const {
+    // The renderer's back buffer takes the size that the X server gives the window, which need not be the size that
+    // SDL reports: filling the screen with no window manager to do it, SDL counts the screen's size while the window
+    // keeps its own. So under GLX the window's size is asked of the server once, and then followed in what the server
+    // says whenever it changes it, as a ConfigureNotify that SDL passes on.
     unsigned long root = 0;
     int x = 0, y = 0;
     unsigned width = 0, height = 0, border = 0, depth = 0;
-    if (!serverGeometry || !serverGeometry(glxDisplay, glxDrawable, &root, &x, &y, &width, &height, &border, &depth))
-        return std::nullopt;
-    return glm::ivec2(int(width), int(height));
+    auto* const geometry = xlibCall<ServerGeometry>("XGetGeometry");
+    if (!geometry || !geometry(glxDisplay, glxDrawable, &root, &x, &y, &width, &height, &border, &depth)) return;
+    serverSize = glm::ivec2(int(width), int(height));
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+}
+
+void Window::notice(const SDL_Event& event) {
+    if (serverSize) serverSize = configuredSize(event, glxDrawable).value_or(*serverSize);
 }
 
 // A part of the frame is shown only from within the back buffer as it is now, since one from beyond it would be
 // refused, and that ends the program.
-glm::ivec2 Window::showableSize() const { return glm::min(shownSize, sizeOnTheServer().value_or(shownSize)); }
+glm::ivec2 Window::showableSize() const { return glm::min(shownSize, serverSize.value_or(shownSize)); }
 
 Rect frameWithin(Vec2 area) {
     const float scale = std::min(area.x / gameFrame.x, area.y / gameFrame.y);
@@ -189,8 +192,7 @@ bool Window::followSize() {
     constexpr int settlingFrames = 30;
     glm::ivec2 reported;
     SDL_GL_GetDrawableSize(window, &reported.x, &reported.y);
-    const glm::ivec2 pixels = reported == reportedSize ? shownSize : sizeOnTheServer().value_or(reported);
-    reportedSize = reported;
+    const glm::ivec2 pixels = serverSize.value_or(reported);
     const bool resized = pixels != shownSize;
     shownSize = pixels;
     framesAtThisSize = resized ? 0 : std::min(framesAtThisSize + 1, settlingFrames);
@@ -217,7 +219,7 @@ Rect Window::viewport() const { return frameWithin(shownSize); }
 
 // Under X11 a point is a pixel, and the pointer's place is measured in the window that the server has.
 Vec2 Window::size() const {
-    if (serverGeometry && shownSize != glm::ivec2(0)) return shownSize;
+    if (serverSize && shownSize != glm::ivec2(0)) return shownSize;
     glm::ivec2 points;
     SDL_GetWindowSize(window, &points.x, &points.y);
     return points;

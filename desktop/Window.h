@@ -7,6 +7,7 @@
 #include <optional>
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace desktop {
 
@@ -18,6 +19,9 @@ constexpr Vec2 gameFrame{768, 1024};
 
 // The largest part of an area that has the frame's shape, in its middle.
 Rect frameWithin(Vec2 area);
+
+// The size that the X server has given a window, when the event is the server's own, passed on by SDL, and says so.
+std::optional<glm::ivec2> configuredSize(const SDL_Event& event, unsigned long xWindow);
 
 // A window with a current OpenGL ES 2 context. If there can be none, it throws an error that says what to try.
 class Window {
@@ -33,6 +37,8 @@ public:
 
     void setIcon(const char* path);
     void toggleFullscreen();
+    // Told of every event, it follows what the X server says of the window's size.
+    void notice(const SDL_Event& event);
     // Before a frame is drawn: true when it must be drawn whole, the window's size or way of showing having changed.
     bool followSize();
     // Whether the frame about to be drawn may be drawn and shown in parts: the window keeps what it shows, and the back
@@ -55,7 +61,6 @@ private:
                                unsigned* width, unsigned* height, unsigned* border, unsigned* depth);
 
     void findPartialShowing();
-    std::optional<glm::ivec2> sizeOnTheServer() const;
     glm::ivec2 showableSize() const;
 
     SDL_Window* window = nullptr;
@@ -63,8 +68,8 @@ private:
     void* glxDisplay = nullptr;
     unsigned long glxDrawable = 0;
     CopySubBuffer* copySubBuffer = nullptr;
-    ServerGeometry* serverGeometry = nullptr;
-    glm::ivec2 shownSize{0, 0}, reportedSize{0, 0};  // the drawing's, and what SDL last said it was
+    std::optional<glm::ivec2> serverSize;  // under GLX, as the X server last said it was
+    glm::ivec2 shownSize{0, 0};            // the drawing's
     int framesAtThisSize = 0;
     bool showsParts = false;
 };

@@ -4,16 +4,21 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 
+#include <utility>
+
 namespace engine {
 
 Audio::Audio() = default;
 Audio::~Audio() = default;
 
-// Opened late, it takes up what its books hold: the volumes, the music and the looping effects. A single effect asked
-// for before is over.
+// Opened late, it takes up what its books hold: the volumes, the music, the looping effects and what was preloaded. A
+// single effect asked for before is over.
 bool Audio::openDevice() {
     speaker = Speaker::open(decodeAhead);
+    const auto early = std::exchange(preloadedEarly, {}), before = std::exchange(preloadedBefore, {});
     if (!speaker) return false;
+    for (const auto* preloaded : {&before, &early})
+        for (const std::string& file : *preloaded) speaker->preload(file);
     speaker->setVolumes(volumes.effects, volumes.music);
     if (!musicFile.empty()) speaker->playMusic(musicFile);
     for (const Loop& loop : loops) speaker->play(loop.id, loop.file, loop.owner);
@@ -28,6 +33,7 @@ void Audio::preload(std::string_view file) {
     if (file.empty()) return;
     if (onPreload) onPreload(file);
     if (speaker) speaker->preload(file);
+    else preloadedEarly.emplace(file);
 }
 
 SoundId Audio::playEffect(std::string_view file) { return start(file, nullptr); }
@@ -92,8 +98,10 @@ void Audio::setMusicVolume(float volume) {
     if (speaker) speaker->setVolumes(volumes.effects, volumes.music);
 }
 
+// Without a device, what was preloaded is kept through one purge, as the device keeps what it decoded.
 void Audio::purgeUnused() {
     if (speaker) speaker->purgeUnused();
+    else preloadedBefore = std::exchange(preloadedEarly, {});
 }
 
 void Audio::endFrame() {

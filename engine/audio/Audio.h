@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,6 +73,8 @@ private:
     SoundId start(std::string_view file, const Node* loopOwner);
 
     std::unique_ptr<Speaker> speaker;
+    // Preloaded before the device opened, since the last purge and before it, to be decoded once it has.
+    std::set<std::string, std::less<>> preloadedEarly, preloadedBefore;
     std::vector<Loop> loops;
     std::string musicFile;
     SoundId lastId = 0;

@@ -38,23 +38,24 @@ static void quietenAlsa() {
 
 // Unless it is initialised first, the sound library loads and sets up its mp3 decoder the first time a file needs it,
 // on whichever thread that is, and nothing keeps two decoders from doing so at once. Initialised, it does so as the
-// device opens, here on the game's thread and before there is a worker. Without the decoder every file fails to
-// load, each with its line in the log; the one thread of the game then tries them, so that no two try together.
+// device opens, here on the game's thread and before there is a worker. Without the decoder the one line here says
+// why the mp3 files are silent, and none is tried or complained of; the one thread of the game tries the others, so
+// that no two try together.
 std::unique_ptr<Speaker> Speaker::open(bool decodeAhead) {
     quietenAlsa();
     const bool mp3 = Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3;
-    if (!mp3) logProblem("no mp3 decoder ({})", Mix_GetError());
+    if (!mp3) logProblem("no mp3 decoder ({}); the sounds and music in mp3 files are silent", Mix_GetError());
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         logProblem("no sound device ({}); playing silently", SDL_GetError());
         Mix_Quit();
         return nullptr;
     }
-    return std::make_unique<Speaker>(decodeAhead && mp3);
+    return std::make_unique<Speaker>(decodeAhead && mp3, mp3);
 }
 
 // A voice line takes a decoder a few milliseconds, and the pictures have workers of their own. A sound that is played
 // before its turn among those preloaded is decoded by a second worker, so that it waits for no others.
-Speaker::Speaker(bool decodeAhead) : decodesAhead(decodeAhead) {
+Speaker::Speaker(bool decodeAhead, bool playsMp3) : decodesAhead(decodeAhead), playsMp3(playsMp3) {
     if (decodeAhead) preloaders.emplace(1), players.emplace(1);
     Mix_AllocateChannels(int(channels.size()));
     Mix_SetPostMix(mixed, this);
@@ -94,7 +95,7 @@ Speaker::Sound& Speaker::wanted(std::string_view file, bool toPlay) {
     Sound& sound = *known->second;
     const bool overdue = toPlay && !sound.decoded && !sound.urgent;
     if (!decodesAhead) {
-        if (isNew) finish(sound, Mix_LoadWAV(files().fullPath(file).c_str()));
+        if (isNew) finish(sound, isSilent(file) ? nullptr : Mix_LoadWAV(files().fullPath(file).c_str()));
     } else if (isNew || overdue) {
         sound.urgent = toPlay;
         (toPlay ? players : preloaders)->post([this, decoding = known->second, path = files().fullPath(file)] {
@@ -118,7 +119,7 @@ void Speaker::decode(Sound& sound, const std::string& path) {
 void Speaker::finish(Sound& sound, Mix_Chunk* samples) {
     sound.samples = samples ? std::shared_ptr<Mix_Chunk>(samples, Mix_FreeChunk) : nullptr;
     sound.decoded = true;
-    if (!samples) unreported.push_back(sound.file);
+    if (!samples && !isSilent(sound.file)) unreported.push_back(sound.file);
     for (const Start& waiting : std::exchange(sound.waiting, {}))
         if (sound.samples) start(sound, waiting);
 }
@@ -181,6 +182,8 @@ void Speaker::setPaused(bool paused) { paused ? Mix_Pause(allChannels) : Mix_Res
 void Speaker::setSuspended(bool suspended) { suspended ? Mix_PauseMusic() : Mix_ResumeMusic(); }
 
 void Speaker::playMusic(std::string_view file) {
+    track.reset();
+    if (isSilent(file)) return;
     track.reset(Mix_LoadMUS(files().fullPath(file).c_str()));
     if (!track) files().complain(file, undecodable);
     else if (Mix_PlayMusic(track.get(), endlessly) != 0) files().complain(file, Mix_GetError());
@@ -205,6 +208,8 @@ void Speaker::purgeUnused() {
     for (auto& [file, sound] : sounds) sound->preloaded = false;
     reportProblems();
 }
+
+bool Speaker::isSilent(std::string_view file) const { return !playsMp3 && file.ends_with(".mp3"); }
 
 void Speaker::reportProblems() {
     for (const std::string& file : std::exchange(unreported, {})) files().complain(file, undecodable);

@@ -19,7 +19,7 @@ class Speaker {
 public:
     // Null, with a line in the log, when there is no device.
     static std::unique_ptr<Speaker> open(bool decodeAhead);
-    explicit Speaker(bool decodeAhead);
+    Speaker(bool decodeAhead, bool playsMp3);
     ~Speaker();
 
     // Begins decoding it, unless that is done or under way.
@@ -74,6 +74,8 @@ private:
     void decode(Sound& sound, const std::string& path);
     void finish(Sound& sound, Mix_Chunk* samples);
     void start(const Sound& sound, const Start& start);
+    // An mp3 file, when there is no decoder for it: the log has said so once, at the start.
+    bool isSilent(std::string_view file) const;
     void reportProblems();
     int freestChannel() const;
     // On the device's thread, after each mix, which holds every sound started before it began.
@@ -89,7 +91,7 @@ private:
     // The device's thread writes no log: whatever a sink of the log does, it does on the game's thread.
     std::mutex unmixedLock;
     std::vector<Asked> unmixed, mixedOnes;
-    const bool decodesAhead;
+    const bool decodesAhead, playsMp3;
     std::optional<Workers> preloaders, players;
 };
 

@@ -180,6 +180,14 @@ void Gpu::drawShown(const Batch& batch, const std::vector<Showing>& shown) {
     }
 }
 
+void Gpu::drawWholeToWindow(const Batch& batch, const Rect& viewport) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(int(viewport.x), int(viewport.y), int(viewport.width), int(viewport.height));
+    clearTo(Color::black);
+    submit(batch, 1, false);
+    glFlush();
+}
+
 Image Gpu::readWindow(const Rect& viewport) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     Image image(int(viewport.width), int(viewport.height));
@@ -232,36 +240,21 @@ void Gpu::upload(const Batch& batch) {
     glBufferData(GL_ARRAY_BUFFER, bytes, batch.vertices.data(), GL_STREAM_DRAW);
 }
 
-void Gpu::submit(const Batch& batch, float upwards) {
+void Gpu::submit(const Batch& batch, float upwards, bool isCulled) {
     upload(batch);
-    drawCalls(batch, upwards, [](int) { return true; });
-}
-
-void Gpu::drawCalls(const Batch& batch, float upwards, const std::function<bool(int firstVertex)>& isWanted) {
     // Nothing behind an opaque background need be drawn, nor even uploaded.
     const auto hidesAll = [](const Batch::Call& call) {
         return call.coversView && call.paint.texture->bind() && call.paint.texture->isOpaque();
     };
-    const auto cover = std::find_if(batch.calls.rbegin(), batch.calls.rend(), hidesAll);
+    const auto cover = isCulled ? std::find_if(batch.calls.rbegin(), batch.calls.rend(), hidesAll) : batch.calls.rend();
     const bool isCovered = cover != batch.calls.rend();
     const auto first = isCovered ? cover.base() - 1 : batch.calls.begin();
     for (auto call = first; call != batch.calls.end(); ++call) {
-        bool isInUse = false;
-        const int end = call->first + call->count;
-        for (int from = call->first; from < end;) {
-            if (!isWanted(from)) {
-                from += 6;
-                continue;
-            }
-            int to = from + 6;
-            while (to < end && isWanted(to)) to += 6;
-            if (!std::exchange(isInUse, true)) {
-                isCovered&& call == first ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
-                use(call->paint, batch.view, upwards);
-            }
-            glDrawArrays(GL_TRIANGLES, from, to - from);
-            from = to;
-        }
+        if (!call->count) continue;
+        if (isCovered && call == first) glDisable(GL_BLEND);
+        else glEnable(GL_BLEND);
+        use(call->paint, batch.view, upwards);
+        glDrawArrays(GL_TRIANGLES, call->first, call->count);
     }
 }
 

@@ -3,7 +3,6 @@
 #include "engine/core/Service.h"
 #include "engine/render/Damage.h"
 
-#include <functional>
 #include <span>
 
 namespace engine {
@@ -17,6 +16,9 @@ public:
     // Draws into a part of the window, given in pixels: where the regions say, clearing it to black first. A whole
     // frame clears all of the window.
     void drawToWindow(const Batch& batch, const Rect& viewport, const Regions& regions = Regions::wholeWindow());
+    // Every quad of the batch in its order and blended as its blend says, over black, with none left out for being
+    // hidden or clear: the frame as it is meant to look, slowly, against which a frame drawn in parts can be held.
+    void drawWholeToWindow(const Batch& batch, const Rect& viewport);
     Image readWindow(const Rect& viewport);
 
     void clear(Texture& target, Color color);
@@ -35,8 +37,8 @@ private:
     void drawWithin(const Batch& batch, const Rect& viewport, std::span<const PixelBox> boxes, bool isCleared);
     void drawShown(const Batch& batch, const std::vector<Showing>& shown);
     void upload(const Batch& batch);
-    void submit(const Batch& batch, float upwards);
-    void drawCalls(const Batch& batch, float upwards, const std::function<bool(int firstVertex)>& isWanted);
+    // Culled, it starts from the last call that covers the view with an opaque picture, unblended.
+    void submit(const Batch& batch, float upwards, bool isCulled = true);
     unsigned programFor(const Batch::Paint& paint);
     void use(const Batch::Paint& paint, Vec2 view, float upwards);
 

@@ -4,9 +4,20 @@
 #include "engine/scene/Label.h"
 #include "engine/skeleton/Skeleton.h"
 
+#include <SDL_mixer.h>
+#include <dlfcn.h>
+
 #include <filesystem>
 
 using BadInput = EngineTest;
+
+// The sound library as it is where its mp3 decoder is missing, while this is set.
+bool mp3DecoderMissing = false;
+
+extern "C" int Mix_Init(int flags) {
+    static const auto init = reinterpret_cast<decltype(&Mix_Init)>(dlsym(RTLD_NEXT, "Mix_Init"));
+    return init(mp3DecoderMissing ? flags & ~MIX_INIT_MP3 : flags);
+}
 
 TEST_F(BadInput, ABrokenFileOfAnyKindIsOneLineInTheLogAndASafeEmptyNode) {
     setenv("SDL_AUDIODRIVER", "dummy", true);
@@ -38,6 +49,24 @@ TEST_F(BadInput, ABrokenFileOfAnyKindIsOneLineInTheLogAndASafeEmptyNode) {
             director().snapshot();
             EXPECT_THAT(std::exchange(problems, {}), ElementsAre(HasSubstr(file)));
         }
+}
+
+// Every mp3 file would fail to load, each with its line: one says why, and a broken file of another kind is still
+// complained of.
+TEST_F(BadInput, WithoutAnMp3DecoderOneLineSaysWhyTheMp3FilesAreSilent) {
+    for (const char* name : {"one.mp3", "two.mp3", "tune.mp3", "broken.wav"}) writeAsset(name, "not a sound");
+    setenv("SDL_AUDIODRIVER", "dummy", true);
+    mp3DecoderMissing = true;
+    const bool opened = audio().openDevice();
+    mp3DecoderMissing = false;
+    ASSERT_TRUE(opened);
+
+    playEffect("one.mp3");
+    node->loopEffect("two.mp3");
+    audio().playMusic("tune.mp3");
+    playEffect("broken.wav");
+    step(2);
+    EXPECT_THAT(problems, ElementsAre(HasSubstr("no mp3 decoder"), "broken.wav: not a sound that can be played"));
 }
 
 TEST_F(BadInput, AnEmptyNameIsNoComplaintAndOldSoundIdsAreSafeToStop) {

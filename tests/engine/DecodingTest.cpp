@@ -377,6 +377,27 @@ TEST_F(DecodingAhead, APictureDecodedBeforeTheEngineShowsAsIfReadWhenAskedForAnd
     EXPECT_EQ(textures().get("unasked.png")->size(), (Vec2{16, 16}));
 }
 
+// The first screen preloads its sounds as it is built, before the device opens: they are decoded once it is, and what
+// was preloaded before two changes of scene is let go, as it would have been with a device.
+TEST_F(DecodingAhead, SoundsPreloadedBeforeTheDeviceOpensAreDecodedOnceItIs) {
+    for (const char* name : {"gone.wav", "kept.wav", "voice.wav"}) writeAsset(name, wave(4410));
+    std::vector<std::string> unready;
+    setLogSink([&](Severity, const std::string& line) {
+        if (line.ends_with("was played before it was preloaded")) unready.push_back(line);
+    });
+    audio().decodeAhead = true;
+    audio().preload("gone.wav");
+    audio().purgeUnused();
+    audio().preload("kept.wav");
+    audio().purgeUnused();
+    audio().preload("voice.wav");
+    setenv("SDL_AUDIODRIVER", "dummy", true);
+    ASSERT_TRUE(audio().openDevice());
+
+    for (const char* name : {"gone.wav", "kept.wav", "voice.wav"}) playEffect(name);
+    EXPECT_THAT(unready, ElementsAre(HasSubstr("gone.wav")));
+}
+
 // The device opens after the first frame is on the screen. What was asked for before it opened and still holds, the
 // music and a looping effect at the volumes set, is heard once it is open; an effect that was played once is over.
 TEST_F(DecodingAhead, ASoundDeviceOpenedLateTakesUpTheMusicAndTheLoopsAskedForBefore) {

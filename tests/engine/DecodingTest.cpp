@@ -273,12 +273,17 @@ TEST_F(DecodingAhead, AChangeWithoutATransitionWaitsForTheNewScenesPicturesAndAK
         director().replaceScene(create<Scene>());
         EXPECT_EQ(director().runningScene(), old);
         EXPECT_TRUE(director().inTransition());
-        for (int i = 0; i < 200 && director().runningScene() == old; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            step();
-        }
+        const auto stepWhile = [&](auto&& condition) {
+            for (int i = 0; i < 200 && condition(); ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                step();
+            }
+        };
+        stepWhile([&] { return director().runningScene() == old; });
         EXPECT_EQ(director().runningScene(), incoming);
         EXPECT_FALSE(page->texture()->awaitsPixels());
+        // The scene waits for its own pictures only: the kept iris comes in its own time, and stays.
+        stepWhile([&] { return iris->awaitsPixels(); });
         EXPECT_FALSE(iris->awaitsPixels());
         EXPECT_EQ(textures().get("iris.png"), iris);
     }

@@ -60,4 +60,9 @@ void MiniGamePopup::ViewZoomInAtPoint() {
     }
 }
 
+void MiniGamePopup::openBehind(MiniGamePopup& closing) {
+    releaseInput(opening);
+    closing.holdInput(nextOne);
+}
+
 void MiniGamePopup::reportTo(StoryPhase& owner) { owner.Change(); }

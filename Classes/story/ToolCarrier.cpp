@@ -4,9 +4,6 @@
 
 #include <algorithm>
 
-// Carrying's hold on a phase's own lock.
-constexpr std::string_view carrying = "carrying";
-
 Vec2 pictureSize(std::string_view picture) { return Sprite(picture).size(); }
 
 void ToolCarrier::createPanel(const Panel& layout) {
@@ -114,15 +111,31 @@ Vec2 ToolCarrier::landing(int which) const {
 }
 
 void ToolCarrier::holdInput(float seconds) {
-    if (manner.hold == Hold::gate) owner.holdInputFor(seconds, StoryPhase::held);
-    if (manner.hold == Hold::phaseLock) owner.HoldTouchOff(seconds, carrying);
+    if (manner.hold == Hold::gate) {
+        owner.releaseInput(working);
+        owner.holdInputForWithin({StoryPhase::announcing, StoryPhase::entering}, seconds, carrying);
+    } else if (manner.hold == Hold::phaseLock) {
+        owner.setIsTouch(working);
+        owner.HoldTouchOff(seconds, carrying);
+    }
 }
 
 void ToolCarrier::holdForWork(float atMost) {
-    if (manner.hold == Hold::gate) owner.Touch_Disable(StoryPhase::held);
-    if (manner.hold == Hold::phaseLock) owner.HoldTouchOff(atMost, carrying);
+    if (manner.hold == Hold::gate) {
+        owner.holdInputWithin({carrying, StoryPhase::announcing, StoryPhase::entering}, working);
+    } else if (manner.hold == Hold::phaseLock) {
+        owner.setIsTouch(carrying);
+        owner.HoldTouchOff(atMost, working);
+    }
 }
 
 void ToolCarrier::endWork() {
+    if (manner.hold == Hold::gate) owner.releaseInput(working);
+    if (manner.hold == Hold::phaseLock) owner.setIsTouch(working);
+}
+
+void ToolCarrier::endHolds() {
+    endWork();
+    if (manner.hold == Hold::gate) owner.releaseInput(carrying);
     if (manner.hold == Hold::phaseLock) owner.setIsTouch(carrying);
 }

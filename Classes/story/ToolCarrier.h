@@ -142,14 +142,22 @@ public:
     // The icon comes back to the panel after so long, as it left it, for a twin that went elsewhere.
     void returnIcon(int which, float after);
 
-    // Carrying's one hold on input. On the gate it is the phase's own hold, so an end already pending stands.
+    // Carrying's holds on input, on the gate or the phase's own lock as the manner says: `carrying` while a tool goes
+    // home or for a while of the phase's asking, and `working` while a tool works by itself. Carrying's takes the
+    // work's place, and on a phase's lock the work's takes carrying's too, for one tool is out at a time.
+    static constexpr std::string_view carrying = "carrying", working = "a tool at work";
+    // Carrying's hold for so long. On the gate, asked for while a hold of the phase's own is about to end, it ends
+    // then, as one asked for again while its own end is pending keeps that end.
     void holdInput(float seconds);
-    // While a tool works by itself. On the gate the phase's hold has no end of its own until the tool is put down, but
-    // an end that an earlier hold left pending stands, for the popup that a tool's work opens holds the gate as long as
-    // it needs and the phase's touches mind the work themselves; a phase's lock is set for at most so long.
+    // While a tool works by itself, until it is put down. On the gate it has no end of its own, but ends with
+    // carrying's, a popup's announcement's or the entry's if one is due as it begins, for the popup that a tool's
+    // work opens holds the gate as long as it needs and the phase's touches mind the work themselves; on a phase's
+    // lock it holds for at most so long.
     void holdForWork(float atMost);
-    // For a work that ends without the tool's being put down: a phase's lock is no longer held for it.
+    // For a work that ends without the tool's being put down: input is no longer held for it.
     void endWork();
+    // Neither carrying nor a work holds input any more, as when what comes next holds it instead.
+    void endHolds();
 
 private:
     template <class Phase, size_t count, class Reaches>

@@ -20,9 +20,11 @@ enum class Gate { shared, own };
 // own holds is.
 class Holds : public Service<Holds> {
 public:
-    // Asking again for a hold that is already there changes nothing.
-    void hold(const Node& owner, std::string_view reason, Gate gate = Gate::shared);
-    // Nothing happens if the owner has no such hold: nobody ends another's.
+    // Asking again for a hold that is already there changes nothing. A hold may be made to end with another of the
+    // owner's on the same gate, `endsWith`, as well as by its own end: it ends when that one is released.
+    void hold(const Node& owner, std::string_view reason, Gate gate = Gate::shared, std::string_view endsWith = {});
+    // Nothing happens if the owner has no such hold: nobody ends another's. The owner's holds that were made to end
+    // with it end too, whether or not it stood.
     void release(const Node& owner, std::string_view reason, Gate gate = Gate::shared);
     void releaseAll(const Node& owner);
     // Every hold of the shared gate by the node and the nodes inside it.
@@ -39,6 +41,7 @@ private:
         Handle<const Node> owner;
         std::string reason;
         Gate gate;
+        std::string endsWith;
     };
 
     std::vector<Hold> all;

@@ -165,6 +165,37 @@ TEST_F(Touches, AHeldAgainTimedHoldKeepsItsEndUnlessItIsRestarted) {
     }
 }
 
+// A hold begun while another of its owner's is about to end lasts only until then, or until its own release; with no
+// end of those pending, or one of another node's, it keeps to its own.
+TEST_F(Touches, AHoldMadeWithinAnothersPendingEndEndsWithItAndOnlyThen) {
+    Node* other = scene->add(create<Node>());
+    node->holdInputFor(0.5f, "entry");
+    node->holdInputWithin({"carrying", "entry"}, "work");
+    node->holdInputForWithin({"entry"}, 2, "popup");
+    step(29);
+    EXPECT_FALSE(input().isGateOpen());
+    step();
+    EXPECT_TRUE(input().isGateOpen()) << "both end with the entry";
+
+    node->holdInputFor(9, "entry");
+    node->holdInputWithin({"entry"}, "work");
+    node->releaseInput("work");
+    EXPECT_TRUE(holds().has(*node, "entry"));
+    node->holdInputWithin({"entry"}, "work");
+    node->releaseInput("entry");
+    EXPECT_TRUE(input().isGateOpen()) << "released early, the entry takes the work with it";
+
+    other->holdInputFor(0.5f, "entry");
+    node->holdInputWithin({"entry"}, "work");
+    node->holdInputForWithin({"entry"}, 1, "popup");
+    step(31);
+    EXPECT_TRUE(holds().has(*node, "work") && holds().has(*node, "popup"));
+    step(30);
+    EXPECT_FALSE(holds().has(*node, "popup"));
+    node->releaseInput("work");
+    EXPECT_TRUE(input().isGateOpen());
+}
+
 // A node's own gate, as a screen's lock: what it holds shuts nothing else, outlives a transition's end, and each hold
 // ends by its own time or its owner's release, never by another's.
 TEST_F(Touches, AnOwnGatesEarlierLongerHoldOutlastsALaterShorterOneAndEndsWhenItsOwnerEndsIt) {

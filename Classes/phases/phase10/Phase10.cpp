@@ -7,7 +7,7 @@
 
 // The holds on the gate that outlast the popups' own.
 namespace piece {
-constexpr std::string_view nextPopup = "next popup", ending = "ending";
+constexpr std::string_view ending = "ending";
 }  // namespace piece
 
 namespace {
@@ -137,9 +137,10 @@ void Phase10::CreateObject() {
     ToolPhase::CreateObject();
     if (!closing) return;
 
-    releaseInput(held);
-    if (openedPopup != closing) openedPopup->releaseInput(MiniGamePopup::opening);
-    closing->holdInput(piece::nextPopup);
+    releaseInput(announcing);
+    carrier.endHolds();
+    if (openedPopup != closing) openedPopup->openBehind(*closing);
+    else closing->holdInput(MiniGamePopup::nextOne);
 }
 
 // Input is held for the rest of the level, or, when the last task's popup is still closing, only until it has gone,

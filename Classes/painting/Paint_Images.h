@@ -36,9 +36,6 @@ private:
     }
     void view_complete();
 
-    // A design picked just before the back key leaves ends the hold that leaving put on the gate; the transition holds
-    // the gate by then. The done button's hold is for good, and nothing ends it.
-    void start_touch() { Touch_Enable(piece::finishing); }
     void popu_di_open();
     void setIsSelectionScreenOpen() { chooserOpen = false; }
     void ShowCloseButton();

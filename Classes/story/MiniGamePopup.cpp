@@ -51,8 +51,7 @@ void MiniGamePopup::celebrateAndClose(float delay) {
 void MiniGamePopup::ViewZoomInAtPoint() {
     if (std::exchange(closing, true)) return;
 
-    listen(Sense::touch, false);
-    listen(Sense::fingers, false);
+    holdInput(closed, Gate::ears);
     shrink(removeSelf());
     if (StoryPhase* owner = findOwnerPhase(*this)) {
         owner->dim(false);

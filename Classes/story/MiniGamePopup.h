@@ -19,6 +19,8 @@ public:
     // The gate's holds while a popup opens, and while a move settles: a new one keeps the end that the first set.
     // One that shrinks away as the next opens holds it for that one until it has gone.
     static constexpr std::string_view opening = "opening", settling = "settling", nextOne = "the next popup";
+    // Its hold on its own ears from its closing on, which its going ends.
+    static constexpr std::string_view closed = "closed";
 
 protected:
     MiniGamePopup();

@@ -105,7 +105,7 @@ void StoryPhase::releaseFinger() {
     if (!isTouch() || isTouchHold()) return;
 
     fingerReleased();
-    if (!carrier.release()) HoldTouchOff(letGoPause, lettingGo);
+    if (!carrier.release() || !carrier.holdsPhaseLock()) HoldTouchOff(letGoPause, lettingGo);
 }
 
 void StoryPhase::showHomeButton(bool shown) {

@@ -106,9 +106,9 @@ protected:
     // that actions and timers can name it.
     virtual void putToolDown() { carrier.putDown(); }
 
-    // For a level whose own lock holds for carrying, as the finger lifts: if it had picked up or tapped something and
-    // no piece has held the lock since, the level hears `fingerReleased`, and then a tool on the finger is released,
-    // or else the lock holds for `letGoPause`, as long as putting a tool down holds it.
+    // As the finger lifts: if it had picked up or tapped something and no piece has held the lock since, the level
+    // hears `fingerReleased`, a tool on the finger is released, and the lock holds for `letGoPause`: by putting the
+    // tool down, where carrying holds the level's own lock, and else by a hold of its own.
     void releaseFinger();
 
     // On the background, leaning, and transparent until its tool is picked up.

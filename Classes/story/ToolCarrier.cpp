@@ -70,6 +70,7 @@ void ToolCarrier::putDown() {
     if (!dropped) return;
 
     if (manner.hidesHomeButton) owner.showHomeButton(true);
+    endWork();
     holdInput(StoryPhase::letGoPause);
     if (!manner.keepsTwinMoving) {
         twin(*dropped)->stopAllActions();
@@ -111,22 +112,15 @@ Vec2 ToolCarrier::landing(int which) const {
 }
 
 void ToolCarrier::holdInput(float seconds) {
-    if (manner.hold == Hold::gate) {
-        owner.releaseInput(working);
+    if (manner.hold == Hold::gate)
         owner.holdInputForWithin({StoryPhase::announcing, StoryPhase::entering}, seconds, carrying);
-    } else if (manner.hold == Hold::phaseLock) {
-        owner.setIsTouch(working);
-        owner.HoldTouchOff(seconds, carrying);
-    }
+    if (manner.hold == Hold::phaseLock) owner.HoldTouchOff(seconds, carrying);
 }
 
 void ToolCarrier::holdForWork(float atMost) {
-    if (manner.hold == Hold::gate) {
+    if (manner.hold == Hold::gate)
         owner.holdInputWithin({carrying, StoryPhase::announcing, StoryPhase::entering}, working);
-    } else if (manner.hold == Hold::phaseLock) {
-        owner.setIsTouch(carrying);
-        owner.HoldTouchOff(atMost, working);
-    }
+    if (manner.hold == Hold::phaseLock) owner.HoldTouchOff(atMost, working);
 }
 
 void ToolCarrier::endWork() {

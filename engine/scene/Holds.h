@@ -10,9 +10,10 @@ namespace engine {
 
 class Node;
 
-// What a hold shuts: the gate that all input passes, or its owner's own, which nothing consults but the owner's
-// handlers, as a screen that keeps its touches from starting something new while something else is under way.
-enum class Gate { shared, own };
+// What a hold shuts: the gate that all input passes; its owner's own, which nothing consults but the owner's
+// handlers, as a screen that keeps its touches from starting something new while something else is under way; or its
+// owner's ears, for a layer that hears no touch while it has such a hold, not even the rest of one that is down.
+enum class Gate { shared, own, ears };
 
 // Who holds input, and why. Each hold is known by its owner, a reason and the gate it shuts, so that one node may
 // hold for several; it ends when its owner releases it, when its time is up, or when its owner is removed. Input is

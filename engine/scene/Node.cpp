@@ -7,6 +7,7 @@
 #include <glm/trigonometric.hpp>
 
 #include <algorithm>
+#include <array>
 
 namespace engine {
 
@@ -143,7 +144,8 @@ void Node::cancel(const TimerKey& key) {
 void Node::cancelAllTimers() { timers().cancelAll(*this); }
 
 static TimerKey holdEnd(std::string_view reason, Gate gate) {
-    return (gate == Gate::shared ? "input held " : "own gate held ") + std::string(reason);
+    constexpr std::array names{"input held ", "own gate held ", "ears held "};
+    return names.at(size_t(gate)) + std::string(reason);
 }
 
 void Node::holdInput(std::string_view reason, Gate gate) const { holds().hold(*this, reason, gate); }

@@ -57,8 +57,10 @@ TEST_F(Touches, GoToTheTopmostFirstAndEachListenerFollowsOneFinger) {
 TEST_F(Touches, AFingerIsNeverLeftStuckByTheGateOrASwitch) {
     Listener* layer = listener("it");
     listener("keys", Sense::keys);
-    const std::function<void(bool)> switches[] = {[&](bool on) { on ? layer->releaseInput() : layer->holdInput(); },
-                                                  [&](bool on) { layer->listen(Sense::touch, on); }};
+    const std::function<void(bool)> switches[] = {
+        [&](bool on) { on ? layer->releaseInput() : layer->holdInput(); },
+        [&](bool on) { layer->listen(Sense::touch, on); },
+        [&](bool on) { on ? layer->releaseInput("closed", Gate::ears) : layer->holdInput("closed", Gate::ears); }};
     for (const auto& turn : switches) {
         input().press(1, {1, 0});
         EXPECT_THAT(heard(), ElementsAre("it down 1>1"));
@@ -80,6 +82,26 @@ TEST_F(Touches, AFingerIsNeverLeftStuckByTheGateOrASwitch) {
     node->releaseInput();
     input().releaseKey(Key::back);
     EXPECT_THAT(heard(), ElementsAre("keys key"));
+}
+
+// A layer that holds its ears hears no touch of any kind until the last such hold ends, and the rest hear on.
+TEST_F(Touches, HeldEarsKeepTouchesFromTheirLayerAloneAndNotTheKeys) {
+    Listener* deaf = listener("deaf", Sense::touch, 1);
+    deaf->listen(Sense::fingers);
+    deaf->listen(Sense::keys);
+    listener("other");
+    deaf->holdInput("closed", Gate::ears);
+    deaf->holdInput("growing", Gate::ears);
+    deaf->releaseInput("closed", Gate::ears);
+    input().press(1, {1, 0});
+    input().releaseKey(Key::back);
+    EXPECT_THAT(heard(), ElementsAre("other down 1>1", "deaf key"));
+    EXPECT_TRUE(input().isGateOpen());
+    deaf->releaseInput("growing", Gate::ears);
+    input().release(1);
+    EXPECT_THAT(heard(), ElementsAre("other up")) << "the rest of a touch that came down while it was deaf";
+    input().press(2, {5, 0});
+    EXPECT_THAT(heard(), ElementsAre("deaf down 5>5", "other down 5>5", "deaf down 5>5"));
 }
 
 TEST_F(Touches, AMenuTakesEveryFingerThatLandsOnItAndActsOnRelease) {

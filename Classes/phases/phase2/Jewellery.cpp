@@ -24,13 +24,17 @@ void DiamondWindow::grow() {
     setPosition(entryPoint);
     setScale(0);
     // Deaf until it stands still: a finger that came down on it sooner has no true place in it.
-    run(sequence(together(scaleTo(growTime, 1), moveTo(growTime, {0, 0})), [this] { listen(Sense::touch); }));
+    holdInput(shut, Gate::ears);
+    run(sequence(together(scaleTo(growTime, 1), moveTo(growTime, {0, 0})), [this] {
+        listen(Sense::touch);
+        releaseInput(shut, Gate::ears);
+    }));
     HoldTouchOff(1, piece::opening);
 }
 
 void DiamondWindow::finish() {
     trace("Go To Main View");
-    listen(Sense::touch, false);
+    holdInput(shut, Gate::ears);
     after(0.5f, &DiamondWindow::ViewEnd);
 }
 

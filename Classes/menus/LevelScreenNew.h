@@ -34,9 +34,7 @@ private:
     // included, nor the back key. A piece ends only its own hold; holding the gate for so long takes the new end,
     // whatever that piece had pending.
     void holdGateFor(float seconds, std::string_view piece) { reholdInputFor(seconds, piece); }
-    struct piece {
-        static constexpr std::string_view opening = "opening", leaving = "leaving", moving = "moving";
-    };
+    static constexpr std::string_view opening = "opening", leaving = "leaving", moving = "moving";
 
     Sprite* background = nullptr;  // busy while a page turns
     Sprite *leftArrow = nullptr, *rightArrow = nullptr, *homeButton = nullptr;

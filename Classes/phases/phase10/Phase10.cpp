@@ -5,11 +5,6 @@
 
 #include <algorithm>
 
-// The holds on the gate that outlast the popups' own.
-namespace piece {
-constexpr std::string_view ending = "ending";
-}  // namespace piece
-
 namespace {
 
 // Throughout, she holds one hand out for the flower and the other up for the ring box.
@@ -151,6 +146,6 @@ void Phase10::ViewDone() {
 
     trace("e vyt");
     putToolDown();
-    (closingPopup() ? static_cast<Node&>(*closingPopup()) : *this).holdInput(piece::ending);
+    (closingPopup() ? static_cast<Node&>(*closingPopup()) : *this).holdInput(ending);
     startEnding();
 }

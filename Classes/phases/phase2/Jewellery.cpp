@@ -1,10 +1,5 @@
 #include "phases/phase2/Jewellery.h"
 
-// The piece that holds a jewel's lock.
-namespace piece {
-constexpr std::string_view opening = "opening";
-}  // namespace piece
-
 Sprite* createRingStar(Node* parent, Vec2 position) {
     const float growth = randomFloat(0.6f, 1), size = randomFloat(0.5f, 0.8f);
     const float fading = randomFloat(0.6f, 1), rest = randomFloat(0.8f, 1.5f);
@@ -29,7 +24,7 @@ void DiamondWindow::grow() {
         listen(Sense::touch);
         releaseInput(shut, Gate::ears);
     }));
-    HoldTouchOff(1, piece::opening);
+    HoldTouchOff(1, opening);
 }
 
 void DiamondWindow::finish() {

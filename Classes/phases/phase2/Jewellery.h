@@ -40,8 +40,9 @@ protected:
     void logTouchEnd(Vec2 point) { trace("[{}]={};", touchLogCount++, tracedPoint(point, Digits::hundredths)); }
 
 private:
-    // Its hold on its own ears while it is not open: as it grows, and from its finishing on.
-    static constexpr std::string_view shut = "shut";
+    // The piece that holds a jewel's lock as it opens, and its hold on its own ears while it is not open: as it
+    // grows, and from its finishing on.
+    static constexpr std::string_view opening = "opening", shut = "shut";
 
     int touchLogCount = 0;
     void ViewEnd();

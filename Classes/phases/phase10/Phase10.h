@@ -14,7 +14,7 @@ public:
     Sprite* cardHolder() override { return cardDisplay; }
 
 private:
-    // The holds on the gate that outlast the popups' own.
+    // The hold on the gate, as the last task ends, that outlasts the popups' own.
     static constexpr std::string_view ending = "ending";
 
     // Places are in the room's space.

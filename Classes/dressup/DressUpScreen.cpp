@@ -18,7 +18,7 @@ void DressUpScreen::init() {
     createPanel();
     photo = add(create<FramedPhoto>(FramedPhoto::Look{}), photoZ);
 
-    HoldTouchOff(3, piece::entry);  // the screen's own lock, which only its touches consult, not the gate
+    HoldTouchOff(3, entryHold);  // the screen's own lock, which only its touches consult, not the gate
     after(1, [this] { playEffect(values.greeting); });
     after(1, &DressUpScreen::EnabledKeyBack);
     after(1.2f, &DressUpScreen::ViewEntry);
@@ -74,7 +74,7 @@ void DressUpScreen::onKeyReleased(Key key) {
 }
 
 // Unlike the opening's hold, this one holds the back key too.
-void DressUpScreen::HoldTouchOFF(float seconds) { reholdInputFor(seconds, piece::tapped); }
+void DressUpScreen::HoldTouchOFF(float seconds) { reholdInputFor(seconds, tapping); }
 
 void DressUpScreen::chooseCategory(int category) {
     Tap_Sound();

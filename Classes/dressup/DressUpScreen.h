@@ -57,9 +57,7 @@ private:
     void onKeyReleased(Key key) override;
     // The gate, held after a tap; the latest tap sets its end. The screen's own lock holds for its entry.
     void HoldTouchOFF(float seconds);
-    struct piece {
-        static constexpr std::string_view tapped = "tap", entry = "entry";
-    };
+    static constexpr std::string_view tapping = "tap", entryHold = "entry";
 
     void chooseCategory(int category);
     void announce(int category);

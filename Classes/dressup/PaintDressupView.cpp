@@ -4,11 +4,6 @@
 #include "engine/platform/Files.h"
 #include "shell/LevelPanel.h"
 
-// The pieces that hold the easel's lock.
-namespace piece {
-constexpr std::string_view entry = "entry", leaving = "leaving";
-}  // namespace piece
-
 enum { gardenZ = 3, handZ = 5, boardZ = 8, coupleZ = 9, plateZ = 10, burstZ = 100 };
 
 constexpr Rect boardArea{29, 498, 145, 240}, boyArea{360, 262, 130, 605}, girlArea{564, 281, 105, 620};
@@ -41,7 +36,7 @@ void PaintDressupView::init() {
     createNamePlates();
     createHands();
 
-    HoldTouchOff(2, piece::entry);
+    HoldTouchOff(2, entryHold);
     after(1.7f, &PaintDressupView::LevelButton);
     after(1.7f, [] { playEffect("time to get ready for the special day.mp3"); });
     after(2, &PaintDressupView::EnabledKeyBack);
@@ -182,7 +177,7 @@ void PaintDressupView::openDressUp(Node* figure, const char* screen, Vec2 finger
 }
 
 void PaintDressupView::Nevigate(const char* screen, Vec2 finger) {
-    HoldTouchOff(20, piece::leaving);
+    HoldTouchOff(20, leaving);
     add(create<ParticleSetup>(), burstZ)->toolBurst(finger, 0.1f, 0.4f);
     hideUI();
     after(1, [screen] { goTo(screen); });

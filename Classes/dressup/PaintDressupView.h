@@ -25,4 +25,8 @@ class PaintDressupView : public GameLayer {
     SkeletonAnimation *boySkeleton = nullptr, *girlSkeleton = nullptr;
     Sprite *board = nullptr, *paintingPlate = nullptr, *dressUpPlate = nullptr;
     std::vector<Sprite*> pointingHands;
+
+private:
+    // The pieces that hold the easel's lock.
+    static constexpr std::string_view entryHold = "entry", leaving = "leaving";
 };

@@ -102,7 +102,7 @@ bool cameraView::pressThumbnail(Vec2 finger) {
 void cameraView::answerThumbnail(Sprite* thumb) {
     appreciation();
     ScaleInOutEffectOnce(thumb);
-    HoldTouchOff(0.4f, piece::thumbnail);
+    HoldTouchOff(0.4f, thumbnailHold);
 }
 
 void cameraView::chooseBackdrop(Backdrop backdrop) {
@@ -181,7 +181,7 @@ void cameraView::pressPreview(Vec2 finger) {
 void cameraView::goHome() {
     TapSound();
     ScaleInOutEffectOnce(backButton);
-    DisableTouch(piece::leaving);
+    DisableTouch(leaving);
     after(0.3f, [] { goTo("LoadingScene", Fade::round, 1); });
 }
 

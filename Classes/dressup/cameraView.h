@@ -14,9 +14,7 @@ public:
 private:
     // Its hold on the gate while it comes in, and the pieces that hold its own lock: a thumbnail for a moment, and
     // leaving by the back button for good, which stops every touch, even the rest of the one that pressed it.
-    struct piece {
-        static constexpr std::string_view entering = "entry", thumbnail = "thumbnail", leaving = "leaving";
-    };
+    static constexpr std::string_view entering = "entry", thumbnailHold = "thumbnail", leaving = "leaving";
 
     enum Backdrop { orchard, beach, night, backdropCount };
     struct Theme {

@@ -10,7 +10,7 @@ static float squeeze() { return isIphone5 ? 0.85f : 1; }
 void cameraView::init() {
     WhichLevel = 6;
     hidePromotions();
-    holdInputFor(7, piece::entering);  // the end of the transition opens it sooner
+    holdInputFor(7, entering);  // the end of the transition opens it sooner
 
     createScenery();
     createCouple();

@@ -96,7 +96,7 @@ void LevelScreenNew::openEntry(int entry) {
     Sprite* thumb = levelThumbs[entry - 1];
     add(create<ParticleSetup>(), 100)->toolBurst(thumb->position(), 0.1f, 0.3f);
     thumb->run(pulse(0.5f, 0.4f, thumbScale));
-    DisableTouch(piece::opening);
+    Touch_Disable(opening);
 
     trace("Level no:- {}", entry);
     WhichLevel = entry;
@@ -112,13 +112,13 @@ void LevelScreenNew::pressHome() {
 }
 
 void LevelScreenNew::onKeyReleased(Key) {
-    DisableTouch(piece::leaving);
+    Touch_Disable(leaving);
     listen(Sense::keys, false);
     stopAllEffects();
     goTo("MainScreen", Fade::round, 1);
 }
 
 void LevelScreenNew::Touch_End_MovingSprite(Node* sprite, Vec2 place) {
-    Touch_Method(0.4f, piece::moving);
+    holdGateFor(0.4f, moving);
     sprite->run(sequence(backOut(moveTo(0.3f, place)), hide()));
 }

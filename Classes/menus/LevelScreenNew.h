@@ -31,14 +31,10 @@ private:
     void homeNevigate() { goTo("MainScreen"); }
 
     // The map's lock is the shared gate, held by its pieces: while any holds it, nothing hears a touch, the map
-    // included, nor the back key. A piece ends only its own hold; Touch_Method holds for so long, whatever that piece
-    // had pending.
-    void EnableTouch(std::string_view piece) { Touch_Enable(piece); }
-    void DisableTouch(std::string_view piece) { Touch_Disable(piece); }
-    void Touch_Method(float seconds, std::string_view piece) { reholdInputFor(seconds, piece); }
-    struct piece {
-        static constexpr std::string_view opening = "opening", leaving = "leaving", moving = "moving";
-    };
+    // included, nor the back key. A piece ends only its own hold; holding the gate for so long takes the new end,
+    // whatever that piece had pending.
+    void holdGateFor(float seconds, std::string_view piece) { reholdInputFor(seconds, piece); }
+    static constexpr std::string_view opening = "opening", leaving = "leaving", moving = "moving";
 
     Sprite* background = nullptr;  // busy while a page turns
     Sprite *leftArrow = nullptr, *rightArrow = nullptr, *homeButton = nullptr;

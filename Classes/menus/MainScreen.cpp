@@ -5,8 +5,6 @@
 constexpr Vec2 playPlace{661, 469};
 constexpr float titleScale = 0.65f;
 constexpr int switchBusyTag = 10, switchFreeTag = 1;
-// The title's holds on the gate: its first seconds, and the play button's leaving.
-constexpr std::string_view entering = "entry", leaving = "leaving";
 
 static Vec2 switchScale() { return {1, isIphone5 ? 0.8f : 1}; }
 

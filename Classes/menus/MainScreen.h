@@ -14,6 +14,9 @@ public:
     void TitleTapEffect();
 
 private:
+    // The title's holds on the gate: its first seconds, and the play button's leaving.
+    static constexpr std::string_view entering = "entry", leaving = "leaving";
+
     void init() override;
     Sprite* addSwitch(const SoundSwitch& which, Vec2 place, float entersAt);
     void addTitle();

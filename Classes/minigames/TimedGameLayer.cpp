@@ -6,7 +6,7 @@ void TimedGameLayer::startListening() {
 }
 
 void TimedGameLayer::stopListening() {
-    DisableTouch(piece::leaving);
+    DisableTouch(leaving);
     DisableKeyBack();
 }
 

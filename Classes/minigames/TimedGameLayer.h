@@ -11,9 +11,7 @@ protected:
     void startListening();
     // Neither is heard again, for the layer is leaving: its lock is held by that piece.
     void stopListening();
-    struct piece {
-        static constexpr std::string_view leaving = "leaving";
-    };
+    static constexpr std::string_view leaving = "leaving";
 
     void DisableKeyBack() { listen(Sense::keys, false); }
 

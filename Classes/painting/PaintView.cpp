@@ -8,8 +8,6 @@ enum { panelZ = 5, stampZ = -100, closeMarksZ = 10, doneZ = 1000 };
 
 constexpr Vec2 canvasSize{555, 596}, canvasCentre{385, 642}, canvasOffset{110, 330};
 constexpr float smallBrush = 0.3f, largeBrush = 0.55f;
-// The painter's holds on the gate: a tap's, whose first end stands, and the done button's, until it leaves.
-constexpr std::string_view tapped = "tap", done = "done";
 constexpr std::array toolButtonX{0.f, 144.875f, 303.1641f, 464.0938f, 623.7891f};
 
 // The brush picture's round dot is its top square; what lies below serves the colouring book's brush alone.
@@ -38,7 +36,7 @@ void PaintView::open() {
         if (paint_View_opne || panelLayer->isBusy()) return;
         cancel("closed");
         after(1, [this] {
-            Touch_Enable(done);
+            Touch_Enable(doneHold);
             goToMap();
         });
     });
@@ -65,7 +63,7 @@ PaintView::Group PaintView::groupOf(int level) {
 }
 
 void PaintView::init() {
-    holdInputFor(0, tapped);
+    holdInputFor(0, tapping);
     setcolor = 0;
     brushColourNo = 1;
     demoClass::setMultiTouchOn(true);
@@ -175,7 +173,7 @@ void PaintView::onTouchesBegan(const Touch& touch) {
 }
 
 void PaintView::pressDone() {
-    Touch_Disable(done);
+    Touch_Disable(doneHold);
     paint_View_opne = false;
     panelLayer->run(together(scaleTo(0.2f, 0), SoundAction("Panel Exit.mp3", 0.5f)));
     playEffect("tap button.mp3");
@@ -189,7 +187,7 @@ void PaintView::pressToolButtons(Vec2 q) {
         if ((b == 2 || b == 3) && currentPanel == b) continue;
 
         MyEffect::ShakingJelly(button, 0.1f, 0.1f);
-        holdInputFor(0.1f, tapped);
+        holdInputFor(0.1f, tapping);
         if (b == 1) chooseBrush();
         else if (b == 4) clear();
         else choosePanel(b);
@@ -245,7 +243,7 @@ bool PaintView::pressArrows(Vec2 q) {
         TapSound();
         ActionEffectKit::EntryAction(arrow, JellyWobble, 0.2f);
         (forward ? pageArrowLeft : pageArrowRight)->setOpacity(opacity::lit);
-        holdInputFor(0.3f, tapped);
+        holdInputFor(0.3f, tapping);
         if (forward) panel->nextPage(currentPanel);
         else panel->previousPage(currentPanel);
         return true;
@@ -257,7 +255,7 @@ void PaintView::pickSticker(int l) {
     stickeredFlag = true;
     playEffect("tap button.mp3");
     panel->wobble(PaintPanel::stickers, l);
-    holdInputFor(0.1f, tapped);
+    holdInputFor(0.1f, tapping);
     pickedItemNo = wobbling[PaintPanel::stickers] = l + 1;
     Appreciation_sound();
     closeMarksButton->setOpacity(opacity::lit);
@@ -287,7 +285,7 @@ void PaintView::grabStickers(Vec2 q) {
 void PaintView::pressCloseMarks(Vec2 q, Vec2 p) {
     if (closeMarksButton->contains(q) && looksWhole(*closeMarksButton)) {
         playEffect("tap button.mp3");
-        holdInputFor(0.5f, tapped);
+        holdInputFor(0.5f, tapping);
         if (closeMarks == CloseMarks::hidden) ShowCloseButton();
         else HideCloseButton();
         ActionEffectKit::EntryAction(closeMarksButton, JellyWobble, 0.2f);

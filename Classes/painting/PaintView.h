@@ -18,6 +18,9 @@ public:
     void onTouchesEnded(const Touch& touch) override;
 
 private:
+    // The painter's holds on the gate: a tap's, whose first end stands, and the done button's, until it leaves.
+    static constexpr std::string_view tapping = "tap", doneHold = "done";
+
     // What the level that opened it decides: what a colour tints and how done saves.
     enum class Group { none, five, four, nine, two };
     static Group groupOf(int level);

@@ -166,7 +166,6 @@ void Paint_Images::choise_img_work() {
     canvas->Change_Picture(pageFile, shape.c_str(), {255, 0, 0, 255});
     shade->setPicture(getFormatedString("Paint_shade_%d.png", Select_Image));
     isPaintImage = false;
-    after(1, &Paint_Images::start_touch);
 }
 
 void Paint_Images::checkIsColorDraw() {

@@ -17,11 +17,10 @@ public:
 
 private:
     // The pieces that hold the screen's lock, and the finishing's hold on the gate.
-    struct piece {
-        static constexpr std::string_view panels = "panels", colour = "colour", button = "button", page = "page",
-                                          sticker = "sticker", closeMarks = "close marks", leaving = "leaving",
-                                          photo = "photo", ending = "ending", finishing = "finishing";
-    };
+    static constexpr std::string_view panelsHold = "panels", colourHold = "colour", buttonHold = "button",
+                                      pageHold = "page", stickerHold = "sticker", closeMarksHold = "close marks",
+                                      leaving = "leaving", photoHold = "photo", ending = "ending",
+                                      finishing = "finishing";
 
     enum Button { brushButton = 1, fillButton, stickerButton, designsButton, deleteButton };
     enum Grab { none, holding, twoFingers };
@@ -31,14 +30,11 @@ private:
     void ColorSet();
     void CreateSubPannel();
     void resetPanels() {
-        HoldTouchOff(1, piece::panels);
+        HoldTouchOff(1, panelsHold);
         panel->resetPanels(currentPanel, panelPick[currentPanel]);
     }
     void view_complete();
 
-    // A design picked just before the back key leaves ends the hold that leaving put on the gate; the transition holds
-    // the gate by then. The done button's hold is for good, and nothing ends it.
-    void start_touch() { Touch_Enable(piece::finishing); }
     void popu_di_open();
     void setIsSelectionScreenOpen() { chooserOpen = false; }
     void ShowCloseButton();

@@ -60,7 +60,7 @@ bool Paint_Images::pressControls() {
 bool Paint_Images::pickBrushColour(int k) {
     if (k == panelPick[PaintPanel::brushes]) return false;
 
-    HoldTouchOff(0.5f, piece::colour);
+    HoldTouchOff(0.5f, colourHold);
     panel->wobble(PaintPanel::brushes, k - 1);
     playEffect("Tap Button.mp3");
     MyEffect::ShakingJelly(panel->item(PaintPanel::brushes, k - 1), 0.1f, 0.1f);
@@ -73,7 +73,7 @@ bool Paint_Images::pickBrushColour(int k) {
 bool Paint_Images::pickFillColour(int k) {
     if (k == panelPick[PaintPanel::colours]) return false;
 
-    HoldTouchOff(0.5f, piece::colour);
+    HoldTouchOff(0.5f, colourHold);
     panel->wobble(PaintPanel::colours, k - 1);
     playEffect("Tap Button.mp3");
     panelPick[PaintPanel::colours] = k;
@@ -86,7 +86,7 @@ bool Paint_Images::pressMainButton(int m) {
     if (!button->contains(touchPoint) || !isNearlyLit(*button) || (m == currentPanel && m != brushButton)) return false;
     if (m == designsButton && chooserOpen) return true;
 
-    HoldTouchOff(1, piece::button);
+    HoldTouchOff(1, buttonHold);
     for (int k = brushButton; k <= deleteButton; ++k) {
         mainButtons[k]->stopAllActions();
         mainButtons[k]->setScale(0.9f);
@@ -163,7 +163,7 @@ void Paint_Images::highlightAgain(int m) {
 void Paint_Images::turnPage(Sprite* arrow, bool forward) {
     TapSound();
     ActionEffectKit::EntryAction(arrow, JellyWobble, 0.2f);
-    HoldTouchOff(0.5f, piece::page);
+    HoldTouchOff(0.5f, pageHold);
     if (forward) panel->nextPage(currentPanel);
     else panel->previousPage(currentPanel);
 }
@@ -173,7 +173,7 @@ void Paint_Images::placeSticker(int k) {
     playEffect("Sparkle for Stickers.mp3");
     Sprite* item = panel->item(PaintPanel::stickers, k - 1);
     item->run(sequence(scaleTo(0.1f, 0.9f), scaleTo(0.1f, 1)));
-    HoldTouchOff(0.3f, piece::sticker);
+    HoldTouchOff(0.3f, stickerHold);
     panelPick[PaintPanel::stickers] = k;
 
     Sprite* sticker = panel->placeSticker(panelLayer, k, item->position());
@@ -198,7 +198,7 @@ void Paint_Images::grabSticker() {
 
 void Paint_Images::toggleCloseMarks() {
     playEffect("Tap Button.mp3");
-    HoldTouchOff(0.5f, piece::closeMarks);
+    HoldTouchOff(0.5f, closeMarksHold);
     if (closeMarks == CloseMarks::hidden) ShowCloseButton();
     else HideCloseButton();
     ActionEffectKit::EntryAction(closeMarksButton, JellyWobble, 0.2f);
@@ -298,17 +298,17 @@ void Paint_Images::onKeyReleased(Key key) {
         restoreMode();
         return;
     }
-    HoldTouchOff(1000, piece::leaving);
+    HoldTouchOff(1000, leaving);
     photo_work();
     TapSound();
     add(create<ParticleSetup>(), finalBurstZ)->phaseBurst(0);
-    Touch_Disable(piece::finishing);
+    Touch_Disable(finishing);
     viewChange();
 }
 
 // A frame is drawn round the sheet; the brush rests meanwhile, so that the tap on its close button leaves no blot.
 void Paint_Images::takePhoto() {
-    HoldTouchOff(2, piece::photo);
+    HoldTouchOff(2, photoHold);
     TapSound();
     saveButton->run(sequence(scaleTo(0.3f, 1.05f), scaleTo(0.3f, 1)));
     canvas->setEnabledDrawing(false);
@@ -322,7 +322,7 @@ void Paint_Images::FrameGone() {
 }
 
 void Paint_Images::finish() {
-    HoldTouchOff(1000, piece::ending);
+    HoldTouchOff(1000, ending);
     photo_work();
     TapSound();
     shutInputForGood();

@@ -207,7 +207,7 @@ void NailView::goHome() {
     stopAllEffects();
     TapButtonSound();
     TapEffect(homeButton, homeButton->scale());
-    DisableTouch(piece::leaving);
+    DisableTouch(leaving);
     run(sequence(wait(0.42f), [] { goTo("LevelScreenNew", Fade::round, 0.5f); }));
 }
 
@@ -241,6 +241,6 @@ void NailView::hideArrows(int count) {
 }
 
 void NailView::Touch_End_MovingSprite(Sprite* sprite, Vec2 target) {
-    Touch_Method(0.4f, piece::moving);
+    Touch_Method(0.4f, moving);
     sprite->run(sequence(backOut(moveTo(0.3f, target)), hide()));
 }

@@ -344,7 +344,7 @@ void NailView::dragBowl() {
 
 // The hands go up, come down into the milk, soak while the clock turns, and come out clean.
 void NailView::soak() {
-    Touch_Method(5, piece::soak);
+    Touch_Method(5, soakHold);
     after(0.5f, &NailView::ClockCome);
     bowl->setPosition(bowlPlace);
     milkSurface->setPosition({358, 512});
@@ -396,13 +396,13 @@ void NailView::cut() {
 void NailView::snip(int tip) {
     hideArrows(4);
     ++cutCount;
-    DisableTouch(piece::snip);
+    DisableTouch(snipHold);
     nailTip[tip]->setOpacity(opacity::used);
 
     const Snip& s = snips[tip];
     dragTool[4]->run(sequence(
         moveTo(0.1f, s.from), &NailView::NailCutterAnimation, wait(0.6f), rotateTo(0.2f, -s.angle), moveTo(0.2f, s.to),
-        &NailView::NailCutterAnimation, wait(0.6f), rotateTo(0.1f, 20), [this] { EnableTouch(piece::snip); },
+        &NailView::NailCutterAnimation, wait(0.6f), rotateTo(0.1f, 20), [this] { EnableTouch(snipHold); },
         moveTo(0.2f, {641, 153}), moveTo(0.1f, offScreen)));
     run(sequence(wait(0.1f), SoundAction("Manicure_Nail cutter.mp3", 0.18f), wait(1),
                  SoundAction("Manicure_Nail cutter.mp3", 0.18f)));
@@ -464,7 +464,7 @@ void NailView::placeCream() {
     dragTool[8]->setPosition(touchPoint);
     if (dragTool[8]->contains({206, 650}) && isShrunk(*creamTube[0]) && creamState == 0) {
         UIShow();
-        Touch_Method(0.2f, piece::cream);
+        Touch_Method(0.2f, creamHold);
         dragTool[8]->setPosition({343, 729});
         creamTube[0]->run(scaleTo(0.2f, 1));
         voice({"Manicure_cream apply.mp3", 0.68f});
@@ -472,7 +472,7 @@ void NailView::placeCream() {
     } else if (dragTool[8]->contains({575, 654}) && isShrunk(*creamTube[1]) && creamState == 1) {
         UIShow();
         voice({"Manicure_cream apply.mp3", 0.68f});
-        Touch_Method(0.2f, piece::cream);
+        Touch_Method(0.2f, creamHold);
         creamTube[1]->run(scaleTo(0.2f, 1));
         hints[0]->OneWayHintAnimation(0.2f, {559, 637}, {681, 637}, 1);
         creamState = 2;

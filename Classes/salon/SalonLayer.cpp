@@ -17,7 +17,7 @@ void SalonLayer::onKeyReleased(Key key) {
     isShare = true;
     stopAllEffects();
     setUpdating(false);
-    Touch_Disable(piece::leaving);
+    Touch_Disable(leaving);
     goTo("LevelScreenNew", Fade::round, 1);
 }
 

@@ -22,10 +22,8 @@ protected:
     void startListening(float backKeyAfter);
 
     // The pieces that hold the salon's own lock, and leaving holds the gate too as the back key is pressed.
-    struct piece {
-        static constexpr std::string_view leaving = "leaving", snip = "snip", soak = "soak", cream = "cream",
-                                          fishSpa = "fish spa", moving = "moving";
-    };
+    static constexpr std::string_view leaving = "leaving", snipHold = "snip", soakHold = "soak", creamHold = "cream",
+                                      fishSpaHold = "fish spa", moving = "moving";
     void EnableKeyBack() { listen(Sense::keys); }
     void DisableKeyBack() { listen(Sense::keys, false); }
 

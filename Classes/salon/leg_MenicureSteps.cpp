@@ -389,7 +389,7 @@ void leg_Menicure::snip(int edge) {
     for (int i = 1; i <= 3; ++i) hints[i]->HideHint();
     nailOuter[edge]->setOpacity(opacity::gone);
 
-    DisableTouch(piece::snip);
+    DisableTouch(snipHold);
     activeTool = none;
     showAfter(trayTool[cutter], 2);
     burst(nailOuter[edge]->position(), 1.8f);
@@ -400,7 +400,7 @@ void leg_Menicure::snip(int edge) {
     dragTool[cutter]->run(sequence(
         moveTo(0.1f, c.from), &leg_Menicure::NailCutterAnimation, wait(0.6f), rotateTo(0.2f, -c.angle),
         moveTo(0.2f, c.to), &leg_Menicure::NailCutterAnimation, wait(0.6f), rotateTo(0.1f, 20),
-        [this] { EnableTouch(piece::snip); }, moveTo(0.2f, dragHome[cutter]), &leg_Menicure::ScaleEffectTool4, hide()));
+        [this] { EnableTouch(snipHold); }, moveTo(0.2f, dragHome[cutter]), &leg_Menicure::ScaleEffectTool4, hide()));
 }
 
 void leg_Menicure::NailCutterAnimation() {
@@ -520,7 +520,7 @@ void leg_Menicure::dropTub(const Tub& dropped) {
     activeTool = none;
     after(1.3f, &leg_Menicure::ClockCome);
     after(5, &leg_Menicure::FishGone);
-    Touch_Method(5.5f, piece::fishSpa);
+    Touch_Method(5.5f, fishSpaHold);
     if (const Step& step = stepOf(tool); step.ended) (this->*step.ended)();
 }
 
@@ -595,7 +595,7 @@ bool leg_Menicure::pressControls() {
     if (!homeButton->contains(touchPoint) || homeButton->isBusy()) return false;
     TapSound();
     ScaleInOutEffectOnce(homeButton);
-    DisableTouch(piece::leaving);
+    DisableTouch(leaving);
     run(sequence(wait(0.42f), [] { goTo("LoadingScene", Fade::round, 1); }));
     return true;
 }

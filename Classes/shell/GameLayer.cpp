@@ -5,22 +5,19 @@
 
 constexpr float slideTime = 0.7f, recoil = 0.07f;
 
-// A hit's hold, named as no screen names a piece of its own.
-constexpr std::string_view finger = "(a finger)";
-
 void GameLayer::HoldTouchOff(float seconds, std::string_view piece) {
-    setIsTouch(finger);
+    setIsTouch(fingerHold);
     reholdInputFor(seconds, piece, Gate::own);
 }
 
 bool GameLayer::isTouch() const { return holds().count(*this, Gate::own) > 0; }
 
 bool GameLayer::isTouchHold() const {
-    return holds().count(*this, Gate::own) > int(holds().has(*this, finger, Gate::own));
+    return holds().count(*this, Gate::own) > int(holds().has(*this, fingerHold, Gate::own));
 }
 
 void GameLayer::holdForFinger() {
-    if (!isTouchHold()) holdInput(finger, Gate::own);
+    if (!isTouchHold()) holdInput(fingerHold, Gate::own);
 }
 
 bool GameLayer::checkSpriteInterection(Node* sprite, Vec2 point, bool playTap) {

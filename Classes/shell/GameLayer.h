@@ -63,4 +63,8 @@ protected:
     virtual Action slideSound();
     static constexpr std::string_view sliding = "slide";
     int slideSounds = 1;  // how many of the four slide sounds a panel's slides draw from
+
+private:
+    // A hit's hold, named as no screen names a piece of its own.
+    static constexpr std::string_view fingerHold = "(a finger)";
 };

@@ -4,11 +4,6 @@
 
 #include <algorithm>
 
-// The pieces that hold the panel's lock.
-namespace piece {
-constexpr std::string_view dropIn = "drop in", leaving = "leaving";
-}  // namespace piece
-
 // These have their tools on the right.
 constexpr std::array levelsWithHomeOnTheLeft{1, 3, 10, 11, 13, 20};
 
@@ -19,7 +14,7 @@ void LevelPanel::init() {
 
     setY(200);
     run(together(SoundAction("Tool Entry & Exit 1.mp3", 0.42f), backIn(moveBy(0.5f, {0, -200}))));
-    HoldTouchOff(1, piece::dropIn);
+    HoldTouchOff(1, dropInHold);
     listen(Sense::touch);
 }
 
@@ -27,7 +22,7 @@ void LevelPanel::onTouchesBegan(const Touch& touch) {
     if (Popupopen || parent()->childByTag(PopupTag) || !homeButton->contains(touch.at)) return;
 
     stopAllEffects();
-    HoldTouchOff(10000, piece::leaving);
+    HoldTouchOff(10000, leaving);
     TapSound();
     goTo("LoadingScene");
 }

@@ -12,6 +12,9 @@ public:
     void LevelPanelTouchOFF(float seconds, std::string_view piece) { HoldTouchOff(seconds, piece); }
 
 private:
+    // The pieces that hold the panel's lock.
+    static constexpr std::string_view dropInHold = "drop in", leaving = "leaving";
+
     void init() override;
     void onTouchesBegan(const Touch& touch) override;
 };

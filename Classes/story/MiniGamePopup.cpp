@@ -51,13 +51,17 @@ void MiniGamePopup::celebrateAndClose(float delay) {
 void MiniGamePopup::ViewZoomInAtPoint() {
     if (std::exchange(closing, true)) return;
 
-    listen(Sense::touch, false);
-    listen(Sense::fingers, false);
+    holdInput(closed, Gate::ears);
     shrink(removeSelf());
     if (StoryPhase* owner = findOwnerPhase(*this)) {
         owner->dim(false);
         reportTo(*owner);
     }
+}
+
+void MiniGamePopup::openBehind(MiniGamePopup& closing) {
+    releaseInput(opening);
+    closing.holdInput(nextOne);
 }
 
 void MiniGamePopup::reportTo(StoryPhase& owner) { owner.Change(); }

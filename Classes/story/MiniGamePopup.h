@@ -13,8 +13,14 @@ public:
     // Closes it, once, with or without a result. It takes no touch from here on.
     void ViewZoomInAtPoint();
     bool isClosing() const { return closing; }
+    // It opens while another still shrinks away: its own opening's hold gives way to the other's, which holds the
+    // gate until that one has gone.
+    void openBehind(MiniGamePopup& closing);
     // The gate's holds while a popup opens, and while a move settles: a new one keeps the end that the first set.
-    static constexpr std::string_view opening = "opening", settling = "settling";
+    // One that shrinks away as the next opens holds it for that one until it has gone.
+    static constexpr std::string_view opening = "opening", settling = "settling", nextOne = "the next popup";
+    // Its hold on its own ears from its closing on, which its going ends.
+    static constexpr std::string_view closed = "closed";
 
 protected:
     MiniGamePopup();

@@ -19,7 +19,7 @@ StoryPhase* findOwnerPhase(const Node& node) {
 void StoryPhase::init() {
     isKeybackTR = false;
     hidePromotions();
-    if (values.startLock > 0) holdInputFor(values.startLock, held);
+    if (values.startLock > 0) holdInputFor(values.startLock, entering);
 
     createOverlays();
     createContent();
@@ -82,7 +82,7 @@ void StoryPhase::openChecklist(Vec2 from, bool dims) {
 void StoryPhase::announcePopup() {
     lockBackKey();
     run(popupOpenSound());
-    holdInputFor(values.popupLock, held);
+    holdInputForWithin({ToolCarrier::carrying, entering}, values.popupLock, announcing);
 }
 
 void StoryPhase::bringInTools() {
@@ -105,7 +105,7 @@ void StoryPhase::releaseFinger() {
     if (!isTouch() || isTouchHold()) return;
 
     fingerReleased();
-    if (!carrier.release()) HoldTouchOff(letGoPause, lettingGo);
+    if (!carrier.release() || !carrier.holdsPhaseLock()) HoldTouchOff(letGoPause, lettingGo);
 }
 
 void StoryPhase::showHomeButton(bool shown) {

@@ -60,11 +60,11 @@ public:
     void dim(bool on, float seconds = dimTime);
     static constexpr float dimTime = 0.6f;
 
-    // The phase's holds on the gate. Its entry, a popup's from the touch that asks for it to the end of its
-    // announcement, carrying a tool on the gate and the while that a level holds for itself are one hold, whose
-    // first pending end stands for all of them: a tool set to work as the entry or a popup's announcement is about
-    // to end holds only until then. Leaving for the map is a hold of its own.
-    static constexpr std::string_view held = "phase", leaving = "off to the map";
+    // The phase's holds on the gate, each ending only itself: its entry; a popup's, from the touch that asks for it
+    // to the end of its announcement, which ends with carrying's or the entry's end if one is due as it begins; and
+    // leaving for the map. Carrying a tool on the gate holds it by pieces of the carrier's own.
+    static constexpr std::string_view entering = "entering", announcing = "announcing a popup",
+                                      leaving = "off to the map";
     // How long input stays held once a finger has let go of what it tapped, or a tool is put down.
     static constexpr float letGoPause = 0.7f;
 
@@ -106,9 +106,9 @@ protected:
     // that actions and timers can name it.
     virtual void putToolDown() { carrier.putDown(); }
 
-    // For a level whose own lock holds for carrying, as the finger lifts: if it had picked up or tapped something and
-    // no piece has held the lock since, the level hears `fingerReleased`, and then a tool on the finger is released,
-    // or else the lock holds for `letGoPause`, as long as putting a tool down holds it.
+    // As the finger lifts: if it had picked up or tapped something and no piece has held the lock since, the level
+    // hears `fingerReleased`, a tool on the finger is released, and the lock holds for `letGoPause`: by putting the
+    // tool down, where carrying holds the level's own lock, and else by a hold of its own.
     void releaseFinger();
 
     // On the background, leaning, and transparent until its tool is picked up.

@@ -4,9 +4,6 @@
 
 #include <algorithm>
 
-// Carrying's hold on a phase's own lock.
-constexpr std::string_view carrying = "carrying";
-
 Vec2 pictureSize(std::string_view picture) { return Sprite(picture).size(); }
 
 void ToolCarrier::createPanel(const Panel& layout) {
@@ -73,6 +70,7 @@ void ToolCarrier::putDown() {
     if (!dropped) return;
 
     if (manner.hidesHomeButton) owner.showHomeButton(true);
+    endWork();
     holdInput(StoryPhase::letGoPause);
     if (!manner.keepsTwinMoving) {
         twin(*dropped)->stopAllActions();
@@ -114,15 +112,24 @@ Vec2 ToolCarrier::landing(int which) const {
 }
 
 void ToolCarrier::holdInput(float seconds) {
-    if (manner.hold == Hold::gate) owner.holdInputFor(seconds, StoryPhase::held);
+    if (manner.hold == Hold::gate)
+        owner.holdInputForWithin({StoryPhase::announcing, StoryPhase::entering}, seconds, carrying);
     if (manner.hold == Hold::phaseLock) owner.HoldTouchOff(seconds, carrying);
 }
 
 void ToolCarrier::holdForWork(float atMost) {
-    if (manner.hold == Hold::gate) owner.Touch_Disable(StoryPhase::held);
-    if (manner.hold == Hold::phaseLock) owner.HoldTouchOff(atMost, carrying);
+    if (manner.hold == Hold::gate)
+        owner.holdInputWithin({carrying, StoryPhase::announcing, StoryPhase::entering}, working);
+    if (manner.hold == Hold::phaseLock) owner.HoldTouchOff(atMost, working);
 }
 
 void ToolCarrier::endWork() {
+    if (manner.hold == Hold::gate) owner.releaseInput(working);
+    if (manner.hold == Hold::phaseLock) owner.setIsTouch(working);
+}
+
+void ToolCarrier::endHolds() {
+    endWork();
+    if (manner.hold == Hold::gate) owner.releaseInput(carrying);
     if (manner.hold == Hold::phaseLock) owner.setIsTouch(carrying);
 }

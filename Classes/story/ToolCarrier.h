@@ -95,6 +95,8 @@ public:
 
     // Once the twins are made.
     void setManner(const Manner& newManner);
+    // Whether carrying holds the phase's own lock, as putting a tool down does for `StoryPhase::letGoPause`.
+    bool holdsPhaseLock() const { return manner.hold == Hold::phaseLock; }
     const Grip& grip(int tool) const { return manner.grips.at(tool); }
 
     // The tool on the finger.
@@ -142,14 +144,21 @@ public:
     // The icon comes back to the panel after so long, as it left it, for a twin that went elsewhere.
     void returnIcon(int which, float after);
 
-    // Carrying's one hold on input. On the gate it is the phase's own hold, so an end already pending stands.
+    // Carrying's holds on input, on the gate or the phase's own lock as the manner says: `carrying` while a tool goes
+    // home or for a while of the phase's asking, and `working` while a tool works by itself, until it is put down.
+    static constexpr std::string_view carrying = "carrying", working = "a tool at work";
+    // Carrying's hold for so long. On the gate, asked for while a hold of the phase's own is about to end, it ends
+    // then, as one asked for again while its own end is pending keeps that end.
     void holdInput(float seconds);
-    // While a tool works by itself. On the gate the phase's hold has no end of its own until the tool is put down, but
-    // an end that an earlier hold left pending stands, for the popup that a tool's work opens holds the gate as long as
-    // it needs and the phase's touches mind the work themselves; a phase's lock is set for at most so long.
+    // While a tool works by itself, until it is put down or its work ends. On the gate it has no end of its own, but
+    // ends with carrying's, a popup's announcement's or the entry's if one is due as it begins, for the popup that a
+    // tool's work opens holds the gate as long as it needs and the phase's touches mind the work themselves; on a
+    // phase's lock it holds for at most so long.
     void holdForWork(float atMost);
-    // For a work that ends without the tool's being put down: a phase's lock is no longer held for it.
+    // For a work that ends without the tool's being put down: input is no longer held for it.
     void endWork();
+    // Neither carrying nor a work holds input any more, as when what comes next holds it instead.
+    void endHolds();
 
 private:
     template <class Phase, size_t count, class Reaches>

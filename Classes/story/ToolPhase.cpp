@@ -54,7 +54,7 @@ void ToolPhase::putToolDown() {
 
 void ToolPhase::prepareInPopup(int tool, const Overlay& overlay) {
     carrier.icon(tool)->run(pulse(0.1f, 1.1f));
-    Touch_Disable(held);
+    holdInputWithin({ToolCarrier::carrying, entering}, announcing);
     openAfter(0.3f, overlay);
 }
 

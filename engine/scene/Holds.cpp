@@ -18,13 +18,18 @@ static auto isHold(const Node& owner, std::string_view reason, Gate gate) {
     };
 }
 
-void Holds::hold(const Node& owner, std::string_view reason, Gate gate) {
+void Holds::hold(const Node& owner, std::string_view reason, Gate gate, std::string_view endsWith) {
     std::erase_if(all, [](const Hold& hold) { return !hold.owner; });
-    if (!has(owner, reason, gate)) all.push_back({&owner, std::string(reason), gate});
+    if (!has(owner, reason, gate)) all.push_back({&owner, std::string(reason), gate, std::string(endsWith)});
 }
 
 void Holds::release(const Node& owner, std::string_view reason, Gate gate) {
     std::erase_if(all, isHold(owner, reason, gate));
+    std::vector<std::string> followers;
+    for (const Hold& hold : all)
+        if (hold.owner == &owner && hold.gate == gate && !hold.endsWith.empty() && hold.endsWith == reason)
+            followers.push_back(hold.reason);
+    for (const std::string& follower : followers) release(owner, follower, gate);
 }
 
 void Holds::releaseAll(const Node& owner) {

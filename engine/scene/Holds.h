@@ -10,9 +10,10 @@ namespace engine {
 
 class Node;
 
-// What a hold shuts: the gate that all input passes, or its owner's own, which nothing consults but the owner's
-// handlers, as a screen that keeps its touches from starting something new while something else is under way.
-enum class Gate { shared, own };
+// What a hold shuts: the gate that all input passes; its owner's own, which nothing consults but the owner's
+// handlers, as a screen that keeps its touches from starting something new while something else is under way; or its
+// owner's ears, for a layer that hears no touch while it has such a hold, not even the rest of one that is down.
+enum class Gate { shared, own, ears };
 
 // Who holds input, and why. Each hold is known by its owner, a reason and the gate it shuts, so that one node may
 // hold for several; it ends when its owner releases it, when its time is up, or when its owner is removed. Input is
@@ -20,9 +21,11 @@ enum class Gate { shared, own };
 // own holds is.
 class Holds : public Service<Holds> {
 public:
-    // Asking again for a hold that is already there changes nothing.
-    void hold(const Node& owner, std::string_view reason, Gate gate = Gate::shared);
-    // Nothing happens if the owner has no such hold: nobody ends another's.
+    // Asking again for a hold that is already there changes nothing. A hold may be made to end with another of the
+    // owner's on the same gate, `endsWith`, as well as by its own end: it ends when that one is released.
+    void hold(const Node& owner, std::string_view reason, Gate gate = Gate::shared, std::string_view endsWith = {});
+    // Nothing happens if the owner has no such hold: nobody ends another's. The owner's holds that were made to end
+    // with it end too, whether or not it stood.
     void release(const Node& owner, std::string_view reason, Gate gate = Gate::shared);
     void releaseAll(const Node& owner);
     // Every hold of the shared gate by the node and the nodes inside it.
@@ -39,6 +42,7 @@ private:
         Handle<const Node> owner;
         std::string reason;
         Gate gate;
+        std::string endsWith;
     };
 
     std::vector<Hold> all;

@@ -11,9 +11,10 @@ class Layer : public Node {
 public:
     Layer();
 
-    // Each sense has its own switch, and starts off. Layers hear input whether or not they can be seen.
+    // Each sense has its own switch, and starts off. Layers hear input whether or not they can be seen. While the layer
+    // holds its ears (`Gate::ears`), it hears no touch, one by one or all at once, whatever its switches say.
     void listen(Sense sense, bool on = true) { senses[int(sense)] = on; }
-    bool listensTo(Sense sense) const { return senses[int(sense)] && isRunning(); }
+    bool listensTo(Sense sense) const;
 
     // Sense::touch: one finger from down to up. Every listening layer hears it, the topmost first.
     virtual void onTouchesBegan(const Touch&) {}

@@ -7,6 +7,7 @@
 #include <glm/trigonometric.hpp>
 
 #include <algorithm>
+#include <array>
 
 namespace engine {
 
@@ -143,7 +144,8 @@ void Node::cancel(const TimerKey& key) {
 void Node::cancelAllTimers() { timers().cancelAll(*this); }
 
 static TimerKey holdEnd(std::string_view reason, Gate gate) {
-    return (gate == Gate::shared ? "input held " : "own gate held ") + std::string(reason);
+    constexpr std::array names{"input held ", "own gate held ", "ears held "};
+    return names.at(size_t(gate)) + std::string(reason);
 }
 
 void Node::holdInput(std::string_view reason, Gate gate) const { holds().hold(*this, reason, gate); }
@@ -157,6 +159,24 @@ void Node::holdInputFor(float seconds, std::string_view reason, Gate gate) {
 void Node::reholdInputFor(float seconds, std::string_view reason, Gate gate) {
     cancel(holdEnd(reason, gate));
     holdInputFor(seconds, reason, gate);
+}
+
+// The first of the others whose end is pending, or none.
+static std::string_view firstToEnd(const Node& node, std::initializer_list<std::string_view> others, Gate gate) {
+    const auto pending =
+        std::ranges::find_if(others, [&](std::string_view other) { return node.isPending(holdEnd(other, gate)); });
+    return pending == others.end() ? std::string_view{} : *pending;
+}
+
+void Node::holdInputWithin(std::initializer_list<std::string_view> others, std::string_view reason, Gate gate) {
+    holds().hold(*this, reason, gate, firstToEnd(*this, others, gate));
+}
+
+void Node::holdInputForWithin(std::initializer_list<std::string_view> others, float seconds, std::string_view reason,
+                              Gate gate) {
+    const std::string_view other = firstToEnd(*this, others, gate);
+    if (other.empty() || isPending(holdEnd(reason, gate))) holdInputFor(seconds, reason, gate);
+    else holds().hold(*this, reason, gate, other);
 }
 
 void Node::releaseInput(std::string_view reason, Gate gate) {

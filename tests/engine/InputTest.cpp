@@ -57,8 +57,10 @@ TEST_F(Touches, GoToTheTopmostFirstAndEachListenerFollowsOneFinger) {
 TEST_F(Touches, AFingerIsNeverLeftStuckByTheGateOrASwitch) {
     Listener* layer = listener("it");
     listener("keys", Sense::keys);
-    const std::function<void(bool)> switches[] = {[&](bool on) { on ? layer->releaseInput() : layer->holdInput(); },
-                                                  [&](bool on) { layer->listen(Sense::touch, on); }};
+    const std::function<void(bool)> switches[] = {
+        [&](bool on) { on ? layer->releaseInput() : layer->holdInput(); },
+        [&](bool on) { layer->listen(Sense::touch, on); },
+        [&](bool on) { on ? layer->releaseInput("closed", Gate::ears) : layer->holdInput("closed", Gate::ears); }};
     for (const auto& turn : switches) {
         input().press(1, {1, 0});
         EXPECT_THAT(heard(), ElementsAre("it down 1>1"));
@@ -80,6 +82,26 @@ TEST_F(Touches, AFingerIsNeverLeftStuckByTheGateOrASwitch) {
     node->releaseInput();
     input().releaseKey(Key::back);
     EXPECT_THAT(heard(), ElementsAre("keys key"));
+}
+
+// A layer that holds its ears hears no touch of any kind until the last such hold ends, and the rest hear on.
+TEST_F(Touches, HeldEarsKeepTouchesFromTheirLayerAloneAndNotTheKeys) {
+    Listener* deaf = listener("deaf", Sense::touch, 1);
+    deaf->listen(Sense::fingers);
+    deaf->listen(Sense::keys);
+    listener("other");
+    deaf->holdInput("closed", Gate::ears);
+    deaf->holdInput("growing", Gate::ears);
+    deaf->releaseInput("closed", Gate::ears);
+    input().press(1, {1, 0});
+    input().releaseKey(Key::back);
+    EXPECT_THAT(heard(), ElementsAre("other down 1>1", "deaf key"));
+    EXPECT_TRUE(input().isGateOpen());
+    deaf->releaseInput("growing", Gate::ears);
+    input().release(1);
+    EXPECT_THAT(heard(), ElementsAre("other up")) << "the rest of a touch that came down while it was deaf";
+    input().press(2, {5, 0});
+    EXPECT_THAT(heard(), ElementsAre("deaf down 5>5", "other down 5>5", "deaf down 5>5"));
 }
 
 TEST_F(Touches, AMenuTakesEveryFingerThatLandsOnItAndActsOnRelease) {
@@ -163,6 +185,37 @@ TEST_F(Touches, AHeldAgainTimedHoldKeepsItsEndUnlessItIsRestarted) {
         step();
         EXPECT_TRUE(input().isGateOpen());
     }
+}
+
+// A hold begun while another of its owner's is about to end lasts only until then, or until its own release; with no
+// end of those pending, or one of another node's, it keeps to its own.
+TEST_F(Touches, AHoldMadeWithinAnothersPendingEndEndsWithItAndOnlyThen) {
+    Node* other = scene->add(create<Node>());
+    node->holdInputFor(0.5f, "entry");
+    node->holdInputWithin({"carrying", "entry"}, "work");
+    node->holdInputForWithin({"entry"}, 2, "popup");
+    step(29);
+    EXPECT_FALSE(input().isGateOpen());
+    step();
+    EXPECT_TRUE(input().isGateOpen()) << "both end with the entry";
+
+    node->holdInputFor(9, "entry");
+    node->holdInputWithin({"entry"}, "work");
+    node->releaseInput("work");
+    EXPECT_TRUE(holds().has(*node, "entry"));
+    node->holdInputWithin({"entry"}, "work");
+    node->releaseInput("entry");
+    EXPECT_TRUE(input().isGateOpen()) << "released early, the entry takes the work with it";
+
+    other->holdInputFor(0.5f, "entry");
+    node->holdInputWithin({"entry"}, "work");
+    node->holdInputForWithin({"entry"}, 1, "popup");
+    step(31);
+    EXPECT_TRUE(holds().has(*node, "work") && holds().has(*node, "popup"));
+    step(30);
+    EXPECT_FALSE(holds().has(*node, "popup"));
+    node->releaseInput("work");
+    EXPECT_TRUE(input().isGateOpen());
 }
 
 // A node's own gate, as a screen's lock: what it holds shuts nothing else, outlives a transition's end, and each hold

@@ -5,11 +5,6 @@
 #include "menus/older/LanguageSelection.h"
 #include "shell/LoadingScreen.h"
 
-// The pieces that hold the map's lock.
-namespace piece {
-constexpr std::string_view entry = "entry", language = "language";
-}  // namespace piece
-
 constexpr float mapHeight = 2143, closeUp = 1.5f, tapSlack = 5;
 constexpr Vec2 buttonScale{1, 0.8f};  // the home button is drawn tall, for the other map, which is squeezed
 constexpr int firstOverlayTag = 113112;
@@ -39,7 +34,7 @@ void LevelScreen::loadInit() {
     after(1.5f, &LevelScreen::Start_Vocal);
 
     setUpdating(true);
-    HoldTouchOff(3, piece::entry);
+    HoldTouchOff(3, entryHold);
     listen(Sense::touch);
 }
 
@@ -118,7 +113,7 @@ void LevelScreen::pressHome() {
 
 void LevelScreen::pressLanguage() {
     TapSound();
-    HoldTouchOff(2, piece::language);
+    HoldTouchOff(2, languageHold);
     demoClass::KivPromotion_HideMoreButton();
     demoClass::setMultiTouchOn(false);
     languageButton->run(pressPulse(buttonScale));

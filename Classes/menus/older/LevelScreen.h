@@ -57,4 +57,8 @@ class LevelScreen : public GameLayer {
     Press press;
     int releaseCount = 0;
     bool isLeaving = false;
+
+private:
+    // The pieces that hold the map's lock.
+    static constexpr std::string_view entryHold = "entry", languageHold = "language";
 };

@@ -1,10 +1,5 @@
 #include "phases/makeover/GirlPhase.h"
 
-// The pieces that hold the make-over's lock, besides carrying and a finger's letting go.
-namespace piece {
-constexpr std::string_view page = "page";
-}  // namespace piece
-
 PhaseValues GirlPhase::salonValues(int number) {
     PhaseValues salon{.number = number, .backKeyAfter = 3};
     salon.z.bursts = 1000;
@@ -117,7 +112,7 @@ void GirlPhase::touchChoices(Vec2 point) {
         hideChoices();
     } else if (choices->turnPageAt(point)) {
         pageSound();
-        HoldTouchOff(PagedPanel::turnTime, piece::page);
+        HoldTouchOff(PagedPanel::turnTime, pageHold);
     }
 }
 

@@ -64,6 +64,9 @@ protected:
     int touchCount = 0;  // touches that ended on the scene itself, for the trace
 
 private:
+    // The pieces that hold the make-over's lock, besides carrying and a finger's letting go.
+    static constexpr std::string_view pageHold = "page";
+
     // The panel with its tools.
     std::vector<Sprite*> toolTray() const;
     void choose(int item);

@@ -65,6 +65,9 @@ protected:
     void createCompleteButton(Vec2 position, int z);
 
 private:
+    // The scene's hold of its own lock while a popup grows.
+    static constexpr std::string_view popupHold = "popup";
+
     void createCarriedTools();
     void gripTools();
     void setIndication(Tool tool);

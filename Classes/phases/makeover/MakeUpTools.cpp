@@ -13,9 +13,6 @@ const std::array<std::vector<Vec2>, 4> spots{{
     {{330, 625}, {524, 623}},
 }};
 
-// The scene's hold of its own lock while a popup grows.
-constexpr std::string_view popupHold = "popup";
-
 // Where the bottle stands to spray each side.
 constexpr std::array<Vec2, 2> sprayStands{{{333, 541}, {607, 593}}};
 

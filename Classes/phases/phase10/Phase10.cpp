@@ -5,11 +5,6 @@
 
 #include <algorithm>
 
-// The holds on the gate that outlast the popups' own.
-namespace piece {
-constexpr std::string_view nextPopup = "next popup", ending = "ending";
-}  // namespace piece
-
 namespace {
 
 // Throughout, she holds one hand out for the flower and the other up for the ring box.
@@ -137,9 +132,10 @@ void Phase10::CreateObject() {
     ToolPhase::CreateObject();
     if (!closing) return;
 
-    releaseInput(held);
-    if (openedPopup != closing) openedPopup->releaseInput(MiniGamePopup::opening);
-    closing->holdInput(piece::nextPopup);
+    releaseInput(announcing);
+    carrier.endHolds();
+    if (openedPopup != closing) openedPopup->openBehind(*closing);
+    else closing->holdInput(MiniGamePopup::nextOne);
 }
 
 // Input is held for the rest of the level, or, when the last task's popup is still closing, only until it has gone,
@@ -150,6 +146,6 @@ void Phase10::ViewDone() {
 
     trace("e vyt");
     putToolDown();
-    (closingPopup() ? static_cast<Node&>(*closingPopup()) : *this).holdInput(piece::ending);
+    (closingPopup() ? static_cast<Node&>(*closingPopup()) : *this).holdInput(ending);
     startEnding();
 }

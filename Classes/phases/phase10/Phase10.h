@@ -14,6 +14,9 @@ public:
     Sprite* cardHolder() override { return cardDisplay; }
 
 private:
+    // The hold on the gate, as the last task ends, that outlasts the popups' own.
+    static constexpr std::string_view ending = "ending";
+
     // Places are in the room's space.
     struct GiftUse {
         Vec2 anchor{1, 0};

@@ -1,10 +1,5 @@
 #include "phases/phase2/Jewellery.h"
 
-// The piece that holds a jewel's lock.
-namespace piece {
-constexpr std::string_view opening = "opening";
-}  // namespace piece
-
 Sprite* createRingStar(Node* parent, Vec2 position) {
     const float growth = randomFloat(0.6f, 1), size = randomFloat(0.5f, 0.8f);
     const float fading = randomFloat(0.6f, 1), rest = randomFloat(0.8f, 1.5f);
@@ -24,13 +19,17 @@ void DiamondWindow::grow() {
     setPosition(entryPoint);
     setScale(0);
     // Deaf until it stands still: a finger that came down on it sooner has no true place in it.
-    run(sequence(together(scaleTo(growTime, 1), moveTo(growTime, {0, 0})), [this] { listen(Sense::touch); }));
-    HoldTouchOff(1, piece::opening);
+    holdInput(shut, Gate::ears);
+    run(sequence(together(scaleTo(growTime, 1), moveTo(growTime, {0, 0})), [this] {
+        listen(Sense::touch);
+        releaseInput(shut, Gate::ears);
+    }));
+    HoldTouchOff(1, opening);
 }
 
 void DiamondWindow::finish() {
     trace("Go To Main View");
-    listen(Sense::touch, false);
+    holdInput(shut, Gate::ears);
     after(0.5f, &DiamondWindow::ViewEnd);
 }
 

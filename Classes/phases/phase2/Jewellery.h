@@ -25,8 +25,9 @@ protected:
     // While it is open it bears the tag, by which the screen below knows to leave touches alone.
     DiamondWindow(Vec2 origin, int openTag);
 
+    // It hears touches only once it has grown.
     void grow();
-    // Closes half a second later.
+    // Closes half a second later, and hears no touch from now until it has grown again.
     void finish();
     // Writes the picture and gives its path.
     virtual std::string takeFinalPhoto() = 0;
@@ -39,6 +40,10 @@ protected:
     void logTouchEnd(Vec2 point) { trace("[{}]={};", touchLogCount++, tracedPoint(point, Digits::hundredths)); }
 
 private:
+    // The piece that holds a jewel's lock as it opens, and its hold on its own ears while it is not open: as it
+    // grows, and from its finishing on.
+    static constexpr std::string_view opening = "opening", shut = "shut";
+
     int touchLogCount = 0;
     void ViewEnd();
 

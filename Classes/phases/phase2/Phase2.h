@@ -12,6 +12,9 @@ public:
     Phase2();
 
 private:
+    // The piece that holds the level's lock, besides carrying and the slides.
+    static constexpr std::string_view pageHold = "page";
+
     enum class Stage { ringTool, ringChoice, repair };
     // In the order of the panel and the checklist.
     enum Tool { towel, hammer, torch, stone, spray };

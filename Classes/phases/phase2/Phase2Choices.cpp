@@ -2,11 +2,6 @@
 #include "phases/phase2/Phase2.h"
 #include "story/PagedPanel.h"
 
-// The piece that holds the level's lock, besides carrying and the slides.
-namespace piece {
-constexpr std::string_view page = "page";
-}  // namespace piece
-
 constexpr Vec2 ringToolHome{93.48f, 612.83f}, ringDrop{469.86f, 609.84f};
 
 void Phase2::createRingTool() {
@@ -84,7 +79,7 @@ void Phase2::touchStonePanel(Vec2 point) {
         confirm(stonePanel, ringStone, 0);
     } else if (stonePanel->turnPageAt(point)) {
         playEffect("Other button.mp3");
-        HoldTouchOff(PagedPanel::turnTime, piece::page);
+        HoldTouchOff(PagedPanel::turnTime, pageHold);
     }
 }
 

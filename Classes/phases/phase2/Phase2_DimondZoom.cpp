@@ -5,11 +5,6 @@
 #include "story/decor/Palette.h"
 #include "story/decor/Snapshot.h"
 
-// The piece that holds the diamond's lock.
-namespace piece {
-constexpr std::string_view control = "control";
-}  // namespace piece
-
 constexpr float panelBaseY = 80;
 
 void Phase2_DimondZoom::init() {
@@ -75,7 +70,7 @@ void Phase2_DimondZoom::onTouchesBegan(const Touch& touch) {
     if (isTouch() || childByTag(PainterOpenTag)) return;
 
     // Controls come first: a sticker that was dragged onto one lies unseen beneath it.
-    if (pressControl(touch.at)) HoldTouchOff(0.5f, piece::control);
+    if (pressControl(touch.at)) HoldTouchOff(0.5f, controlHold);
     else if (!stickers.grab(touch.at)) return;
     Tap_Sound();
 }

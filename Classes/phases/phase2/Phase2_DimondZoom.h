@@ -18,6 +18,9 @@ public:
     void ViewStartEntry();
 
 private:
+    // The piece that holds the diamond's lock.
+    static constexpr std::string_view controlHold = "control";
+
     // The tabs of the tray, and its rows.
     enum Panel { shapes, colours, stickerSheet, patterns };
 

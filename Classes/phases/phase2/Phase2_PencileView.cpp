@@ -4,11 +4,6 @@
 #include "story/decor/PaintCanvas.h"
 #include "story/decor/Snapshot.h"
 
-// The piece that holds the drawing's lock.
-namespace piece {
-constexpr std::string_view press = "press";
-}  // namespace piece
-
 constexpr float diamondScale = 0.8f;
 constexpr Rect paintBox{80, 450, 610, 470};
 
@@ -77,7 +72,7 @@ void Phase2_PencileView::onTouchesBegan(const Touch& touch) {
     else return;
 
     Tap_Sound();
-    HoldTouchOff(0.5f, piece::press);
+    HoldTouchOff(0.5f, pressHold);
 }
 
 void Phase2_PencileView::onTouchesMoved(const Touch& touch) {

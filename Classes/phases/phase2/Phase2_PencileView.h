@@ -19,6 +19,9 @@ public:
     void ViewStartEntry(const std::string& diamond);
 
 private:
+    // The piece that holds the drawing's lock.
+    static constexpr std::string_view pressHold = "press";
+
     void init() override;
     void createPanel();
     void setMasking();

@@ -8,11 +8,6 @@
 
 #include <algorithm>
 
-// The pieces that hold the ring's lock.
-namespace piece {
-constexpr std::string_view panel = "panel", page = "page", colour = "colour";
-}  // namespace piece
-
 constexpr float panelBaseY = 140;
 constexpr Vec2 completeButtonHome{573, panelBaseY + 368.5f};
 
@@ -124,7 +119,7 @@ void Phase2_RingDimond::onTouchesEnded(const Touch& touch) {
 
 void Phase2_RingDimond::MainPanelAction(Panel panel) {
     Tap_Sound();
-    HoldTouchOff(0.5f, piece::panel);
+    HoldTouchOff(0.5f, panelHold);
     chosenPanel = panel;
     if (panel == diamond) {
         trace("Go To Dimond View");
@@ -137,7 +132,7 @@ void Phase2_RingDimond::MainPanelAction(Panel panel) {
 }
 
 void Phase2_RingDimond::turnPage(int step) {
-    HoldTouchOff(0.5f, piece::page);
+    HoldTouchOff(0.5f, pageHold);
     playEffect("Other button.mp3");
     // The diamond has no pages, although the row from before it is still on show.
     if (chosenPanel == diamond) tray->arrow(-step)->setOpacity(255);
@@ -153,7 +148,7 @@ void Phase2_RingDimond::choose(int item) {
 
 void Phase2_RingDimond::chooseColour(int item) {
     Tap_Sound();
-    HoldTouchOff(0.5f, piece::colour);
+    HoldTouchOff(0.5f, colourHold);
     ringBackPart->setColor(paintPotColours[item]);
     ringParticle->toolBurst(midStonePlace, 0.1f, 0.7f);
     finishTask(colour);

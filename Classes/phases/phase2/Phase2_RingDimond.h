@@ -12,6 +12,9 @@ public:
     Phase2_RingDimond();
 
 private:
+    // The pieces that hold the ring's lock.
+    static constexpr std::string_view panelHold = "panel", pageHold = "page", colourHold = "colour";
+
     // The tabs of the tray, which are also the four tasks.
     enum Panel { colour, diamond, midStone, smallStone, panelCount };
 

@@ -23,6 +23,9 @@ public:
     static void Tap_Effect(Node* node);
 
 private:
+    // The toppings' hold on the gate.
+    static constexpr std::string_view topping = "topping";
+
     // The scene, the tools and the ending: Phase3.cpp.
     void createContent() override;
     void createRoom();

@@ -2,11 +2,6 @@
 
 #include "phases/phase3/Phase3.h"
 
-// The toppings' hold on the gate.
-namespace piece {
-constexpr std::string_view topping = "topping";
-}  // namespace piece
-
 ToppingPopups* Phase3::createTopping(const ToppingPopups::Kind& kind, CakeTask task) {
     auto* popups = add(create<ToppingPopups>(kind), 6000);
     popups->onFlavourChosen = [this](Vec2 place) {
@@ -49,5 +44,5 @@ void Phase3::showTopping(const ToppingPopups::Kind& kind, int flavour) {
     layer->run(fadeIn(2.8f));
     markDone(*lastTarget);
 
-    holdInputFor(kind.resetAfterFinishing, piece::topping);
+    holdInputFor(kind.resetAfterFinishing, topping);
 }

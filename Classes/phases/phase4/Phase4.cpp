@@ -9,11 +9,6 @@
 
 #include <algorithm>
 
-// The piece that holds the level's lock, besides carrying.
-namespace piece {
-constexpr std::string_view entry = "entry";
-}  // namespace piece
-
 constexpr Vec2 checkPanelHome{73.51f, 960.26f};
 
 Phase4::Phase4()
@@ -33,7 +28,7 @@ Phase4::Phase4()
 void Phase4::createContent() {
     forgetStylingResults();
     isSparyDone = false;
-    HoldTouchOff(100, piece::entry);  // until `ViewEntry` sets the real time
+    HoldTouchOff(100, entryHold);  // until `ViewEntry` sets the real time
 
     background = createBackground(this, "P4_bg.png");
     hintLayer = add(create<HintAnimation>(), 100);
@@ -102,7 +97,7 @@ void Phase4::createArrows() {
 void Phase4::ViewEntry() {
     bringInTools();
     groom->run(sequence(wait(2.1f), moveTo(0.1f, {344, -1600}), moveTo(0.25f, {444, -1600})));
-    HoldTouchOff(4, piece::entry);
+    HoldTouchOff(4, entryHold);
 }
 
 void Phase4::CreateObject() {

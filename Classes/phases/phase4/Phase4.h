@@ -21,6 +21,10 @@ public:
     float getEleAnimationDuration(std::string_view name) const { return groom->GetAnimationDuration(name); }
 
 private:
+    // The piece that holds the level's lock, besides carrying, and the level's own hold on the gate, as the scissors
+    // set out to cut his hair.
+    static constexpr std::string_view entryHold = "entry", cutting = "cutting";
+
     // Hair, beard and moustache go the same way: the tool, a choice, a close-up, and then he wears it.
     struct Styling {
         Tool task;

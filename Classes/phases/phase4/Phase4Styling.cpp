@@ -94,7 +94,7 @@ void Phase4::snipHair() {
 void Phase4::ScissorAnimation(int count) { carrier.twin(scissors)->run(repeat(count, snip(hairCutParticle))); }
 
 void Phase4::HairProcessStart() {
-    holdInputFor(0.4f, held);  // the shrinking popup would open the gate, but the back key may have taken it away
+    holdInputFor(0.4f, cutting);  // the shrinking popup would open the gate, but the back key may have taken it away
     carrier.icon(scissors)->setOpacity(0);
     carrier.returnIcon(scissors, 2.4f);
 

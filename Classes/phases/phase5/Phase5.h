@@ -11,9 +11,7 @@ public:
 
 private:
     // The pieces that hold the level's lock, besides carrying.
-    struct piece {
-        static constexpr std::string_view lens = "lens", scrubber = "scrubber", strip = "strip";
-    };
+    static constexpr std::string_view lensHold = "lens", scrubberHold = "scrubber", stripHold = "strip";
 
     // In the order of the panel and of the checklist. The soap becomes the scrubber, and the cream the wax strip.
     enum Tool { soap, sponge, tweezers, wax, magnifyingGlass };

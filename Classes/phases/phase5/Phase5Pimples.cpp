@@ -31,7 +31,7 @@ void Phase5::searchForPimple(Vec2 finger) {
 void Phase5::openLens(Sprite* over) {
     hints.clear();
     carrier.settle();
-    HoldTouchOff(1, piece::lens);
+    HoldTouchOff(1, lensHold);
     carrier.twin(magnifyingGlass)->setPosition(offScreen);
     carrier.returnIcon(magnifyingGlass, 0.5f);
 
@@ -53,7 +53,7 @@ void Phase5::touchLens(const Touch& touch) {
 void Phase5::squeezePimple() {
     PainExp();
     playSFX("Pimple push.mp3");
-    HoldTouchOff(2, piece::lens);
+    HoldTouchOff(2, lensHold);
     magnified->setOpacity(0);
     magnifierPimple->run(frames(0.2f, numbered("P5_mp_pimpleAnim_%d.png", 1, 4)));
     magnifier->run(sequence(wait(1), sound("pop up Window close.mp3"), scaleTo(0.5f, 0), wait(0.5f), &Phase5::showUI));
@@ -67,7 +67,7 @@ void Phase5::squeezePimple() {
 
 void Phase5::closeLens() {
     showUI();
-    HoldTouchOff(1, piece::lens);
+    HoldTouchOff(1, lensHold);
     playSFX("pop up Window close.mp3");
     magnifier->run(scaleTo(0.5f, 0));
 }

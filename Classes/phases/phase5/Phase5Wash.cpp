@@ -75,7 +75,7 @@ void Phase5::swapSoapForScrubber() {
     faceDust->setOpacity(0);
     bursts->toolBurst(faceDust->position(), 0, 0.7f);
     putToolDown();
-    HoldTouchOff(1.5f, piece::scrubber);
+    HoldTouchOff(1.5f, scrubberHold);
 
     hasScrubber = true;
     carrier.icon(soap)->setPicture("P5_PanelTool_1_2.png");

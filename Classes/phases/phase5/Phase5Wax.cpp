@@ -115,7 +115,7 @@ void Phase5::pullStrip(Vec2 finger) {
 void Phase5::dropStrip() {
     showUI();
     stripPulling = false;
-    HoldTouchOff(3, piece::strip);
+    HoldTouchOff(3, stripHold);
     if (completeTask(wax)) after(1.4f, &Phase5::ToolDone);
 
     lipStrip->reparent(*background, 1005);

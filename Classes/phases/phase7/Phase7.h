@@ -18,6 +18,9 @@ public:
     void Change() override;
 
 private:
+    // The pieces that hold the level's lock, besides carrying and a finger's letting go.
+    static constexpr std::string_view deodorantHold = "deodorant";
+
     // In the order of the panel and the checklist.
     enum Tool { breath, drink, towel, deodorant, sandwich };
     // What the hint shows: an arrow at his mouth, at his sweat or at his smell, or a hand from a tool made ready.

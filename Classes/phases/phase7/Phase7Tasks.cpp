@@ -5,11 +5,6 @@
 
 #include <algorithm>
 
-// The pieces that hold the level's lock, besides carrying and a finger's letting go.
-namespace piece {
-constexpr std::string_view deodorant = "deodorant";
-}  // namespace piece
-
 namespace {
 
 constexpr Vec2 mouth{452, 472}, glassFoot{399, 316}, lips{450, 466};
@@ -83,7 +78,7 @@ void Phase7::touchTool(Tool tool) {
             break;
         case deodorant:
             if (!ready[deodorant]) {
-                HoldTouchOff(2, piece::deodorant);
+                HoldTouchOff(2, deodorantHold);
                 playSound("aw aweful smell.mp3");
                 return after(1, &Phase7::deoPopupOpen);
             }

@@ -1,10 +1,5 @@
 #include "phases/phase8/Phase8.h"
 
-// The piece that holds the level's lock, besides the slides.
-namespace piece {
-constexpr std::string_view ending = "ending";
-}  // namespace piece
-
 namespace {
 
 constexpr MakeUpValues makeUpValues{
@@ -216,7 +211,7 @@ void Phase8::ViewComplete() {
 
 void Phase8::ViewChange() {
     completeButton->setPosition(offScreen);
-    HoldTouchOff(200, piece::ending);
+    HoldTouchOff(200, ending);
     trace("View Done.......!!!!!!!!");
     startEnding();
 }

@@ -10,6 +10,9 @@ public:
     void ViewEntry() override;
 
 private:
+    // The piece that holds the level's lock, besides the slides.
+    static constexpr std::string_view ending = "ending";
+
     void createContent() override;
     void createDirt();
     void createToolView();

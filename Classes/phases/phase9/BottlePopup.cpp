@@ -1,10 +1,5 @@
 #include "phases/phase9/BottlePopup.h"
 
-// The pieces that hold the popup's lock.
-namespace piece {
-constexpr std::string_view twist = "twist";
-}  // namespace piece
-
 constexpr Rect openerArea{176, 712, 188, 112};
 constexpr int twistsNeeded = 3;
 constexpr const char* openerFrames = "P9_popup_Bottel_Opener_%d.png";
@@ -52,7 +47,7 @@ void BottlePopup::onTouchesBegan(const Touch& touch) {
 void BottlePopup::twist() {
     ++twists;
     hideHint();
-    HoldTouchOff(1, piece::twist);
+    HoldTouchOff(1, twistHold);
     playEffect("Wine Cork Move.mp3");
     opener->run(together(frames(0.3f, numbered(openerFrames, 2 * twists - 1, 2 * twists)), moveBy(0.6f, {0, -10})));
     progressBar->run(fillTo(0.6f, 33.f * twists));

@@ -10,6 +10,9 @@ public:
     BottlePopup() : DinnerPopup("time to enjoy your celebration drink.mp3", 150) {}
 
 private:
+    // The pieces that hold the popup's lock.
+    static constexpr std::string_view twistHold = "twist";
+
     void init() override;
     void onTouchesBegan(const Touch& touch) override;
     void report() override;

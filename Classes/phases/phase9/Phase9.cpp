@@ -104,9 +104,9 @@ void Phase9::violinDone() {
     stopAllEffects();
     ZoomOut();
     // What is left of the popup's hold, now that it is done, unless the violin's slides hold touches instead.
-    if (!std::exchange(isViolinDone, false)) return HoldTouchOff(1, piece::popup);
+    if (!std::exchange(isViolinDone, false)) return HoldTouchOff(1, popupHold);
 
-    setIsTouch(piece::popup);
+    setIsTouch(popupHold);
 
     loopEffect("after repair violin.mp3");
     violinistSkeleton->HideSlot("vio (2)");
@@ -133,7 +133,7 @@ void Phase9::bottleDone() {
     after(isOpen ? 2.2f : 0.1f, &Phase9::ZoomOut);
     if (!isOpen) return;
 
-    HoldTouchOff(4, piece::popup);  // what is left of the popup's hold: the wine pours
+    HoldTouchOff(4, popupHold);  // what is left of the popup's hold: the wine pours
     cheer();
     if (completeTask(corkscrew)) after(2.1f, &Phase9::ToolDone);
     showHomeButton(true);

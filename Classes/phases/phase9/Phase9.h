@@ -17,9 +17,7 @@ public:
 
 private:
     // The pieces that hold the level's lock, besides carrying, the slides and a finger's letting go.
-    struct piece {
-        static constexpr std::string_view popup = "popup", page = "page", cloth = "cloth";
-    };
+    static constexpr std::string_view popupHold = "popup", pageHold = "page", clothHold = "cloth";
 
     // In the order of the panel and the checklist.
     enum Tool { brush, cloth, plates, corkscrew, match };
@@ -114,7 +112,7 @@ private:
 
 template <class Popup> void Phase9::openPopupAfter(float seconds, Vec2 from, void (Phase9::*done)()) {
     Tap_Sound();
-    HoldTouchOff(5, piece::popup);
+    HoldTouchOff(5, popupHold);
     after(seconds, "popup", [this, from, done] {
         if (endingStarted) return ZoomOut();
         auto* popup = create<Popup>();

@@ -102,14 +102,14 @@ void Phase9::spreadCloth() {
 void Phase9::pressClothPanel(Vec2 point) {
     if (const auto choice = clothPanel->itemAt(point)) chooseCloth(*choice);
     else if (clothPanel->pressTickAt(point)) closeClothPanel();
-    else if (clothPanel->turnPageAt(point)) HoldTouchOff(PagedPanel::turnTime, piece::page);
+    else if (clothPanel->turnPageAt(point)) HoldTouchOff(PagedPanel::turnTime, pageHold);
     else return;
 
     Tap_Sound();
 }
 
 void Phase9::chooseCloth(int choice) {
-    HoldTouchOff(0.1f, piece::cloth);
+    HoldTouchOff(0.1f, clothHold);
     bursts->toolBurst(tableImage->position(), 0, 0.5f);
     if (std::exchange(chosenCloth, choice) == choice) return;
 

@@ -1,10 +1,5 @@
 #include "phases/phase9/PlateSelection.h"
 
-// The pieces that hold the popup's lock.
-namespace piece {
-constexpr std::string_view closing = "closing", setting = "setting", laying = "laying", ending = "ending";
-}  // namespace piece
-
 namespace {
 
 // A held piece is over all. Placed, the plate lies under the dish's outline and the others over it.
@@ -95,7 +90,7 @@ void PlateSelection::showHint(bool shown) {
 void PlateSelection::onTouchesBegan(const Touch& touch) {
     if (isTouch()) return;
 
-    if (pressCloseButton(touch.at)) HoldTouchOff(100, piece::closing);
+    if (pressCloseButton(touch.at)) HoldTouchOff(100, closingHold);
     else if (chosen) pickUpAt(touch.at);
     else chooseAt(touch.at);
 }
@@ -107,7 +102,7 @@ void PlateSelection::chooseAt(Vec2 point) {
         chosen = &design;
         playEffect("Plate Decoration Selection.mp3");
         bursts->ResetParticle(false, design.tile->position(), 0.1f, 0.3f, false);
-        HoldTouchOff(3, piece::setting);
+        HoldTouchOff(3, setting);
         design.tile->run(sequence(scaleTo(0.3f, 0.9f), scaleTo(0.3f, 1)));
         after(2, &PlateSelection::setPlate);
     }
@@ -115,7 +110,7 @@ void PlateSelection::chooseAt(Vec2 point) {
 
 // The chosen setting fills the card, and the tray slides in under it.
 void PlateSelection::setPlate() {
-    HoldTouchOff(5, piece::setting);
+    HoldTouchOff(5, setting);
     trace("Plate No : {}", chosen->number);
     touchLogCount = 0;
     bottomPanel->setX(bottomPanel->x() - 1100);
@@ -134,7 +129,7 @@ void PlateSelection::setPlate() {
 // The pieces fall onto the tray, those of the unseen settings too: together they make the clatter.
 void PlateSelection::setSubPanel() {
     playSound("put the things at the right place.mp3");
-    HoldTouchOff(1, piece::setting);
+    HoldTouchOff(1, setting);
     playEffect("plate sparkle.mp3");
 
     for (const Design& design : designs)
@@ -165,7 +160,7 @@ void PlateSelection::onTouchesMoved(const Touch& touch) {
 
 void PlateSelection::lay(Piece& piece) {
     piece.isPlaced = true;
-    HoldTouchOff(0.5f, piece::laying);
+    HoldTouchOff(0.5f, laying);
     bursts->toolBurst(piece.target, 0.1f, 0.2f);
     maybePraise(3, {"well done.mp3", "great job.mp3", "awesome.mp3"});
     piece.sprite->run(
@@ -176,14 +171,14 @@ void PlateSelection::lay(Piece& piece) {
     if (placedCount < count) return;
 
     trace("View Done......");
-    HoldTouchOff(100, piece::ending);
+    HoldTouchOff(100, ending);
     bursts->toolBurst(screenCentre, 0.5f, 1);
     after(1.5f, &MiniGamePopup::ViewZoomInAtPoint);
 }
 
 void PlateSelection::onTouchesEnded(const Touch& touch) {
     if (const Piece* piece = std::exchange(held, {})) {
-        HoldTouchOff(0.5f, piece::laying);
+        HoldTouchOff(0.5f, laying);
         piece->sprite->run(shrinkOnto(piece->onTray, piece->turnOnTray, 0.45f));
     }
     DinnerPopup::onTouchesEnded(touch);

@@ -14,6 +14,10 @@ public:
     void showHint(bool shown);
 
 private:
+    // The pieces that hold the popup's lock.
+    static constexpr std::string_view closingHold = "closing", setting = "setting", laying = "laying",
+                                      ending = "ending";
+
     struct Piece {
         Sprite* sprite;
         Vec2 target, onTray;

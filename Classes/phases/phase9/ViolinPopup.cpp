@@ -2,11 +2,6 @@
 
 #include <algorithm>
 
-// The pieces that hold the popup's lock.
-namespace piece {
-constexpr std::string_view ending = "ending", closing = "closing", peg = "peg";
-}  // namespace piece
-
 namespace {
 
 constexpr struct {
@@ -74,12 +69,12 @@ void ViolinPopup::onTouchesBegan(const Touch& touch) {
         if (peg.state < tuned && peg.grip->contains(touch.at)) turn(peg);
 
     if (std::ranges::all_of(pegs, [](const Peg& peg) { return peg.state == tuned; })) {
-        HoldTouchOff(10, piece::ending);
+        HoldTouchOff(10, ending);
         isViolinDone = true;
         bursts->toolBurst(screenCentre, 0.3f, 1);
         after(2.1f, &MiniGamePopup::ViewZoomInAtPoint);
     } else if (pressCloseButton(touch.at)) {
-        HoldTouchOff(10, piece::closing);
+        HoldTouchOff(10, closingHold);
         Touch_Disable(folding);
     }
 }
@@ -88,7 +83,7 @@ void ViolinPopup::turn(Peg& peg) {
     peg.hand->stopAllActions();
     peg.hand->setPosition(offScreen);
     playEffect(format("Violin Key Nob Move {}.mp3", randomInt(1, 3)));
-    HoldTouchOff(0.1f, piece::peg);
+    HoldTouchOff(0.1f, pegHold);
 
     ++peg.state;
     peg.grip->setPicture(pegPicture("peg", peg.number, peg.state));

@@ -10,6 +10,9 @@ public:
     ViolinPopup() : DinnerPopup("lets fix the stings of  the violin.mp3") {}
 
 private:
+    // The pieces that hold the popup's lock.
+    static constexpr std::string_view ending = "ending", closingHold = "closing", pegHold = "peg";
+
     static constexpr int slack = 1, tuned = 3;
 
     struct Peg {

@@ -1,10 +1,5 @@
 #include "story/decor/DecorPopup.h"
 
-// The pieces that hold the popup's lock.
-namespace piece {
-constexpr std::string_view opening = "opening", button = "button";
-}  // namespace piece
-
 constexpr int ClosedPopupTag = 1;
 
 constexpr std::array<Color, 7> otherCrayons{
@@ -20,7 +15,7 @@ void DecorPopup::ViewZoomOutAtPoint(Vec2 point) {
     playEffect("pop up Window open.mp3");
     growFrom(point, 0.2f);
 
-    HoldTouchOff(rules.buttonsHeldFor, piece::opening);
+    HoldTouchOff(rules.buttonsHeldFor, justOpened);
     after(rules.maskedAfter, &DecorPopup::setMasking);
     after(1.5f, &DecorPopup::Start_Vocal);
 }
@@ -63,7 +58,7 @@ bool DecorPopup::press(Vec2 point) {
     } else {
         return false;
     }
-    HoldTouchOff(0.5f, piece::button);
+    HoldTouchOff(0.5f, buttonHold);
     return true;
 }
 

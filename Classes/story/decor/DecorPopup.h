@@ -52,6 +52,9 @@ protected:
     bool paintEnabled = false;
 
 private:
+    // The pieces that hold the popup's lock.
+    static constexpr std::string_view justOpened = "opening", buttonHold = "button";
+
     void onFingersBegan(std::span<const Touch> touches) override;
     void onFingersMoved(std::span<const Touch> touches) override;
     // True when the point is on something that answers.

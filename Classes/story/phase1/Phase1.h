@@ -17,6 +17,10 @@ public:
 
 private:
     static constexpr Vec2 hisHair{264, 918}, hisFeet{258, 125};
+    // The level's own holds on the gate: while the comb styles his hair, while the wardrobe and the tools change
+    // places, and while the wardrobe turns a page.
+    static constexpr std::string_view combing = "combing", changingPanels = "changing panels",
+                                      turningPage = "turning the wardrobe's page";
 
     struct Cloud {
         Sprite *sprite = nullptr, *arrow = nullptr;

@@ -20,7 +20,7 @@ void Phase1::combHair() {
 }
 
 void Phase1::HairProcessStep1() {
-    holdInputFor(3.5f, held);
+    holdInputFor(3.5f, combing);
     carrier.icon(comb)->setOpacity(0);
     carrier.returnIcon(comb, 3.2f);
 
@@ -74,7 +74,7 @@ void Phase1::openWardrobe() {
     man->HideSlot("pent");
     man->ShowSlot("pent-2");
 
-    holdInputFor(2 * slideTime, held);
+    holdInputFor(2 * slideTime, changingPanels);
     for (Node* thing : thingsOnToolPanel()) ExitSpriteTool(thing, Side::right, 0);
     EntrySpriteTool(dressPanel, Side::right, slideTime);
     carrier.twin(outfit)->setPosition(offScreen);
@@ -88,7 +88,7 @@ void Phase1::touchWardrobe(Vec2 point) {
         closeWardrobe();
     } else if (dressPanel->turnPageAt(point)) {
         TapSound();
-        holdInputFor(PagedPanel::turnTime, held);
+        holdInputFor(PagedPanel::turnTime, turningPage);
     }
 }
 
@@ -129,7 +129,7 @@ void Phase1::closeWardrobe() {
     bursts->toolBurst(screenCentre, 0, 1);
     finishTask(outfit);
 
-    holdInputFor(3, held);
+    holdInputFor(3, changingPanels);
     ExitSpriteTool(dressPanel, Side::right, 0);
     for (Node* thing : thingsOnToolPanel()) EntrySpriteTool(thing, Side::right, slideTime);
 }

@@ -3,11 +3,6 @@
 #include "shell/HintAnimation.h"
 #include "story/StoryPhase.h"
 
-// The pieces that hold the popup's lock.
-namespace piece {
-constexpr std::string_view bottle = "bottle", ladle = "ladle", pour = "pour";
-}  // namespace piece
-
 // What is being mixed. The pictures take the bottle's number; the jar's take 1 for its body, 2 its lid, 3 its fill.
 struct Spray_Popup::Recipe {
     struct {
@@ -180,11 +175,11 @@ void Spray_Popup::onTouchesEnded(const Touch& touch) {
     if (!isSparyDone) trace("{}", tracedPoint(touch.at, Digits::whole));
     if (heldBottle) {
         touchEndAction(*std::exchange(heldBottle, {}));
-        HoldTouchOff(0.6f, piece::bottle);
+        HoldTouchOff(0.6f, bottleHold);
     } else if (ladleState == Ladle::held) {
         ladleState = Ladle::ready;
         ladle->run(moveTo(0.5f, ladleHome));
-        HoldTouchOff(0.6f, piece::ladle);
+        HoldTouchOff(0.6f, ladleHold);
     }
 }
 
@@ -198,7 +193,7 @@ void Spray_Popup::pickUp(int bottle, Vec2 point) {
 }
 
 void Spray_Popup::pour(int bottle) {
-    HoldTouchOff(3, piece::pour);
+    HoldTouchOff(3, pourHold);
     BottleNo = bottle + 1;
     bottles[bottle]->stopAllActions();
     bottles[bottle]->run(sequence(

@@ -19,6 +19,9 @@ public:
     struct Recipe;
 
 private:
+    // The pieces that hold the popup's lock.
+    static constexpr std::string_view bottleHold = "bottle", ladleHold = "ladle", pourHold = "pour";
+
     void init() override;
     void createBottles();
     void createBowlAndJar();

@@ -281,6 +281,13 @@ TEST_F(DecodingAhead, AChangeWithoutATransitionWaitsForTheNewScenesPicturesAndAK
         EXPECT_FALSE(page->texture()->awaitsPixels());
         EXPECT_FALSE(iris->awaitsPixels());
         EXPECT_EQ(textures().get("iris.png"), iris);
+
+        // A scene whose pictures are all there already, as one built ahead may be, comes in the frame that asks.
+        Scene* ready = create<Scene>();
+        ready->add(create<Sprite>("page.png"));
+        director().replaceSceneWhenReady(ready);
+        director().endFrame();
+        EXPECT_EQ(director().runningScene(), ready);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "painting/CanvasPage.h"
 
 #include "engine/platform/Files.h"
+#include "engine/render/Gpu.h"
 #include "engine/scene/Director.h"
 #include "shell/Factories.h"
 
@@ -41,6 +42,10 @@ bool isShown(const Node& node) {
         if (!at->isVisible()) return false;
     return at->isVisible() && at == director().runningScene();
 }
+
+// A drawing into a render texture is waited for, as reading it back at once would: left to the software renderer while
+// the window's frames went on, it kept some 20 MiB more to the end of the visit.
+static void finishDrawing() { gpu().finish(); }
 
 void CanvasPage::finishParts(bool now) {
     while (!parts.empty()) {
@@ -121,6 +126,7 @@ void CanvasPage::copyOfPage() {
     leave([this, pageCopy](bool now) {
         if (!now && !picturesReady(*pageSprite)) return false;
         pageCopy->capture(*pageSprite);
+        finishDrawing();
         // A drawing loaded after it paints every pixel of the planes and the texture anew.
         if (loadsLeft == 0) takeCopy(pageCopy->image());
         return true;
@@ -168,6 +174,7 @@ void CanvasPage::leaveLinesOf(const std::string& bgFile, const std::string& shap
         if (!now && !picturesReady(*back)) return false;
         // The opaque page covers whatever the target held before.
         pictureRenderTexture->capture(*back);
+        finishDrawing();
         return true;
     });
     leave([this, lines](bool) {

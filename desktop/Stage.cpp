@@ -95,6 +95,7 @@ void Stage::setInBackground(bool inBackground) {
     if (inBackground) {
         engine::application().applicationDidEnterBackground();
         // No frame runs until it is back, and a game in the background may be ended without a word.
+        engine.store.holdWrites(false);
         engine.store.flush();
     } else {
         engine::application().applicationWillEnterForeground();

@@ -1,5 +1,6 @@
 #include "desktop/MainLoop.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Store.h"
 
 #include <getopt.h>
 
@@ -49,6 +50,7 @@ static void keepLibrariesLoaded() {}
 // left is written now. Taking the scenes, the renderer and the sound device down one by one would keep the window on
 // the screen for up to half a second more. The sanitizers' leak check, which runs at exit, wants them all taken down.
 static int quit() {
+    engine::store().holdWrites(false);
     engine::store().flush();
 #ifndef __SANITIZE_ADDRESS__
     std::fflush(nullptr);
@@ -64,10 +66,15 @@ static int play(Window::Mode mode, const std::string& dataFolder, std::future<st
         if (std::string missing = assetsChecked.get(); !missing.empty()) throw std::runtime_error(missing);
     };
     Stage stage(mode, dataFolder, findAssetFolder(), haveEverything);
+    // The settings that the launch changes are written, and synced, once the first picture is on the screen: the
+    // write can take tens of milliseconds.
+    engine::store().holdWrites(true);
     stage.launch();
     MainLoop loop(stage);
     // Opening the sound device may take as long as all else; nothing sounds in the first frame.
     loop.afterFirstPicture = [&stage] {
+        engine::store().holdWrites(false);
+        engine::store().flush();
         stage.window.setIcon(engine::files().fullPath("icon.png").c_str());
         engine::audio().openDevice();
         keepLibrariesLoaded();

@@ -6,7 +6,10 @@
 class Splash : public GameLayer {
 protected:
     void init() override;
-    void Navigate() { goTo("MainScreen", Fade::none); }
+    void Navigate() { goTo(std::exchange(title, {"MainScreen"})); }
+
+    // The title, when it was built ahead.
+    BuiltAhead title{"MainScreen"};
 };
 
 // The first scene. Its half second is the host's time to get ready.
@@ -20,6 +23,7 @@ public:
 
 private:
     void init() override;
+    void buildTitle();
 };
 
 // A shorter one, for a host with nothing to set up.

@@ -1,30 +1,76 @@
 #include "painting/CanvasPage.h"
 
 #include "engine/platform/Files.h"
+#include "engine/render/Gpu.h"
+#include "engine/scene/Director.h"
 #include "shell/Factories.h"
 
+#include <algorithm>
 #include <map>
 
 // The texture holds colours as they are, not premultiplied, and clear pixels may keep one.
 constexpr Blend straightAlpha{Blend::sourceAlpha, Blend::oneMinusSourceAlpha};
 constexpr Color linePixel{0, 0, 0, 255}, paperPixel{255, 255, 255, 255};
 
-Image drawAndRead(Node& layer, Node& node, Vec2 size, RenderTexture*& target) {
+RenderTexture& targetOf(Node& layer, Vec2 size, RenderTexture*& target) {
     if (!target || target->size() != glm::floor(size)) {
         if (target) target->removeFromParent();
         target = layer.add(create<RenderTexture>(glm::floor(size)));
     }
-    target->setVisible(true);
-    target->capture(node);
-    return target->image();
+    return *target;
+}
+
+Image drawAndRead(Node& layer, Node& node, Vec2 size, RenderTexture*& target) {
+    RenderTexture& into = targetOf(layer, size, target);
+    into.setVisible(true);
+    into.capture(node);
+    return into.image();
+}
+
+// Its pictures, and those of its children, are decoded and on the GPU, or could be sent there without waiting.
+static bool picturesReady(Node& node) {
+    if (auto* sprite = dynamic_cast<Sprite*>(&node); sprite && sprite->texture()) {
+        Texture& texture = *sprite->texture();
+        if (texture.awaitsPixels() && !texture.uploadIfReady()) return false;
+    }
+    return std::ranges::all_of(node.children(), [](Node* child) { return picturesReady(*child); });
+}
+
+bool isShown(const Node& node) {
+    const Node* at = &node;
+    for (; at->parent(); at = at->parent())
+        if (!at->isVisible()) return false;
+    return at->isVisible() && at == director().runningScene();
+}
+
+// A drawing into a render texture is waited for, as reading it back at once would: left to the software renderer while
+// the window's frames went on, it kept some 20 MiB more to the end of the visit.
+static void finishDrawing() { gpu().finish(); }
+
+void CanvasPage::finishParts(bool now) {
+    while (!parts.empty()) {
+        if (!parts.front()(now)) return;
+        parts.pop_front();
+        if (!now) return;
+    }
+}
+
+void CanvasPage::leave(Part part) {
+    parts.push_back(std::move(part));
+    if (parts.size() > 1) return;
+    // A part a frame, and all that is left as soon as the canvas shows.
+    const auto next = [this](const auto& again) -> void {
+        layer.after(0, "the page's parts", [this, again] {
+            finishParts(isShown(layer));
+            if (!parts.empty()) again(again);
+        });
+    };
+    next(next);
 }
 
 void CanvasPage::create(Sprite* background, const char* bgFile, const char* shapeFile) {
     width = std::min(int(background->width()), PlaneColumns);
     height = std::min(int(background->height()), PlaneRows);
-    const size_t planeSize = size_t(PlaneColumns) * height;
-    for (Plane* plane : {&current, &loaded}) plane->assign(planeSize, {});
-    if (!shadePlane.empty()) shadePlane.resize(planeSize, Color::clear);
     paper = {0, 0, width, height};
 
     bgName = bgFile;
@@ -34,33 +80,36 @@ void CanvasPage::create(Sprite* background, const char* bgFile, const char* shap
     background->setPosition({0, 0});
     background->setAnchor({0, 0});
     background->setFlippedY(true);
-
-    Image page = copyOfPage();
-    // Its colours kept, but clear.
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            Color& pixel = page.at(x, y);
-            pixel.a = 0;
-            current[index(x, y)] = loaded[index(x, y)] = pixel;
-        }
-    }
-    texture_ = std::make_shared<MutableTexture>();
-    texture_->initWithData(page.pixels.data(), PixelFormat::RGBA8888, unsigned(width), unsigned(height),
-                           {width, height});
-    seeThrough = int(pixelCount());
     this->background = background;
-    changedAll();
 
+    // The planes and the texture, 3 MiB each, take a frame of their own.
+    leave([this](bool) {
+        const size_t planeSize = size_t(PlaneColumns) * height;
+        for (Plane* plane : {&current, &loaded}) plane->assign(planeSize, {});
+        if (!shadePlane.empty()) shadePlane.resize(planeSize, Color::clear);
+        return true;
+    });
+    texture_ = std::make_shared<MutableTexture>();
+    leave([this](bool) {
+        const Image clear(width, height);
+        texture_->initWithData(clear.pixels.data(), PixelFormat::RGBA8888, unsigned(width), unsigned(height),
+                               {width, height});
+        canvasSprite->setTexture(texture_);
+        seeThrough = int(pixelCount());
+        return true;
+    });
+    copyOfPage();
+
+    // Of no size until its texture is made.
     canvasSprite = createSprite(&layer, texture_, {0, 0});
     if (isIphone) canvasSprite->setScale(1);
     canvasSprite->setAnchor({0, 0});
     canvasSprite->setFlippedY(true);
     canvasSprite->setBlend(straightAlpha);
-    upload();
 }
 
 // The page's own picture, mirrored, drawn and read back at the canvas's size; it stays under the canvas.
-Image CanvasPage::copyOfPage() {
+void CanvasPage::copyOfPage() {
     pageSprite = createSprite(&layer, "PV_Image_BG.png", {0, 0});
     if (isIphone) pageSprite->setScale(1);
     pageSprite->setAnchor({0, 0});
@@ -69,13 +118,35 @@ Image CanvasPage::copyOfPage() {
 
     RenderTexture* pageCopy = nullptr;
     const Vec2 copySize = isIphone ? Vec2(width, height) : designSize * DesignScale();
-    Image page = drawAndRead(layer, *pageSprite, copySize, pageCopy);
-    pageCopy->setPosition(pageSprite->box().centre());
+    targetOf(layer, copySize, pageCopy).setPosition(pageSprite->box().centre());
     under = {pageSprite, pageCopy};
     trace("Texture_Content_X : {}", width);
     trace("Texture_Content_Y : {}", height);
+
+    leave([this, pageCopy](bool now) {
+        if (!now && !picturesReady(*pageSprite)) return false;
+        pageCopy->capture(*pageSprite);
+        finishDrawing();
+        // A drawing loaded after it paints every pixel of the planes and the texture anew.
+        if (loadsLeft == 0) takeCopy(pageCopy->image());
+        return true;
+    });
+}
+
+void CanvasPage::takeCopy(Image page) {
     if (page.width != width || page.height != height) page = Image(width, height);
-    return page;
+    // Its colours kept, but clear.
+    Color* texels = this->texels();
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            Color& pixel = page.at(x, y);
+            pixel.a = 0;
+            current[index(x, y)] = loaded[index(x, y)] = texels[size_t(y) * width + x] = pixel;
+        }
+    }
+    seeThrough = int(pixelCount());
+    changedAll();
+    upload();
 }
 
 // Where a drawing's lines lie on a canvas of a size, a pixel a bit, row by row. Drawing a page and reading it back is
@@ -86,26 +157,35 @@ static std::map<std::string, std::vector<bool>, std::less<>>& knownLines() {
     return lines;
 }
 
-std::vector<bool> CanvasPage::linesOf(const char* bgFile, const char* shapeFile) {
-    Sprite* back = createSprite(&layer, bgFile, {0, 0});
+void CanvasPage::leaveLinesOf(const std::string& bgFile, const std::string& shapeFile,
+                              std::shared_ptr<std::vector<bool>> lines) {
+    // Out of the layer's tree, which may be being drawn when the part is done.
+    const auto back = keep(engine::create<Sprite>(bgFile));
     back->setAnchor({0, 0});
     back->setFlippedY(true);
-    Sprite* shape = createSprite(back, shapeFile, middleOf(back));
+    Sprite* shape = createSprite(back.get(), shapeFile, middleOf(back.get()));
     shape->setScale(1);
     shape->setFlippedY(true);
+    RenderTexture& target = targetOf(layer, {width, height}, pictureRenderTexture);
+    target.setPosition(back->box().centre());
+    target.setVisible(false);
 
-    // The opaque page covers whatever the target held before.
-    const Image picture = drawAndRead(layer, *back, {width, height}, pictureRenderTexture);
-    pictureRenderTexture->setPosition(back->box().centre());
-    pictureRenderTexture->setVisible(false);
-    back->removeFromParent();
-
-    std::vector<bool> lines(pixelCount());
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            lines[size_t(y) * width + x] =
-                x >= picture.width || y >= picture.height || isDarkerThan(picture.at(x, y), 49);
-    return lines;
+    leave([this, back](bool now) {
+        if (!now && !picturesReady(*back)) return false;
+        // The opaque page covers whatever the target held before.
+        pictureRenderTexture->capture(*back);
+        finishDrawing();
+        return true;
+    });
+    leave([this, lines](bool) {
+        const Image picture = pictureRenderTexture->image();
+        lines->assign(pixelCount(), false);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                (*lines)[size_t(y) * width + x] =
+                    x >= picture.width || y >= picture.height || isDarkerThan(picture.at(x, y), 49);
+        return true;
+    });
 }
 
 void CanvasPage::load(const char* bgFile, const char* shapeFile) {
@@ -113,13 +193,21 @@ void CanvasPage::load(const char* bgFile, const char* shapeFile) {
     trace("TextureItem====={}", shapeFile);
     if (!isMade()) return;
 
-    std::vector<bool> drawn;
     const bool keeps = !isFullPath(bgFile) && !isFullPath(shapeFile);
-    const std::string key = format("{} {} {}x{}", bgFile, shapeFile, width, height);
-    const auto known = knownLines().find(key);
-    if (!keeps || known == knownLines().end()) drawn = linesOf(bgFile, shapeFile);
-    const std::vector<bool>& lines = keeps ? knownLines().try_emplace(key, std::move(drawn)).first->second : drawn;
+    std::string key = format("{} {} {}x{}", bgFile, shapeFile, width, height);
+    auto found = std::make_shared<std::vector<bool>>();
+    if (!keeps || !knownLines().contains(key)) leaveLinesOf(bgFile, shapeFile, found);
+    ++loadsLeft;
+    leave([this, found, keeps, key = std::move(key)](bool) {
+        showLines(keeps ? knownLines().try_emplace(key, std::move(*found)).first->second : *found);
+        --loadsLeft;
+        return true;
+    });
+    // A drawing chosen on the screen shows at once.
+    if (isShown(layer)) settle();
+}
 
+void CanvasPage::showLines(const std::vector<bool>& lines) {
     Color* texels = this->texels();
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {

@@ -4,17 +4,32 @@
 #include "engine/render/RenderTexture.h"
 #include "shell/Basics.h"
 
+#include <deque>
+#include <functional>
+
 // Red, green and blue each at most the limit: as dark as a line.
 inline bool isDarkerThan(Color pixel, int limit) { return pixel.r <= limit && pixel.g <= limit && pixel.b <= limit; }
 inline bool sameColour(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
 
 // Draws the node into a render texture of that size on the layer, the one from before if it has the size, and gives
 // the pixels, the top row first.
+// The node and all that it lies in are visible in the running scene: it is on the screen, not in a scene that is being
+// built or that a transition still hides.
+bool isShown(const Node& node);
+
 Image drawAndRead(Node& layer, Node& node, Vec2 size, RenderTexture*& target);
+// The render texture of that size on the layer, made there if the one from before has another size or there is none.
+RenderTexture& targetOf(Node& layer, Vec2 size, RenderTexture*& target);
 
 // The colouring book's page: a line drawing, turned into pure black lines on white paper, and what has been painted
 // on it, in planes of pixels with y up from the lower left corner, and the texture that shows them. Its sprites and
 // render textures are children of the canvas's layer.
+//
+// Making the page and loading a drawing into it are done in two parts: what the screen's tree needs at once (the
+// sprites, the render textures and the canvas's texture), and the drawing into the render textures and reading them
+// back, which is left to the frames that follow, a part a frame and each once its pictures are decoded. A screen that
+// opens with a transition is hidden meanwhile, so the tap that opens it waits for none of it. Anything that asks for
+// the page's pixels, and the canvas's first frame on the screen, first finishes what is left (`settle`).
 class CanvasPage {
 public:
     static constexpr int PlaneColumns = 770, PlaneRows = 1250;
@@ -35,6 +50,10 @@ public:
     void shade();
     void recolour(Color from, Color to);
     void setPaperArea(Rect area);
+
+    // Does at once what making the page and loading its drawing left to later frames.
+    void settle() { finishParts(true); }
+    bool isSettled() const { return parts.empty(); }
 
     bool isMade() const { return texture_ != nullptr; }
     Color pixel(int x, int y) const { return current[index(x, y)]; }
@@ -63,9 +82,21 @@ public:
     static size_t index(int x, int y) { return size_t(y) * PlaneColumns + x; }
 
 private:
-    Image copyOfPage();
-    // Draws the drawing on the page and finds its lines.
-    std::vector<bool> linesOf(const char* bgFile, const char* shapeFile);
+    // A part left to a later frame does its work and is done, or, unless it must be done now, waits for its pictures.
+    using Part = std::function<bool(bool now)>;
+    // One part, or all of them now.
+    void finishParts(bool now);
+    void leave(Part part);
+    // Makes the page's own picture and the render texture for its copy, and leaves the drawing of the copy and, when
+    // no drawing is loaded after it, its reading back.
+    void copyOfPage();
+    // Fills the planes and the texture with the copy's colours, but clear.
+    void takeCopy(Image page);
+    // Makes the drawing on the page, and leaves its drawing and the finding of its lines.
+    void leaveLinesOf(const std::string& bgFile, const std::string& shapeFile,
+                      std::shared_ptr<std::vector<bool>> lines);
+    // Black lines on white paper.
+    void showLines(const std::vector<bool>& lines);
     // The texture's own pixels, which are whole rows of the canvas's width.
     Color* texels() const { return static_cast<Color*>(texture_->getTexData()); }
     // On the texture alone.
@@ -96,4 +127,6 @@ private:
     int seeThrough = 0;                          // how many of the texture's pixels are not opaque
     int firstChangedRow = 0, endChangedRow = 0;  // since the last upload
     std::string bgName, shapeName;
+    std::deque<Part> parts;
+    int loadsLeft = 0;  // drawings whose loading is among the parts
 };

@@ -14,8 +14,15 @@ void SpriteFloodFill::createTexture(Sprite* background, const char* bgFile, cons
     brush.setColour({255, 50, 50, 255});
 }
 
+// Its first frame on the screen shows the page whole, whatever was left of its making.
+void SpriteFloodFill::draw(Batch& batch, const Transform& toView) {
+    if (!page.isSettled() && isShown(*this)) page.settle();
+    Layer::draw(batch, toView);
+}
+
 void SpriteFloodFill::Change_Texture(const char*) {
     if (!page.isMade()) return;
+    page.settle();
     page.shade();
     brush.putAway();
 }
@@ -23,6 +30,7 @@ void SpriteFloodFill::Change_Texture(const char*) {
 void SpriteFloodFill::fillFromPoint(Vec2 point, Color colour) {
     sound_vocal();
     if (!page.isMade()) return;
+    page.settle();
 
     const Vec2 at = point - position();
     const int x = int(at.x), y = int(at.y);
@@ -40,6 +48,7 @@ void SpriteFloodFill::update(float) {
 
 void SpriteFloodFill::onTouchesMoved(const Touch& touch) {
     if (!isBrushing()) return;
+    page.settle();
     if (brush.stroke(touch.previous, touch.at)) setDeleteButton(DeleteButton::somethingToClear);
     page.upload();
 }
@@ -47,6 +56,7 @@ void SpriteFloodFill::onTouchesMoved(const Touch& touch) {
 void SpriteFloodFill::onTouchesEnded(const Touch& touch) {
     brush.quiet();
     if (!isBrushing()) return;
+    page.settle();
     if (brush.dab(touch.at) && brush.colour().a != 0) sound_vocal();
     page.upload();
 }

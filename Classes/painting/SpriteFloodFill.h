@@ -19,8 +19,14 @@ public:
     void Change_Picture(const char* bgName, const char* shapeName, Color) { page.load(bgName, shapeName); }
     void Change_Texture(const char*);
     // Back to the design as it was loaded.
-    void clearTexture() { page.restore(); }
-    void ChangeColorWithColor(Color from, Color to) { page.recolour(from, to); }
+    void clearTexture() {
+        page.settle();
+        page.restore();
+    }
+    void ChangeColorWithColor(Color from, Color to) {
+        page.settle();
+        page.recolour(from, to);
+    }
     void change_color(Color colour) { brush.setColour(colour); }
 
     // The point is in the canvas's parent's space.
@@ -46,13 +52,23 @@ public:
     void TouchOn() {}
     void setTapDelay(float delay) { tapDelay = delay; }
 
+    // What making the page and loading its drawing left to the frames that follow is done.
+    bool isPageReady() const { return page.isSettled(); }
+
     // A pixel on the canvas.
-    Color pixel(int x, int y) const { return page.pixel(x, y); }
-    MutableTexture& texture() { return page.texture(); }
+    Color pixel(int x, int y) {
+        page.settle();
+        return page.pixel(x, y);
+    }
+    MutableTexture& texture() {
+        page.settle();
+        return page.texture();
+    }
     Vec2 pictureSize() const { return page.size(); }
 
 private:
     void init() override;
+    void draw(Batch& batch, const Transform& toView) override;
     void update(float seconds) override;
     void onTouchesMoved(const Touch& touch) override;
     void onTouchesEnded(const Touch& touch) override;

@@ -30,4 +30,15 @@ enum class Fade { none, round, black };
 
 // Replaces the running scene, unless a transition is already under way.
 void goTo(std::string_view screen, Fade fade = Fade::round, float seconds = 1.5f);
+
+// A screen built before it is gone to, so that its pictures are decoded while the one before it stays, as the title's
+// while the splash does: gone to later with `goTo`, without a transition. Nothing is built ahead without decoding
+// ahead (see TextureCache), where it would only make the build's work come sooner.
+struct BuiltAhead {
+    std::string name;
+    std::shared_ptr<Scene> scene;
+};
+BuiltAhead buildAhead(std::string_view screen);
+// To one built ahead, or, if none was, to the screen of its name as the other `goTo` does.
+void goTo(BuiltAhead screen);
 inline void goToMap() { goTo("LevelScreenNew"); }

@@ -67,6 +67,12 @@ std::optional<std::string> Files::read(std::string_view name) {
     return {};
 }
 
+std::string versionOf(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return {};
+    return format("{} {} {}.{}", info.st_ino, info.st_size, info.st_mtim.tv_sec, info.st_mtim.tv_nsec);
+}
+
 bool readWhole(const std::string& path, std::string& contents) {
     const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (file < 0) return false;

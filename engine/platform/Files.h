@@ -45,6 +45,8 @@ private:
 inline Files& files() { return Files::instance(); }
 inline bool isFullPath(std::string_view name) { return name.starts_with('/'); }
 
+// What tells a file that was rewritten from the one that was read before: empty for one that is not there.
+std::string versionOf(const std::string& path);
 // The whole of a file, without a complaint. When it fails, errno says why.
 bool readWhole(const std::string& path, std::string& contents);
 // A file that was not there, written whole and on the disk, or none at all. When it fails, errno says why: EEXIST

@@ -25,7 +25,10 @@ Store::Store(std::string path)
     }
 }
 
-Store::~Store() { flush(); }
+Store::~Store() {
+    held = false;
+    flush();
+}
 
 bool Store::load(const std::string& text) {
     const auto json = nlohmann::json::parse(text, nullptr, false);
@@ -86,7 +89,7 @@ void Store::set(std::string_view key, Value value) {
 }
 
 bool Store::flush() {
-    if (!std::exchange(changed, false)) return true;
+    if (held || !std::exchange(changed, false)) return true;
     if (!writable) return false;
 
     nlohmann::json json = *others;

@@ -35,6 +35,9 @@ public:
     // Writes the file whole if anything changed since the last time. The director does at the end of every frame.
     // False when it could not be written.
     bool flush();
+    // While writes are held, a flush writes nothing and leaves what changed to the first flush after them; the store's
+    // end writes it all the same.
+    void holdWrites(bool on) { held = on; }
 
 private:
     template <class T> T get(std::string_view key) const;
@@ -46,7 +49,7 @@ private:
     // Keys of a type that the game never stores, as they were read, so that they stay in the file.
     std::unique_ptr<nlohmann::json> others;
     mutable std::set<std::string, std::less<>> misread;
-    bool changed = false, writable = true;
+    bool changed = false, writable = true, held = false;
 };
 
 inline Store& store() { return Store::instance(); }

@@ -3,9 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
+#include <cstring>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -13,20 +12,43 @@
 namespace engine {
 
 // Assets never change; what the game saves does.
-static std::string versionOf(std::string_view file) {
-    struct stat info {};
-    if (!isFullPath(file) || stat(std::string(file).c_str(), &info) != 0) return {};
-    return format("{} {} {}.{}", info.st_ino, info.st_size, info.st_mtim.tv_sec, info.st_mtim.tv_nsec);
+static std::string versionOfPicture(std::string_view file) {
+    return isFullPath(file) ? versionOf(std::string(file)) : std::string();
 }
+
+namespace {
+
+// A picture's file, read and measured, which checks every chunk of it.
+struct Png {
+    std::string bytes;
+    Vec2 size;
+
+    // Or why not.
+    static std::optional<Png> read(const std::string& path, std::string& reason) {
+        Png png;
+        if (!readWhole(path, png.bytes)) {
+            reason = std::strerror(errno);
+            return std::nullopt;
+        }
+        const auto size = Image::measure(png.bytes, reason);
+        if (!size) return std::nullopt;
+        png.size = *size;
+        return png;
+    }
+
+    // Measuring checked every chunk, so decoding need not.
+    Pixels decoded() const { return Pixels::scanned(Image::decode(bytes, Checksums::skip)); }
+};
+
+}  // namespace
 
 // Read, measured and decoded as `load` does.
 EarlyPicture::EarlyPicture(std::string name, std::string path) : name(std::move(name)), path(std::move(path)) {
     decoded = std::async(std::launch::async, [path = this->path]() -> std::optional<Decoded> {
-        std::string png, reason;
-        if (!readWhole(path, png)) return std::nullopt;
-        const auto size = Image::measure(png, reason);
-        if (!size) return std::nullopt;
-        return Decoded{*size, Pixels::scanned(Image::decode(png, Checksums::skip))};
+        std::string reason;
+        const auto png = Png::read(path, reason);
+        if (!png) return std::nullopt;
+        return Decoded{png->size, png->decoded()};
     });
 }
 
@@ -39,7 +61,7 @@ TextureCache::TextureCache() {
 }
 
 TexturePtr TextureCache::get(std::string_view file) {
-    std::string version = versionOf(file);
+    std::string version = versionOfPicture(file);
     const auto known = entries.find(file);
     if (known != entries.end() && known->second.version == version) return known->second.texture;
 
@@ -67,23 +89,23 @@ TexturePtr TextureCache::takeEarly(std::string_view file) {
 
 TexturePtr TextureCache::load(std::string_view file) {
     if (auto texture = takeEarly(file)) return texture;
-    auto png = files().read(file);
-    if (!png) return nullptr;
+    const auto path = files().locate(file);
+    if (!path) return nullptr;
 
     std::string reason;
-    const auto size = Image::measure(*png, reason);
-    if (!size) {
+    auto png = Png::read(*path, reason);
+    if (!png) {
         files().complain(file, reason);
         return nullptr;
     }
-    // Measuring checked every chunk, so decoding need not.
-    auto decode = [png = std::move(*png)] { return Pixels::scanned(Image::decode(png, Checksums::skip)); };
+    const Vec2 size = png->size;
+    auto decode = [png = std::move(*png)] { return png.decoded(); };
     Ahead<Pixels> pixels(std::move(decode), decodeAhead ? &decoders : nullptr);
     const std::string bareName(file.substr(file.rfind('/') + 1));
     // Without workers there is nothing to wait for, and nothing is done ahead.
     const bool ahead = decodeAhead;
     return std::make_shared<Texture>(
-        bareName, *size, [pixels]() mutable { return pixels.take(); },
+        bareName, size, [pixels]() mutable { return pixels.take(); },
         [pixels, ahead] { return ahead && pixels.isReady(); });
 }
 

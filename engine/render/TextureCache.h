@@ -16,6 +16,9 @@ class EarlyPicture {
 public:
     EarlyPicture(std::string name, std::string path);
 
+    // Until its file has been read and decoded, or found unreadable.
+    void wait() const { decoded.wait(); }
+
 private:
     friend class TextureCache;
     struct Decoded {

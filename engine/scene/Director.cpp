@@ -38,7 +38,7 @@ void Director::replaceScene(Scene* scene) {
 
 void Director::replaceSceneWhenReady(Scene* scene) {
     if (!scene || inTransition() || stack.empty()) return replaceScene(scene);
-    if (!textures().decodeAhead) return replaceScene(scene);
+    if (!textures().decodeAhead || picturesSent(*scene)) return replaceScene(scene);
     waiting = keep(scene);
     waitedFor = 0;
     askedThisFrame = true;
@@ -49,9 +49,21 @@ constexpr double longestWait = 0.5;
 // Of each frame, for sending a scene's pictures to the GPU.
 constexpr std::chrono::milliseconds uploadsAFrame{4};
 
-bool sendPicturesAhead(const Scene& scene) {
+// What a scene that does not show yet would draw first.
+static Batch firstDrawOf(const Scene& scene) {
     Batch batch(director().winSize());
     for (Node* child : scene.children()) child->visit(batch, scene.toParent());
+    return batch;
+}
+
+bool picturesSent(const Scene& scene) {
+    const Batch batch = firstDrawOf(scene);
+    return std::ranges::none_of(batch.calls,
+                                [](const Batch::Call& call) { return call.paint.texture->awaitsPixels(); });
+}
+
+bool sendPicturesAhead(const Scene& scene) {
+    const Batch batch = firstDrawOf(scene);
     const auto start = std::chrono::steady_clock::now();
     bool sent = true;
     for (const Batch::Call& call : batch.calls) {

@@ -24,7 +24,7 @@ public:
     void replaceScene(Scene* scene);
     // The same, without a transition, once the pictures that the new scene shows first have been decoded and sent to
     // the GPU, a few a frame, so that its first frame waits for none of them; until then the old one runs on, as in a
-    // transition. Without decoding ahead (see TextureCache), at once.
+    // transition. Without decoding ahead (see TextureCache), or when they are all there already, at once.
     void replaceSceneWhenReady(Scene* scene);
     void pushScene(Scene* scene);
     void popScene();
@@ -76,6 +76,8 @@ private:
 // Sends the pictures that a scene that does not show yet will show first to the GPU, as far as the workers have decoded
 // them and for a few milliseconds at most. True once all of them are there.
 bool sendPicturesAhead(const Scene& scene);
+// They are all there already.
+bool picturesSent(const Scene& scene);
 
 inline Director& director() { return Director::instance(); }
 

@@ -7,7 +7,6 @@
 
 #include <glm/gtx/easing.hpp>
 #include <nlohmann/json.hpp>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -119,13 +118,6 @@ bool readFile(std::string_view file, const std::function<void(const Json&)>& rea
         files().complain(file, error.what());
         return false;
     }
-}
-
-// What tells a file that was rewritten from the one that was read.
-std::string versionOf(const std::string& path) {
-    struct stat info {};
-    if (stat(path.c_str(), &info) != 0) return {};
-    return format("{} {} {}.{}", info.st_ino, info.st_size, info.st_mtim.tv_sec, info.st_mtim.tv_nsec);
 }
 
 struct ReadAhead {

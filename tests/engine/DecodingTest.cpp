@@ -1,5 +1,4 @@
 #include "EngineTest.h"
-
 #include "engine/core/Workers.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Transition.h"
@@ -7,6 +6,7 @@
 #include <SDL_mixer.h>
 #include <png.h>
 
+#include <filesystem>
 #include <latch>
 
 namespace {
@@ -286,6 +286,13 @@ TEST_F(DecodingAhead, AChangeWithoutATransitionWaitsForTheNewScenesPicturesAndAK
         stepWhile([&] { return iris->awaitsPixels(); });
         EXPECT_FALSE(iris->awaitsPixels());
         EXPECT_EQ(textures().get("iris.png"), iris);
+
+        // A scene whose pictures are all there already, as one built ahead may be, comes in the frame that asks.
+        Scene* ready = create<Scene>();
+        ready->add(create<Sprite>("page.png"));
+        director().replaceSceneWhenReady(ready);
+        director().endFrame();
+        EXPECT_EQ(director().runningScene(), ready);
     }
 }
 
@@ -345,8 +352,9 @@ TEST_F(DecodingAhead, SoundsDecodedAheadStartWhenReadyUnlessStoppedAndABrokenOne
 }
 
 // The first screen's pictures are decoded as the window opens, before the engine is made. Taken when asked for, one
-// shows as if it had been read then; one that is cut off or missing is complained of as ever, when it is asked for; and
-// one that nobody asked for before the first purge is forgotten, so that the file is read when it is.
+// shows as if it had been read then, though its file is not read again (here it has gone by then); one that is cut off
+// or missing is complained of as ever, when it is asked for; and one that nobody asked for before the first purge is
+// forgotten, so that the file is read when it is.
 TEST_F(DecodingAhead, APictureDecodedBeforeTheEngineShowsAsIfReadWhenAskedForAndABrokenOneIsComplainedOfAsEver) {
     textures().decodeAhead = true;
     Image picture(64, 64, Color::clear);
@@ -356,10 +364,16 @@ TEST_F(DecodingAhead, APictureDecodedBeforeTheEngineShowsAsIfReadWhenAskedForAnd
     const std::string png = *files().read("early.png");
     writeAsset("cut.png", png.substr(0, png.size() / 2));
     Image(8, 8, Color::white).save(files().fullPath("unasked.png"));
-    for (const char* name : {"early.png", "cut.png", "gone.png", "unasked.png"})
-        textures().adopt(EarlyPicture(name, files().fullPath(name)));
+    for (const char* name : {"early.png", "cut.png", "gone.png", "unasked.png"}) {
+        EarlyPicture picture(name, files().fullPath(name));
+        picture.wait();
+        textures().adopt(std::move(picture));
+    }
+    std::filesystem::remove(files().fullPath("early.png"));
 
     const TexturePtr early = textures().get("early.png"), copy = textures().get("copy.png");
+    ASSERT_TRUE(early);
+    EXPECT_THAT(problems, IsEmpty());
     EXPECT_EQ(early->size(), copy->size());
     auto* one = scene->add(create<Sprite>(early));
     auto* other = scene->add(create<Sprite>(copy));

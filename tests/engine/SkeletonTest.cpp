@@ -2,6 +2,9 @@
 
 #include "engine/skeleton/Skeleton.h"
 
+#include <filesystem>
+#include <fstream>
+
 namespace {
 
 // An arm with a square at its end. "out" slides it 60 to the right in a second, and "turn" swings it up in one.
@@ -81,26 +84,38 @@ TEST_F(Skeletons, AnIndexOutOfRangeIsRefused) {
 }
 
 // Reading ahead says nothing. A rig read ahead is the one in the files, unless they were rewritten since, and a broken
-// one is still one line in the log when it is asked for.
+// one is still one line in the log when it is asked for. One that is taken is not read again: rewritten in place with
+// its size and time kept, so that it looks as it was, it still gives what was read ahead.
 TEST_F(Skeletons, ARigReadAheadIsTheOneInItsFilesAndABrokenOneIsComplainedOfWhenAskedFor) {
     const std::string json = *files().read("rig.json"), atlas = *files().read("rig.atlas");
     writeAsset("later.json", json);
     writeAsset("later.atlas", atlas);
     writeAsset("broken.json", json.substr(0, json.size() / 2));
     writeAsset("broken.atlas", atlas);
+    writeAsset("unchanged.json", json);
+    writeAsset("unchanged.atlas", atlas);
     textures().decodeAhead = true;
     SkeletonData::readAllAhead().wait();
     EXPECT_THAT(problems, IsEmpty());
 
     std::string renamed = json;
-    writeAsset("later.json", renamed.replace(renamed.find("\"turn\""), 6, "\"back\""));
+    renamed.replace(renamed.find("\"turn\""), 6, "\"back\"");
+    writeAsset("later.json", renamed);
+    const std::filesystem::path unchanged = files().fullPath("unchanged.json");
+    const auto written = std::filesystem::last_write_time(unchanged);
+    std::ofstream(unchanged, std::ios::in | std::ios::out | std::ios::binary) << renamed;
+    std::filesystem::last_write_time(unchanged, written);
+
     const auto same = SkeletonData::load("rig.json", "rig.atlas"),
-               later = SkeletonData::load("later.json", "later.atlas");
-    ASSERT_TRUE(same && later);
+               later = SkeletonData::load("later.json", "later.atlas"),
+               readAhead = SkeletonData::load("unchanged.json", "unchanged.atlas");
+    ASSERT_TRUE(same && later && readAhead);
     EXPECT_EQ(same->name, "rig.json");
     EXPECT_EQ(same->animations.size(), data->animations.size());
     EXPECT_EQ(same->slots.at(0).pictures.at(0).pose.position, data->slots.at(0).pictures.at(0).pose.position);
     EXPECT_TRUE(later->findAnimation("back"));
+    EXPECT_TRUE(readAhead->findAnimation("turn"));
+    EXPECT_FALSE(readAhead->findAnimation("back"));
     EXPECT_EQ(SkeletonData::load("broken.json", "broken.atlas"), nullptr);
     EXPECT_THAT(problems, ElementsAre(HasSubstr("broken.json")));
 }

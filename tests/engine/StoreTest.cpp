@@ -118,9 +118,21 @@ TEST(Store, IsWrittenOnceAFrameWhateverChangedAndBeforeTheGameIsHiddenOrClosed) 
         director().step(1. / 60);
         EXPECT_EQ(renamesOnto(disk.calls, "settings.json"), 1) << "nothing changed";
 
+        // Held, as until the first picture is on the screen, what changed waits for the first frame after.
+        store().holdWrites(true);
+        store().set("held", true);
+        director().step(1. / 60);
+        EXPECT_EQ(renamesOnto(disk.calls, "settings.json"), 1);
+        store().holdWrites(false);
+        director().step(1. / 60);
+        EXPECT_EQ(written()["held"], true);
+
+        // Going to the background and closing write whatever holds them.
+        store().holdWrites(true);
         store().set("hidden", true);
         loop.handle({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}});
         EXPECT_EQ(written()["hidden"], true);
+        store().holdWrites(true);
         store().set("closed", true);
     }
     EXPECT_EQ(written()["closed"], true);

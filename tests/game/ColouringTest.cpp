@@ -1,12 +1,14 @@
 #include "GameTest.h"
 #include "engine/platform/Files.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/scene/Transition.h"
 #include "painting/Design_PopUp.h"
 #include "painting/SpriteFloodFill.h"
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -73,6 +75,37 @@ TEST_F(Colouring, TheDrawingBecomesBlackLinesOnWhitePaper) {
     EXPECT_EQ(at(205, 105), white);
     EXPECT_EQ(at(10, 10), white);
     EXPECT_EQ(canvas->texture().pixelAt({105, 105}), black);
+}
+
+// A book built as its transition begins draws and reads its page in the frames that follow, while it is hidden, and
+// shows the same pixels as one made at once.
+TEST_F(Colouring, APageBuiltForATransitionIsReadyBeforeItShowsAndLooksTheSame) {
+    const auto book = [](Scene* scene) {
+        Sprite* background = createSprite(scene, "PV_Image_BG.png", screenCentre);
+        auto* made = scene->add(create<SpriteFloodFill>());
+        made->createTexture(background, "PV_Image_BG.png", "");
+        made->Change_Picture("PV_Image_BG.png", "shape4.png", red);
+        return made;
+    };
+    book(blankScene())->pixel(0, 0);
+    const Image atOnce = director().snapshot();
+
+    textures().decodeAhead = true;
+    Scene* incoming = create<Scene>();
+    SpriteFloodFill* later = book(incoming);
+    EXPECT_FALSE(later->isPageReady());
+    director().replaceScene(create<TransitionFade>(2, incoming));
+    director().endFrame();
+    for (int frame = 0; frame < 240 && !incoming->isVisible(); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        director().step(1. / 60);
+    }
+    EXPECT_TRUE(later->isPageReady());
+    for (int frame = 0; frame < 240 && director().inTransition(); ++frame) director().step(1. / 60);
+    textures().decodeAhead = false;
+    ASSERT_EQ(director().runningScene(), incoming);
+    EXPECT_TRUE(director().snapshot().pixels == atOnce.pixels);
+    EXPECT_EQ(later->pixel(10, 10), white);
 }
 
 TEST_F(Colouring, AFillStaysInsideItsLinesAndAClearGoesBackToTheDrawing) {

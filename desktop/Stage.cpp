@@ -110,7 +110,11 @@ bool Stage::draw() {
     if (window.followSize()) damage.forget();
     const Rect viewport = window.viewport();
     engine::Regions regions = damage.update(batch, viewport);
-    if (wholeFrames || (!regions.isEmpty() && !window.keepsFrames())) regions = engine::Regions::wholeWindow();
+    if (wholeFrames || (!regions.isEmpty() && !window.keepsFrames())) {
+        // The quads' boxes, found by the comparison, are kept for the drawing.
+        regions.whole = true;
+        regions.boxes.clear();
+    }
 
     engine.gpu.drawToWindow(batch, viewport, regions);
     // After a swap, the back buffer holds nothing that a frame left there.

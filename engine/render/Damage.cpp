@@ -202,8 +202,9 @@ bool covers(const std::array<Vec2, 4>& corners, const PixelBox& box) {
 
 }  // namespace
 
-Sights::Sights(const Batch& batch, const Rect& viewport) {
+Sights::Sights(const Batch& batch, const Rect& viewport, std::span<const PixelBox> boxes) {
     const Vec2 scale = viewport.size() / batch.view, origin = viewport.origin();
+    const bool boxesAreKnown = boxes.size() == batch.vertices.size() / 6;
     looks.reserve(batch.vertices.size() / 6);
     for (const Batch::Call& call : batch.calls) {
         const Batch::Paint& paint = call.paint;
@@ -211,7 +212,8 @@ Sights::Sights(const Batch& batch, const Rect& viewport) {
             paint.texture && !paint.material && paint.texture->tiles().isKnown() ? &paint.texture->tiles() : nullptr;
         const Vec2 texels = paint.texture ? paint.texture->size() : Vec2{};
         for (int first = call.first; first < call.first + call.count; first += 6) {
-            Look look{pixelBoxOf(batch, first, viewport), tiles};
+            const int quad = first / 6;
+            Look look{boxesAreKnown ? boxes[size_t(quad)] : pixelBoxOf(batch, first, viewport), tiles};
             look.canVanish = paint.blend == Blend::normal || paint.blend == Blend::erase;
             look.canBeOpaque = paint.blend == Blend::normal;
             look.margin = 1 + float(paint.shrinkage) / 4;
@@ -300,7 +302,9 @@ Regions Damage::update(const Batch& batch, const Rect& viewport) {
     const std::vector<Seen> before = std::exchange(last, seenIn(batch, viewport));
     const bool wasKnown = std::exchange(isKnown, true) && viewport == lastViewport;
     lastViewport = viewport;
-    if (!wasKnown) return Regions::wholeWindow();
+    std::vector<PixelBox> quads(last.size());
+    std::ranges::transform(last, quads.begin(), &Seen::box);
+    if (!wasKnown) return {true, {}, std::move(quads)};
 
     std::unordered_map<uint64_t, std::vector<int>> byKey;
     for (int i = 0; i < int(before.size()); ++i) byKey[before[size_t(i)].key].push_back(i);
@@ -333,8 +337,8 @@ Regions Damage::update(const Batch& batch, const Rect& viewport) {
 
     long area = 0;
     for (const PixelBox& box : boxes) area += box.area();
-    if (float(area) > mostOfTheWindow * viewport.width * viewport.height) return Regions::wholeWindow();
-    return {false, std::move(boxes)};
+    if (float(area) > mostOfTheWindow * viewport.width * viewport.height) return {true, {}, std::move(quads)};
+    return {false, std::move(boxes), std::move(quads)};
 }
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 
 #include <glm/mat2x2.hpp>
 
+#include <span>
+
 namespace engine {
 
 // A part of the window in whole pixels, from its lower left corner as GL counts them.
@@ -27,8 +29,10 @@ struct PixelBox {
 struct Regions {
     bool whole = false;
     std::vector<PixelBox> boxes;
+    // Every pixel that each quad of the frame can touch, in order, as the comparison found them; empty if not known.
+    std::vector<PixelBox> quads;
 
-    static Regions wholeWindow() { return {true, {}}; }
+    static Regions wholeWindow() { return {true, {}, {}}; }
     bool isEmpty() const { return !whole && boxes.empty(); }
 };
 
@@ -47,11 +51,11 @@ enum class Showing : uint8_t {
 // quad that hides it all, and without the quads that bring only clear texels to it.
 class Sights {
 public:
-    Sights(const Batch& batch, const Rect& viewport);
+    // The quads' boxes are those of pixelBoxOf, in order, if they are known already; else they are found here.
+    Sights(const Batch& batch, const Rect& viewport, std::span<const PixelBox> boxes = {});
 
     // One for each quad, in order; those under the last that hides all the box show nothing.
     std::vector<Showing> within(const PixelBox& box) const;
-    const PixelBox& boxOf(int quad) const { return looks[size_t(quad)].box; }
 
 private:
     struct Look {

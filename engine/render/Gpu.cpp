@@ -127,9 +127,9 @@ void Gpu::drawToWindow(const Batch& batch, const Rect& viewport, const Regions& 
     if (regions.whole) {
         clearTo(Color::black);
         const PixelBox all{int(viewport.x), int(viewport.y), int(viewport.width), int(viewport.height)};
-        drawWithin(batch, viewport, std::span(&all, 1), true);
+        drawWithin(batch, viewport, std::span(&all, 1), true, regions.quads);
     } else {
-        drawWithin(batch, viewport, regions.boxes, false);
+        drawWithin(batch, viewport, regions.boxes, false, regions.quads);
     }
     // Swapping a window that is not on a screen sends nothing on, and a still screen's frames piled up unrasterized
     // until the next one that was waited for: the title menu's first frame waited 30 ms behind the splash's.
@@ -138,13 +138,14 @@ void Gpu::drawToWindow(const Batch& batch, const Rect& viewport, const Regions& 
 
 // Each box is drawn as if it were the whole window, by the quads that show in it, in the same order: from the last one
 // that hides all of it, or else over black, and with blending only where the pictures can be seen through.
-void Gpu::drawWithin(const Batch& batch, const Rect& viewport, std::span<const PixelBox> boxes, bool isCleared) {
+void Gpu::drawWithin(const Batch& batch, const Rect& viewport, std::span<const PixelBox> boxes, bool isCleared,
+                     std::span<const PixelBox> quads) {
     // A background's pixels are fetched even where it hides everything, so that what it hides need not be; those under
     // the topmost opaque one are not.
     for (auto call = batch.calls.rbegin(); call != batch.calls.rend(); ++call)
         if (call->coversView && call->paint.texture && call->paint.texture->bind() && call->paint.texture->isOpaque())
             break;
-    const Sights sights(batch, viewport);
+    const Sights sights(batch, viewport, quads);
 
     upload(batch);
     glEnable(GL_SCISSOR_TEST);

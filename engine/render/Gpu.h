@@ -34,7 +34,8 @@ public:
 private:
     void aimAt(Texture& target);
     void letGo();
-    void drawWithin(const Batch& batch, const Rect& viewport, std::span<const PixelBox> boxes, bool isCleared);
+    void drawWithin(const Batch& batch, const Rect& viewport, std::span<const PixelBox> boxes, bool isCleared,
+                    std::span<const PixelBox> quads);
     void drawShown(const Batch& batch, const std::vector<Showing>& shown);
     void upload(const Batch& batch);
     // Culled, it starts from the last call that covers the view with an opaque picture, unblended.

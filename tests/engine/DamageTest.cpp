@@ -170,6 +170,17 @@ struct Culling : EngineTest {
             sprite->setRotation(turn);
             sprite->setOpacity(uint8_t(opacity));
         }
+        // Panes over panes, turned, shrunk and seen through, whose opaque parts hide those under them.
+        for (const auto& [at, scale, turn, opacity] : {std::tuple{Vec2{110, 410}, 2.f, 45.f, 255},
+                                                       {Vec2{120, 430}, 0.2f, 0.f, 255},
+                                                       {Vec2{130, 420}, 1.5f, 0.f, 128},
+                                                       {Vec2{320, 420}, 3.f, 10.f, 255}}) {
+            Sprite* sprite = scene->add(create<Sprite>(std::make_shared<Texture>(pane)));
+            sprite->setPosition(at);
+            sprite->setScale(scale);
+            sprite->setRotation(turn);
+            sprite->setOpacity(uint8_t(opacity));
+        }
         // Blends for which a clear texel is not nothing, and an opaque one is not a cover.
         for (const auto& [image, at, blend] : {std::tuple{&dot, Vec2{200, 250}, Blend::multiply},
                                                {&dot, Vec2{250, 300}, Blend::copy},

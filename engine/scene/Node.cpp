@@ -174,8 +174,10 @@ static std::string_view firstToEnd(const Node& node, std::initializer_list<std::
     return soonest ? *soonest : std::string_view{};
 }
 
+// One that stands already with no end of its own takes the others' end too, or it would outlast them for ever.
 void Node::holdInputWithin(std::initializer_list<std::string_view> others, std::string_view reason, Gate gate) {
-    holds().hold(*this, reason, gate, firstToEnd(*this, others, gate));
+    if (isPending(holdEnd(reason, gate))) holdInput(reason, gate);
+    else holds().hold(*this, reason, gate, firstToEnd(*this, others, gate));
 }
 
 void Node::holdInputForWithin(std::initializer_list<std::string_view> others, float seconds, std::string_view reason,

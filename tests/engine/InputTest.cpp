@@ -188,8 +188,8 @@ TEST_F(Touches, AHeldAgainTimedHoldKeepsItsEndUnlessItIsRestarted) {
 }
 
 // A hold begun while another of its owner's is about to end lasts only until then, or until its own release; of
-// several about to end, the soonest sets it, whichever is named first; one that stands with no end takes theirs as it
-// is asked for again; with no end of those pending, or one of another node's, it keeps to its own.
+// several about to end, the soonest sets it, in whatever order they are named; one that stands with no end takes theirs
+// as it is asked for again; with no end of those pending, or one of another node's, it keeps to its own.
 TEST_F(Touches, AHoldMadeWithinAnothersPendingEndEndsWithItAndOnlyThen) {
     Node* other = scene->add(create<Node>());
     node->holdInputFor(0.5f, "entry");
@@ -211,7 +211,7 @@ TEST_F(Touches, AHoldMadeWithinAnothersPendingEndEndsWithItAndOnlyThen) {
     node->holdInputFor(1, "entry");
     node->holdInputFor(0.5f, "carrying");
     node->holdInputWithin({"entry", "carrying"}, "work");
-    node->holdInputForWithin({"entry", "carrying"}, 2, "popup");
+    node->holdInputForWithin({"carrying", "entry"}, 2, "popup");
     step(30);
     EXPECT_FALSE(holds().has(*node, "work") || holds().has(*node, "popup")) << "both end with the sooner, carrying";
     EXPECT_TRUE(holds().has(*node, "entry"));

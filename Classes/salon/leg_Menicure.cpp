@@ -205,8 +205,8 @@ void leg_Menicure::createMarks() {
 static Action swim(Vec2 home) {
     const Vec2 away = home - Vec2{float(200 + random32() % 101) * POSX(), 0};
     const float there = 2 + 2 * randomFloat(0, 1), back = 2 + 2 * randomFloat(0, 1);
-    return repeat(4294967295u, sequence(moveTo(there, away), scaleTo(0.1f, Vec2{-POSX(), POSY()}), moveTo(back, home),
-                                        scaleTo(0.1f, DesignScale())));
+    return repeat(endless, sequence(moveTo(there, away), scaleTo(0.1f, Vec2{-POSX(), POSY()}), moveTo(back, home),
+                                    scaleTo(0.1f, DesignScale())));
 }
 
 void leg_Menicure::createTubs() {

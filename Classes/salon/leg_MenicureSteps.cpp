@@ -550,7 +550,7 @@ void leg_Menicure::dripFromTheBath() {
     for (int i = 0; i < 4; ++i) {
         waterDrop[i]->setOpacity(opacity::lit);
         waterDrop[i]->run(
-            repeat(4294967295u, sequence(show(), moveTo(2, dropHome[i] - Vec2{0, 50}), place(dropHome[i]), hide())));
+            repeat(endless, sequence(show(), moveTo(2, dropHome[i] - Vec2{0, 50}), place(dropHome[i]), hide())));
     }
     growBack(trayTool[towel]);
     after(1, &leg_Menicure::ScaleEffectTowel);

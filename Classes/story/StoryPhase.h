@@ -61,8 +61,9 @@ public:
     static constexpr float dimTime = 0.6f;
 
     // The phase's holds on the gate, each ending only itself: its entry; a popup's, from the touch that asks for it
-    // to the end of its announcement, which ends with carrying's or the entry's end if one is due as it begins; and
-    // leaving for the map. Carrying a tool on the gate holds it by pieces of the carrier's own.
+    // to the end of its announcement, which ends with carrying's or the entry's end if one is due as it begins (the
+    // sooner, if both are); and leaving for the map. Carrying a tool on the gate holds it by pieces of the carrier's
+    // own.
     static constexpr std::string_view entering = "entering", announcing = "announcing a popup",
                                       leaving = "off to the map";
     // How long input stays held once a finger has let go of what it tapped, or a tool is put down.

@@ -151,9 +151,9 @@ public:
     // then, as one asked for again while its own end is pending keeps that end.
     void holdInput(float seconds);
     // While a tool works by itself, until it is put down or its work ends. On the gate it has no end of its own, but
-    // ends with carrying's, a popup's announcement's or the entry's if one is due as it begins, for the popup that a
-    // tool's work opens holds the gate as long as it needs and the phase's touches mind the work themselves; on a
-    // phase's lock it holds for at most so long.
+    // ends with carrying's, a popup's announcement's or the entry's, the soonest of those due as it begins, for the
+    // popup that a tool's work opens holds the gate as long as it needs and the phase's touches mind the work
+    // themselves; on a phase's lock it holds for at most so long.
     void holdForWork(float atMost);
     // For a work that ends without the tool's being put down: input is no longer held for it.
     void endWork();

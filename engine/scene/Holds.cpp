@@ -20,7 +20,9 @@ static auto isHold(const Node& owner, std::string_view reason, Gate gate) {
 
 void Holds::hold(const Node& owner, std::string_view reason, Gate gate, std::string_view endsWith) {
     std::erase_if(all, [](const Hold& hold) { return !hold.owner; });
-    if (!has(owner, reason, gate)) all.push_back({&owner, std::string(reason), gate, std::string(endsWith)});
+    const auto standing = std::ranges::find_if(all, isHold(owner, reason, gate));
+    if (standing == all.end()) all.push_back({&owner, std::string(reason), gate, std::string(endsWith)});
+    else if (standing->endsWith.empty()) standing->endsWith = endsWith;
 }
 
 void Holds::release(const Node& owner, std::string_view reason, Gate gate) {

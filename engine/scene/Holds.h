@@ -21,8 +21,9 @@ enum class Gate { shared, own, ears };
 // own holds is.
 class Holds : public Service<Holds> {
 public:
-    // Asking again for a hold that is already there changes nothing. A hold may be made to end with another of the
-    // owner's on the same gate, `endsWith`, as well as by its own end: it ends when that one is released.
+    // A hold may be made to end with another of the owner's on the same gate, `endsWith`, as well as by its own end:
+    // it ends when that one is released. Asking again for a hold that is already there changes nothing, except that
+    // one which ends with no other is made to end with the one given.
     void hold(const Node& owner, std::string_view reason, Gate gate = Gate::shared, std::string_view endsWith = {});
     // Nothing happens if the owner has no such hold: nobody ends another's. The owner's holds that were made to end
     // with it end too, whether or not it stood.

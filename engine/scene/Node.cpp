@@ -161,15 +161,23 @@ void Node::reholdInputFor(float seconds, std::string_view reason, Gate gate) {
     holdInputFor(seconds, reason, gate);
 }
 
-// The first of the others whose end is pending, or none.
+// Of the others whose end is pending, the one that comes to it soonest (the first named, of two due together), or none.
 static std::string_view firstToEnd(const Node& node, std::initializer_list<std::string_view> others, Gate gate) {
-    const auto pending =
-        std::ranges::find_if(others, [&](std::string_view other) { return node.isPending(holdEnd(other, gate)); });
-    return pending == others.end() ? std::string_view{} : *pending;
+    const std::string_view* soonest = nullptr;
+    double soonestLeft = 0;
+    for (const std::string_view& other : others) {
+        const Timers::Timer* end = timers().find(node, holdEnd(other, gate));
+        if (!end || (soonest && end->interval - end->elapsed >= soonestLeft)) continue;
+        soonest = &other;
+        soonestLeft = end->interval - end->elapsed;
+    }
+    return soonest ? *soonest : std::string_view{};
 }
 
+// One that stands already with no end of its own takes the others' end too, or it would outlast them for ever.
 void Node::holdInputWithin(std::initializer_list<std::string_view> others, std::string_view reason, Gate gate) {
-    holds().hold(*this, reason, gate, firstToEnd(*this, others, gate));
+    if (isPending(holdEnd(reason, gate))) holdInput(reason, gate);
+    else holds().hold(*this, reason, gate, firstToEnd(*this, others, gate));
 }
 
 void Node::holdInputForWithin(std::initializer_list<std::string_view> others, float seconds, std::string_view reason,

@@ -159,8 +159,9 @@ public:
     void holdInputFor(float seconds, std::string_view reason = {}, Gate gate = Gate::shared);
     void reholdInputFor(float seconds, std::string_view reason = {}, Gate gate = Gate::shared);
     // A hold begun while another of this node's on the gate is about to end, and meant to last only until then: it
-    // ends at the end that the first of the others with one pending comes to, or by its own release. With none
-    // pending it is as holdInput, or, given seconds, as holdInputFor; a timed one whose own end is pending keeps it.
+    // ends at the soonest end that the others have pending, or by its own release. With none pending it is as
+    // holdInput, or, given seconds, as holdInputFor; a timed one whose own end is pending keeps it. Asked for while
+    // it stands with no end of its own, nor another's, it takes the others' end, or it would outlast them for ever.
     void holdInputWithin(std::initializer_list<std::string_view> others, std::string_view reason,
                          Gate gate = Gate::shared);
     void holdInputForWithin(std::initializer_list<std::string_view> others, float seconds, std::string_view reason,

@@ -187,8 +187,9 @@ TEST_F(Touches, AHeldAgainTimedHoldKeepsItsEndUnlessItIsRestarted) {
     }
 }
 
-// A hold begun while another of its owner's is about to end lasts only until then, or until its own release; with no
-// end of those pending, or one of another node's, it keeps to its own.
+// A hold begun while another of its owner's is about to end lasts only until then, or until its own release; of
+// several about to end, the soonest sets it, in whatever order they are named; one that stands with no end takes theirs
+// as it is asked for again; with no end of those pending, or one of another node's, it keeps to its own.
 TEST_F(Touches, AHoldMadeWithinAnothersPendingEndEndsWithItAndOnlyThen) {
     Node* other = scene->add(create<Node>());
     node->holdInputFor(0.5f, "entry");
@@ -206,6 +207,23 @@ TEST_F(Touches, AHoldMadeWithinAnothersPendingEndEndsWithItAndOnlyThen) {
     node->holdInputWithin({"entry"}, "work");
     node->releaseInput("entry");
     EXPECT_TRUE(input().isGateOpen()) << "released early, the entry takes the work with it";
+
+    node->holdInputFor(1, "entry");
+    node->holdInputFor(0.5f, "carrying");
+    node->holdInputWithin({"entry", "carrying"}, "work");
+    node->holdInputForWithin({"carrying", "entry"}, 2, "popup");
+    step(30);
+    EXPECT_FALSE(holds().has(*node, "work") || holds().has(*node, "popup")) << "both end with the sooner, carrying";
+    EXPECT_TRUE(holds().has(*node, "entry"));
+    node->releaseInput("entry");
+
+    node->holdInputWithin({"entry"}, "work");
+    node->holdInputWithin({"entry"}, "popup");
+    node->holdInputFor(0.5f, "entry");
+    node->holdInputWithin({"entry"}, "work");
+    node->holdInputForWithin({"entry"}, 2, "popup");
+    step(30);
+    EXPECT_TRUE(input().isGateOpen()) << "standing with no end, each takes the entry's when asked for within it";
 
     other->holdInputFor(0.5f, "entry");
     node->holdInputWithin({"entry"}, "work");

@@ -51,7 +51,7 @@ void Phase5::soapFace() {
 void Phase5::lather() {
     hints.clear();
     playRubSFX("Soap rub.mp3");
-    setOtherToolsOpacity(150);  // a wash that has begun must be finished first
+    setOtherToolsOpacity(opacity::dimmed);  // a wash that has begun must be finished first
     faceDust->setOpacity(std::max(dustLeast, faceDust->opacity() - dustStroke));
 
     if (--rubCounter == 349) {
@@ -99,7 +99,7 @@ void Phase5::scrubFace() {
 
 void Phase5::finishWash() {
     rubCounter = 0;
-    if (!toolDone[soap]) setOtherToolsOpacity(255);
+    if (!toolDone[soap]) setOtherToolsOpacity(opacity::lit);
     rewardClean(soap);
 
     carrier.icon(soap)->stopAllActions();

@@ -11,12 +11,12 @@
 inline bool isDarkerThan(Color pixel, int limit) { return pixel.r <= limit && pixel.g <= limit && pixel.b <= limit; }
 inline bool sameColour(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
 
-// Draws the node into a render texture of that size on the layer, the one from before if it has the size, and gives
-// the pixels, the top row first.
 // The node and all that it lies in are visible in the running scene: it is on the screen, not in a scene that is being
 // built or that a transition still hides.
 bool isShown(const Node& node);
 
+// Draws the node into a render texture of that size on the layer, the one from before if it has the size, and gives
+// the pixels, the top row first.
 Image drawAndRead(Node& layer, Node& node, Vec2 size, RenderTexture*& target);
 // The render texture of that size on the layer, made there if the one from before has another size or there is none.
 RenderTexture& targetOf(Node& layer, Vec2 size, RenderTexture*& target);

@@ -17,6 +17,26 @@ TEST_F(Menus, TheSplashCanWaitForTheHostsAssets) {
     EXPECT_FALSE(store().getBool("isObbLoaded"));
 }
 
+// With pictures decoded ahead the title is built while the splash stays, and yet runs from when it comes, as one built
+// then would: its music starts 0.8 s after it comes, and its input opens 3.5 s after.
+TEST_F(Menus, ATitleBuiltWhileTheSplashStaysRunsFromWhenItComes) {
+    textures().decodeAhead = true;
+    // The splash's own sounds were preloaded as it was built, at the launch: any now are the title's.
+    bool titleBuilt = false;
+    audio().onPreload = [&](std::string_view) { titleBuilt = true; };
+    play("wait 0.4\nexpect scene SplashScreen");
+    EXPECT_TRUE(titleBuilt);
+    EXPECT_EQ(audio().currentMusic(), "");
+
+    play("until scene MainScreen within 1.2\nwait 0.7");
+    EXPECT_EQ(audio().currentMusic(), "");
+    play("wait 0.2");
+    EXPECT_EQ(audio().currentMusic(), "MAIN SCREEN.mp3");
+    play("wait 2.4\nexpect not input\nuntil input within 0.3");
+    audio().onPreload = nullptr;
+    textures().decodeAhead = false;
+}
+
 TEST_F(Menus, TheShortSplashLeadsToTheTitle) {
     play("open SplashActivity\nwait 0.15\nexpect scene SplashActivity\nuntil scene MainScreen within 0.1");
 }

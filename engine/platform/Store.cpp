@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 
@@ -25,7 +26,16 @@ Store::Store(std::string path)
     }
 }
 
-Store::~Store() { flush(); }
+Store::~Store() {
+    flush();
+    if (!writer.joinable()) return;
+    {
+        const std::scoped_lock guard(lock);
+        stopping = true;
+    }
+    woken.notify_one();
+    writer.join();
+}
 
 bool Store::load(const std::string& text) {
     const auto json = nlohmann::json::parse(text, nullptr, false);
@@ -85,13 +95,56 @@ void Store::set(std::string_view key, Value value) {
     changed = true;
 }
 
-bool Store::flush() {
-    if (!std::exchange(changed, false)) return true;
-    if (!writable) return false;
-
+std::string Store::bytes() const {
     nlohmann::json json = *others;
     for (const auto& entry : values) std::visit([&](const auto& value) { json[entry.first] = value; }, entry.second);
-    return files().replace(path, json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
+    return json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+bool Store::flush() {
+    const bool wroteLast = settle();
+    if (!std::exchange(changed, false)) return wroteLast;
+    if (!writable) return false;
+    return files().replace(path, bytes());
+}
+
+void Store::flushSoon() {
+    settle(false);
+    if (!std::exchange(changed, false) || !writable) return;
+
+    auto contents = bytes();
+    {
+        const std::scoped_lock guard(lock);
+        waiting = std::move(contents);
+        if (!writer.joinable()) writer = std::thread([this] { write(); });
+    }
+    woken.notify_one();
+}
+
+bool Store::settle(bool wait) {
+    std::unique_lock guard(lock);
+    if (wait) written.wait(guard, [this] { return !waiting && !writing; });
+    const auto failed = std::exchange(failure, std::nullopt);
+    guard.unlock();
+    if (failed) files().complain(path, format("cannot be saved: {}", std::strerror(*failed)));
+    return !failed;
+}
+
+void Store::write() {
+    std::unique_lock guard(lock);
+    for (;;) {
+        woken.wait(guard, [this] { return waiting || stopping; });
+        if (!waiting) return;
+        const std::string contents = *std::exchange(waiting, std::nullopt);
+        writing = true;
+        guard.unlock();
+        const bool done = replaceWhole(path, contents);
+        const int failed = errno;
+        guard.lock();
+        writing = false;
+        if (!done) failure = failed;
+        written.notify_all();
+    }
 }
 
 }  // namespace engine

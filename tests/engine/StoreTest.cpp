@@ -112,11 +112,24 @@ TEST(Store, IsWrittenOnceAFrameWhateverChangedAndBeforeTheGameIsHiddenOrClosed) 
         WatchedDisk disk;
         for (int key = 0; key < 17; ++key) store().set(format("key {}", key), key);
         EXPECT_EQ(renamesOnto(disk.calls, "settings.json"), 0);
+        // The frame hands the file to a thread of its own to write.
         director().step(1. / 60);
+        EXPECT_TRUE(store().settle());
         EXPECT_EQ(renamesOnto(disk.calls, "settings.json"), 1);
         EXPECT_EQ(written()["key 16"], 16);
         director().step(1. / 60);
+        EXPECT_TRUE(store().settle());
         EXPECT_EQ(renamesOnto(disk.calls, "settings.json"), 1) << "nothing changed";
+        // Frames that come while it writes replace what it has not begun: never more than one write a frame.
+        for (int frame = 0; frame < 5; ++frame) {
+            store().set("frame", frame);
+            director().step(1. / 60);
+        }
+        EXPECT_TRUE(store().settle());
+        const int writes = renamesOnto(disk.calls, "settings.json") - 1;
+        EXPECT_GE(writes, 1);
+        EXPECT_LE(writes, 5);
+        EXPECT_EQ(written()["frame"], 4);
 
         store().set("hidden", true);
         loop.handle({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}});

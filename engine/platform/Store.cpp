@@ -101,11 +101,15 @@ std::string Store::bytes() const {
     return json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+// A write that failed left the file behind what the game holds, however little changed since: it is made again. Once
+// settled, the thread does nothing until it is handed more.
 bool Store::flush() {
-    const bool wroteLast = settle();
-    if (!std::exchange(changed, false)) return wroteLast;
+    settle();
+    const std::scoped_lock guard(lock);
+    if (!std::exchange(changed, false) && !behind) return true;
     if (!writable) return false;
-    return files().replace(path, bytes());
+    behind = !files().replace(path, bytes());
+    return !behind;
 }
 
 void Store::flushSoon() {
@@ -142,6 +146,7 @@ void Store::write() {
         const int failed = errno;
         guard.lock();
         writing = false;
+        behind = !done;
         if (!done) failure = failed;
         written.notify_all();
     }

@@ -36,8 +36,8 @@ public:
 
     // Written by the next flush, if it changed anything.
     void set(std::string_view key, Value value);
-    // Writes the file whole if anything changed since the last time, after any write under way. Done before the game
-    // is hidden or closed. False when it could not be written.
+    // Writes the file whole if anything changed since the last time, or if the last write failed, after any write
+    // under way. Done before the game is hidden or closed. False when it could not be written.
     bool flush();
     // Takes what changed since the last time as it is now and has a thread of its own write it whole, as `flush`
     // would. The director does at the end of every frame: the sync takes from a few to tens of milliseconds. When
@@ -69,6 +69,7 @@ private:
     std::optional<std::string> waiting;  // not yet begun
     std::optional<int> failure;          // errno of the last write that failed, until it is complained of
     bool writing = false, stopping = false;
+    bool behind = false;  // the last write failed, so the file is older than what was handed over
 };
 
 inline Store& store() { return Store::instance(); }

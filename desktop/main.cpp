@@ -66,15 +66,15 @@ static int play(Window::Mode mode, const std::string& dataFolder, std::future<st
         if (std::string missing = assetsChecked.get(); !missing.empty()) throw std::runtime_error(missing);
     };
     Stage stage(mode, dataFolder, findAssetFolder(), haveEverything);
-    // The settings that the launch changes are written, and synced, once the first picture is on the screen: the
-    // write can take tens of milliseconds.
+    // The settings that the launch changes are handed to the store's thread once the first picture is on the screen:
+    // their synced write can take tens of milliseconds, and would share the disk and the cores with the way there.
     engine::store().holdWrites(true);
     stage.launch();
     MainLoop loop(stage);
     // Opening the sound device may take as long as all else; nothing sounds in the first frame.
     loop.afterFirstPicture = [&stage] {
         engine::store().holdWrites(false);
-        engine::store().flush();
+        engine::store().flushSoon();
         stage.window.setIcon(engine::files().fullPath("icon.png").c_str());
         engine::audio().openDevice();
         keepLibrariesLoaded();

@@ -21,6 +21,20 @@ if env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "$program" --data-dir "$
 logged "no display"
 [ "$(wc -l <"$data/log")" = 1 ] || { cat "$data/log" >&2; exit 1; }
 
+# Asked to quit as soon as it has made a figure, which changes its settings, it has them on the disk when it ends.
+SDL_AUDIODRIVER=none LARKSPELL_TRACE=1 "$program" --data-dir "$data/quick" 2>"$data/log" &
+game=$!
+for _ in $(seq 3000); do logged "Created From File" && break; sleep 0.01; done
+kill -TERM "$game"
+wait "$game"
+game=
+made=$(grep -o '[^ ]*\.atlas Created From File' "$data/log" | cut -d ' ' -f 1)
+[ -n "$made" ] || { echo "no figure was made" >&2; cat "$data/log" >&2; exit 1; }
+for atlas in $made; do
+    grep -qF "\"SpineDataFlag_$atlas\": true" "$data/quick/settings.json" ||
+        { echo "quitting lost the settings of $atlas" >&2; exit 1; }
+done
+
 SDL_AUDIODRIVER=none LARKSPELL_TRACE=1 "$program" --data-dir "$data" 2>"$data/log" &
 game=$!
 soon logged "playing silently"

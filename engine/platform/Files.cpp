@@ -130,16 +130,22 @@ static void syncFolderOf(const std::string& path) {
     ::close(folder);
 }
 
-bool Files::replace(const std::string& path, std::string_view contents) {
-    if (path.empty()) return false;
-
+bool replaceWhole(const std::string& path, std::string_view contents) {
     const std::string draft = path + std::string(draftEnding);
     if (writeDurably(draft, contents) && std::rename(draft.c_str(), path.c_str()) == 0) {
         syncFolderOf(path);
         return true;
     }
-    complain(path, format("cannot be saved: {}", std::strerror(errno)));
+    const int failure = errno;
     std::remove(draft.c_str());
+    errno = failure;
+    return false;
+}
+
+bool Files::replace(const std::string& path, std::string_view contents) {
+    if (path.empty()) return false;
+    if (replaceWhole(path, contents)) return true;
+    complain(path, format("cannot be saved: {}", std::strerror(errno)));
     return false;
 }
 

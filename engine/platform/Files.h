@@ -52,5 +52,7 @@ bool readWhole(const std::string& path, std::string& contents);
 // A file that was not there, written whole and on the disk, or none at all. When it fails, errno says why: EEXIST
 // if the name was taken.
 bool writeNew(const std::string& path, std::string_view contents);
+// As `Files::replace`, without a complaint, so that any thread may: when it fails, errno says why.
+bool replaceWhole(const std::string& path, std::string_view contents);
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 
@@ -28,6 +29,13 @@ Store::Store(std::string path)
 Store::~Store() {
     held = false;
     flush();
+    if (!writer.joinable()) return;
+    {
+        const std::scoped_lock guard(lock);
+        stopping = true;
+    }
+    woken.notify_one();
+    writer.join();
 }
 
 bool Store::load(const std::string& text) {
@@ -88,13 +96,61 @@ void Store::set(std::string_view key, Value value) {
     changed = true;
 }
 
-bool Store::flush() {
-    if (held || !std::exchange(changed, false)) return true;
-    if (!writable) return false;
-
+std::string Store::bytes() const {
     nlohmann::json json = *others;
     for (const auto& entry : values) std::visit([&](const auto& value) { json[entry.first] = value; }, entry.second);
-    return files().replace(path, json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
+    return json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// A write that failed left the file behind what the game holds, however little changed since: it is made again. Once
+// settled, the thread does nothing until it is handed more.
+bool Store::flush() {
+    settle();
+    const std::scoped_lock guard(lock);
+    if (held || (!std::exchange(changed, false) && !behind)) return true;
+    if (!writable) return false;
+    behind = !files().replace(path, bytes());
+    return !behind;
+}
+
+void Store::flushSoon() {
+    settle(false);
+    if (held || !std::exchange(changed, false) || !writable) return;
+
+    auto contents = bytes();
+    {
+        const std::scoped_lock guard(lock);
+        waiting = std::move(contents);
+        if (!writer.joinable()) writer = std::thread([this] { write(); });
+    }
+    woken.notify_one();
+}
+
+bool Store::settle(bool wait) {
+    std::unique_lock guard(lock);
+    if (wait) written.wait(guard, [this] { return !waiting && !writing; });
+    const auto failed = std::exchange(failure, std::nullopt);
+    guard.unlock();
+    if (failed) files().complain(path, format("cannot be saved: {}", std::strerror(*failed)));
+    return !failed;
+}
+
+void Store::write() {
+    std::unique_lock guard(lock);
+    for (;;) {
+        woken.wait(guard, [this] { return waiting || stopping; });
+        if (!waiting) return;
+        const std::string contents = *std::exchange(waiting, std::nullopt);
+        writing = true;
+        guard.unlock();
+        const bool done = replaceWhole(path, contents);
+        const int failed = errno;
+        guard.lock();
+        writing = false;
+        behind = !done;
+        if (!done) failure = failed;
+        written.notify_all();
+    }
 }
 
 }  // namespace engine

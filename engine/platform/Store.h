@@ -4,11 +4,15 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <condition_variable>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <variant>
 
 namespace engine {
@@ -32,11 +36,19 @@ public:
 
     // Written by the next flush, if it changed anything.
     void set(std::string_view key, Value value);
-    // Writes the file whole if anything changed since the last time. The director does at the end of every frame.
-    // False when it could not be written.
+    // Writes the file whole if anything changed since the last time, or if the last write failed, after any write
+    // under way. Done before the game is hidden or closed. False when it could not be written.
     bool flush();
-    // While writes are held, a flush writes nothing and leaves what changed to the first flush after them; the store's
-    // end writes it all the same.
+    // Takes what changed since the last time as it is now and has a thread of its own write it whole, as `flush`
+    // would. The director does at the end of every frame: the sync takes from a few to tens of milliseconds. When
+    // the thread is still writing, what it has not begun is replaced, so the file is written at most once a frame.
+    // A write that failed is complained of by the next call.
+    void flushSoon();
+    // Waits for what `flushSoon` handed over to be written, or to fail, and complains of a failure. Without waiting,
+    // it only complains of one that came. False when a write failed.
+    bool settle(bool wait = true);
+    // While writes are held, neither flush writes or hands over anything, and what changed waits for the first after
+    // them; the store's end writes it all the same.
     void holdWrites(bool on) { held = on; }
 
 private:
@@ -50,6 +62,17 @@ private:
     std::unique_ptr<nlohmann::json> others;
     mutable std::set<std::string, std::less<>> misread;
     bool changed = false, writable = true, held = false;
+
+    // The thread that writes, from the first `flushSoon` on.
+    void write();
+    std::string bytes() const;
+    std::thread writer;
+    std::mutex lock;
+    std::condition_variable woken, written;
+    std::optional<std::string> waiting;  // not yet begun
+    std::optional<int> failure;          // errno of the last write that failed, until it is complained of
+    bool writing = false, stopping = false;
+    bool behind = false;  // the last write failed, so the file is older than what was handed over
 };
 
 inline Store& store() { return Store::instance(); }

@@ -132,8 +132,8 @@ void Director::endFrame() {
     if (switching) switchScene();
     std::exchange(loose, {});
     textures().uploadKept();
-    // However many settings the frame changed, the file is written once.
-    store().flush();
+    // However many settings the frame changed, the file is written once, and not on this thread.
+    store().flushSoon();
     audio().endFrame();
     if (!switching || inTransition()) return;
 

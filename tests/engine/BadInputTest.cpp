@@ -98,7 +98,10 @@ TEST(Store, KeepsItsValuesSetsAGarbledFileAsideAndOutlivesAFolderThatCannotBeWri
     Store stuck(path);
     stuck.set("name", "wren");
     EXPECT_FALSE(stuck.flush());
-    EXPECT_EQ(stuck.getString("name"), "wren");
+    stuck.set("name", "finch");
+    stuck.flushSoon();
+    EXPECT_FALSE(stuck.settle()) << "written by a thread of its own, it fails all the same";
+    EXPECT_EQ(stuck.getString("name"), "finch");
     EXPECT_THAT(*files.read(path), HasSubstr("lark"));
 }
 

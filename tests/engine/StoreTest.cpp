@@ -8,8 +8,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <thread>
 
 namespace fs = std::filesystem;
 using testing::Contains;
@@ -17,12 +20,19 @@ using testing::SizeIs;
 
 // Every file synced and renamed while a test watches, by its name alone, in the order in which it happened.
 static std::vector<std::string>* diskCalls = nullptr;
+// While a test holds them, syncs of the settings' draft wait, as a busy disk keeps them.
+static std::atomic<bool> syncsHeld = false;
+static std::atomic<int> syncsWaiting = 0;
 
 extern "C" int fsync(int file) {
     static const auto synced = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
-    if (diskCalls) {
-        std::error_code closed;
-        diskCalls->push_back("sync " + fs::read_symlink(format("/proc/self/fd/{}", file), closed).filename().string());
+    std::error_code closed;
+    const std::string name = fs::read_symlink(format("/proc/self/fd/{}", file), closed).filename().string();
+    if (diskCalls) diskCalls->push_back("sync " + name);
+    if (syncsHeld && name == "settings.json.tmp") {
+        ++syncsWaiting;
+        while (syncsHeld) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        --syncsWaiting;
     }
     return synced(file);
 }
@@ -41,6 +51,15 @@ struct WatchedDisk {
     WatchedDisk() { diskCalls = &calls; }
     ~WatchedDisk() { diskCalls = nullptr; }
     std::vector<std::string> calls;
+};
+
+struct HeldSyncs {
+    HeldSyncs() { syncsHeld = true; }
+    ~HeldSyncs() { release(); }
+    void awaitOne() const {
+        while (!syncsWaiting) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    void release() const { syncsHeld = false; }
 };
 
 struct Problems {
@@ -112,30 +131,92 @@ TEST(Store, IsWrittenOnceAFrameWhateverChangedAndBeforeTheGameIsHiddenOrClosed) 
         WatchedDisk disk;
         for (int key = 0; key < 17; ++key) store().set(format("key {}", key), key);
         EXPECT_EQ(renamesOnto(disk.calls, "settings.json"), 0);
+        // The frame hands the file to a thread of its own to write.
         director().step(1. / 60);
+        EXPECT_TRUE(store().settle());
         EXPECT_EQ(renamesOnto(disk.calls, "settings.json"), 1);
         EXPECT_EQ(written()["key 16"], 16);
         director().step(1. / 60);
+        EXPECT_TRUE(store().settle());
         EXPECT_EQ(renamesOnto(disk.calls, "settings.json"), 1) << "nothing changed";
+        // What frames hand over while a write is under way waits for it, and only the last of it is written then.
+        {
+            const HeldSyncs held;
+            for (int frame = 0; frame < 5; ++frame) {
+                store().set("frame", frame);
+                director().step(1. / 60);
+                if (frame == 0) held.awaitOne();
+            }
+        }
+        EXPECT_TRUE(store().settle());
+        EXPECT_EQ(renamesOnto(disk.calls, "settings.json"), 3);
+        EXPECT_EQ(written()["frame"], 4);
 
-        // Held, as until the first picture is on the screen, what changed waits for the first frame after.
+        // Held, as until the first picture is on the screen, what changed is handed over by the first frame after.
         store().holdWrites(true);
         store().set("held", true);
         director().step(1. / 60);
-        EXPECT_EQ(renamesOnto(disk.calls, "settings.json"), 1);
+        EXPECT_TRUE(store().flush());
+        EXPECT_EQ(renamesOnto(disk.calls, "settings.json"), 3);
         store().holdWrites(false);
         director().step(1. / 60);
+        EXPECT_TRUE(store().settle());
         EXPECT_EQ(written()["held"], true);
 
-        // Going to the background and closing write whatever holds them.
+        // Going to the background writes whatever holds it, and so does closing (at the end).
         store().holdWrites(true);
         store().set("hidden", true);
         loop.handle({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}});
         EXPECT_EQ(written()["hidden"], true);
+
+        // Closing as a write is under way waits for it and then writes what came since, so that the process may end
+        // at once, its store never taken down.
+        {
+            const HeldSyncs held;
+            store().set("closing", true);
+            director().step(1. / 60);
+            held.awaitOne();
+            store().set("closed", true);
+            const std::jthread disk([&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                held.release();
+            });
+            EXPECT_TRUE(store().flush());
+        }
+        EXPECT_EQ(written()["closing"], true);
+        EXPECT_EQ(written()["closed"], true);
         store().holdWrites(true);
-        store().set("closed", true);
+        store().set("at the end", true);
     }
-    EXPECT_EQ(written()["closed"], true);
+    EXPECT_EQ(written()["at the end"], true);
+}
+
+// The file is then older than the game's settings, however few changed since; its next chance is the next flush.
+TEST(Store, AWriteThatFailedIsMadeAgainByTheNextFlush) {
+    const Problems problems;
+    DataFolder data;
+    const auto written = [&] {
+        const auto json = nlohmann::json::parse(data.contentsOf("settings.json"), nullptr, false);
+        return json.is_object() ? json.value("SpineIndex", 0) : 0;
+    };
+    const std::function<bool(Store&)> failedWrites[] = {[](Store& store) {
+                                                            store.flushSoon();
+                                                            return store.settle();
+                                                        },
+                                                        [](Store& store) { return store.flush(); }};
+    int index = 0;
+    for (const auto& failedWrite : failedWrites) {
+        Store store(data.settings);
+        fs::create_directories(data.settings + ".tmp/in the way");
+        store.set("SpineIndex", ++index);
+        EXPECT_FALSE(failedWrite(store));
+        store.flushSoon();
+        EXPECT_TRUE(store.settle()) << "a frame that changed nothing writes nothing";
+        fs::remove_all(data.settings + ".tmp");
+        EXPECT_TRUE(store.flush());
+        EXPECT_EQ(written(), index);
+    }
+    EXPECT_THAT(problems.lines, ElementsAre(HasSubstr("settings.json: cannot be saved")));
 }
 
 TEST(Store, KeepsWhatTheGameDoesNotUseAndTakesTheDefaultForAValueOfTheWrongType) {

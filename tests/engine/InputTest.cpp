@@ -192,11 +192,13 @@ TEST_F(Touches, AHeldAgainTimedHoldKeepsItsEndUnlessItIsRestarted) {
 // as it is asked for again; with no end of those pending, or one of another node's, it keeps to its own.
 TEST_F(Touches, AHoldMadeWithinAnothersPendingEndEndsWithItAndOnlyThen) {
     Node* other = scene->add(create<Node>());
+    const auto bothStand = [&] { return holds().has(*node, "work") && holds().has(*node, "popup"); };
     node->holdInputFor(0.5f, "entry");
     node->holdInputWithin({"carrying", "entry"}, "work");
     node->holdInputForWithin({"entry"}, 2, "popup");
     step(29);
     EXPECT_FALSE(input().isGateOpen());
+    EXPECT_TRUE(bothStand()) << "neither ends before the entry";
     step();
     EXPECT_TRUE(input().isGateOpen()) << "both end with the entry";
 
@@ -212,7 +214,9 @@ TEST_F(Touches, AHoldMadeWithinAnothersPendingEndEndsWithItAndOnlyThen) {
     node->holdInputFor(0.5f, "carrying");
     node->holdInputWithin({"entry", "carrying"}, "work");
     node->holdInputForWithin({"carrying", "entry"}, 2, "popup");
-    step(30);
+    step(29);
+    EXPECT_TRUE(bothStand());
+    step();
     EXPECT_FALSE(holds().has(*node, "work") || holds().has(*node, "popup")) << "both end with the sooner, carrying";
     EXPECT_TRUE(holds().has(*node, "entry"));
     node->releaseInput("entry");
@@ -222,14 +226,16 @@ TEST_F(Touches, AHoldMadeWithinAnothersPendingEndEndsWithItAndOnlyThen) {
     node->holdInputFor(0.5f, "entry");
     node->holdInputWithin({"entry"}, "work");
     node->holdInputForWithin({"entry"}, 2, "popup");
-    step(30);
+    step(29);
+    EXPECT_TRUE(bothStand());
+    step();
     EXPECT_TRUE(input().isGateOpen()) << "standing with no end, each takes the entry's when asked for within it";
 
     other->holdInputFor(0.5f, "entry");
     node->holdInputWithin({"entry"}, "work");
     node->holdInputForWithin({"entry"}, 1, "popup");
     step(31);
-    EXPECT_TRUE(holds().has(*node, "work") && holds().has(*node, "popup"));
+    EXPECT_TRUE(bothStand());
     step(30);
     EXPECT_FALSE(holds().has(*node, "popup"));
     node->releaseInput("work");

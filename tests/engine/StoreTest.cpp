@@ -171,6 +171,7 @@ TEST(Store, IsWrittenOnceAFrameWhateverChangedAndBeforeTheGameIsHiddenOrClosed) 
 
         // Closing as a write is under way waits for it and then writes what came since, so that the process may end
         // at once, its store never taken down.
+        const size_t callsBefore = disk.calls.size();
         {
             const HeldSyncs held;
             store().set("closing", true);
@@ -185,6 +186,12 @@ TEST(Store, IsWrittenOnceAFrameWhateverChangedAndBeforeTheGameIsHiddenOrClosed) 
         }
         EXPECT_EQ(written()["closing"], true);
         EXPECT_EQ(written()["closed"], true);
+        std::vector<std::string> settingsCalls;
+        for (size_t call = callsBefore; call < disk.calls.size(); ++call)
+            if (disk.calls[call].find("settings.json") != std::string::npos) settingsCalls.push_back(disk.calls[call]);
+        const std::string draftSynced = "sync settings.json.tmp", renamed = "rename settings.json.tmp settings.json";
+        EXPECT_THAT(settingsCalls, ElementsAre(draftSynced, renamed, draftSynced, renamed))
+            << "the closing write begins only once the one under way has ended";
         store().holdWrites(true);
         store().set("at the end", true);
     }

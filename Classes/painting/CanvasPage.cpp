@@ -27,15 +27,6 @@ Image drawAndRead(Node& layer, Node& node, Vec2 size, RenderTexture*& target) {
     return into.image();
 }
 
-// Its pictures, and those of its children, are decoded and on the GPU, or could be sent there without waiting.
-static bool picturesReady(Node& node) {
-    if (auto* sprite = dynamic_cast<Sprite*>(&node); sprite && sprite->texture()) {
-        Texture& texture = *sprite->texture();
-        if (texture.awaitsPixels() && !texture.uploadIfReady()) return false;
-    }
-    return std::ranges::all_of(node.children(), [](Node* child) { return picturesReady(*child); });
-}
-
 bool isShown(const Node& node) {
     const Node* at = &node;
     for (; at->parent(); at = at->parent())
@@ -124,7 +115,7 @@ void CanvasPage::copyOfPage() {
     trace("Texture_Content_Y : {}", height);
 
     leave([this, pageCopy](bool now) {
-        if (!now && !picturesReady(*pageSprite)) return false;
+        if (!now && !sendPicturesToDrawAhead(*pageSprite)) return false;
         pageCopy->capture(*pageSprite);
         finishDrawing();
         // A drawing loaded after it paints every pixel of the planes and the texture anew.
@@ -171,7 +162,7 @@ void CanvasPage::leaveLinesOf(const std::string& bgFile, const std::string& shap
     target.setVisible(false);
 
     leave([this, back](bool now) {
-        if (!now && !picturesReady(*back)) return false;
+        if (!now && !sendPicturesToDrawAhead(*back)) return false;
         // The opaque page covers whatever the target held before.
         pictureRenderTexture->capture(*back);
         finishDrawing();

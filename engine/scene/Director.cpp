@@ -62,8 +62,8 @@ bool picturesSent(const Scene& scene) {
                                 [](const Batch::Call& call) { return call.paint.texture->awaitsPixels(); });
 }
 
-bool sendPicturesAhead(const Scene& scene) {
-    const Batch batch = firstDrawOf(scene);
+// As far as the workers have decoded them, and for a few milliseconds at most.
+static bool sendPicturesOf(const Batch& batch) {
     const auto start = std::chrono::steady_clock::now();
     bool sent = true;
     for (const Batch::Call& call : batch.calls) {
@@ -72,6 +72,14 @@ bool sendPicturesAhead(const Scene& scene) {
         if (std::chrono::steady_clock::now() - start > uploadsAFrame || !texture.uploadIfReady()) sent = false;
     }
     return sent;
+}
+
+bool sendPicturesAhead(const Scene& scene) { return sendPicturesOf(firstDrawOf(scene)); }
+
+bool sendPicturesToDrawAhead(Node& node) {
+    Batch batch(director().winSize());
+    node.visit(batch, Transform(1));
+    return sendPicturesOf(batch);
 }
 
 void Director::replaceOnceReady(double seconds) {

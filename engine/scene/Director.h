@@ -76,6 +76,8 @@ private:
 // Sends the pictures that a scene that does not show yet will show first to the GPU, as far as the workers have decoded
 // them and for a few milliseconds at most. True once all of them are there.
 bool sendPicturesAhead(const Scene& scene);
+// The same for the pictures that a node would draw, on its own, as into a render texture.
+bool sendPicturesToDrawAhead(Node& node);
 // They are all there already.
 bool picturesSent(const Scene& scene);
 
